@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "calculate_plan.h"
+#include "plan_sheet.h"
+
+namespace plan {
+
+// Why the calculation stopped, in the user's words: which field could not be
+// read and what was typed there ("「建築費」に数値を入力してください。（入力：「abc」）"),
+// or which result could not be computed and the cause
+// ("返済期間が 0 のため、「月返済額①」を計算できません。"). Reads the sheet as it
+// stands after the failure.
+std::string FailureReason(const PlanFailure& failure, const PlanSheet& sheet);
+
+// Where it stopped: "手順 18、Lbl(15)「月返済額①」".
+std::string FailureLocation(const PlanFailure& failure);
+
+}  // namespace plan

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plan {
+
+// The field texts the calculation works on: the input texts Text1(i) for the
+// indices in kInputFields and the result texts Lbl(1) to Lbl(61). The sheet
+// holds texts only; a number exists only while one step computes it. The
+// window implements it over its controls, MemoryPlanSheet in memory.
+class PlanSheet {
+ public:
+  virtual ~PlanSheet() = default;
+
+  // The current text of Text1(index); index is one of kInputFields.
+  virtual std::string InputText(int index) const = 0;
+
+  // The current text of Lbl(index), 1 <= index <= 61.
+  virtual std::string ResultText(int index) const = 0;
+
+  // Sets Lbl(index) at once: a later read in the same calculation sees it.
+  virtual void SetResultText(int index, std::string_view text) = 0;
+};
+
+}  // namespace plan
