@@ -54,7 +54,9 @@ void Write(PlanSheet& sheet, int step, int field, Compute compute) {
 }
 
 // Runs one step that copies a text unchanged, whatever it holds.
-void CopyInput(PlanSheet& sheet, int from, int to) { sheet.SetResultText(to, sheet.InputText(from)); }
+void CopyInput(PlanSheet& sheet, int from, int to) {
+  sheet.SetResultText(to, sheet.InputText(from));
+}
 void CopyResult(PlanSheet& sheet, int from, int to) {
   sheet.SetResultText(to, sheet.ResultText(from));
 }

@@ -18,7 +18,8 @@ std::string TextOf(FieldRef field, const PlanSheet& sheet) {
 std::string UnreadableReason(FieldRef field, FailureKind kind, const PlanSheet& sheet) {
   const std::string caption = Quoted(FieldCaption(field));
   const std::string text = TextOf(field, sheet);
-  const std::string shown = text.empty() ? "（空欄です）" : "（入力：「" + QuoteForMessage(text) + "」）";
+  const std::string shown =
+      text.empty() ? "（空欄です）" : "（入力：「" + QuoteForMessage(text) + "」）";
   if (field.array == FieldArray::Text1) {
     if (kind == FailureKind::Overflow) return caption + "の数値が大きすぎます。" + shown;
     return caption + "に数値を入力してください。" + shown;

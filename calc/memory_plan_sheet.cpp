@@ -6,12 +6,14 @@ namespace plan {
 namespace {
 
 int CheckedInput(int index) {
-  if (!IsInputField(index)) throw std::out_of_range("no input field Text1(" + std::to_string(index) + ")");
+  if (!IsInputField(index))
+    throw std::out_of_range("no input field Text1(" + std::to_string(index) + ")");
   return index;
 }
 
 int CheckedResult(int index) {
-  if (!IsResultField(index)) throw std::out_of_range("no result field Lbl(" + std::to_string(index) + ")");
+  if (!IsResultField(index))
+    throw std::out_of_range("no result field Lbl(" + std::to_string(index) + ")");
   return index;
 }
 

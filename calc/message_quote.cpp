@@ -40,7 +40,7 @@ Decoded DecodeUtf8(std::string_view text, std::size_t pos) {
 }
 
 bool IsHidden(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // control characters
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F)          // control characters
          || c == 0x061C || c == 0x200E || c == 0x200F  // directional marks
          || (c >= 0x202A && c <= 0x202E)               // directional embeddings
          || (c >= 0x2066 && c <= 0x2069)               // directional isolates

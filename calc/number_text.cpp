@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -24,12 +25,18 @@ Token ReadToken(std::string_view text, std::size_t pos) {
   const unsigned char c = byte(0);
   if (c >= '0' && c <= '9') return {Symbol::Digit, static_cast<char>(c), 1};
   switch (c) {
-    case '.': return {Symbol::Point, 0, 1};
-    case ',': return {Symbol::Comma, 0, 1};
-    case '+': return {Symbol::Plus, 0, 1};
-    case '-': return {Symbol::Minus, 0, 1};
-    case ' ': return {Symbol::Blank, 0, 1};
-    default: break;
+    case '.':
+      return {Symbol::Point, 0, 1};
+    case ',':
+      return {Symbol::Comma, 0, 1};
+    case '+':
+      return {Symbol::Plus, 0, 1};
+    case '-':
+      return {Symbol::Minus, 0, 1};
+    case ' ':
+      return {Symbol::Blank, 0, 1};
+    default:
+      break;
   }
   if (text.size() - pos < 3) return {Symbol::Other, 0, 1};
   // The ideographic space U+3000 is E3 80 80 in UTF-8.
@@ -37,13 +44,19 @@ Token ReadToken(std::string_view text, std::size_t pos) {
   // The full-width forms U+FF0B..U+FF19 are EF BC 8B..99.
   if (c != 0xEF || byte(1) != 0xBC) return {Symbol::Other, 0, 1};
   const unsigned char last = byte(2);
-  if (last >= 0x90 && last <= 0x99) return {Symbol::Digit, static_cast<char>('0' + (last - 0x90)), 3};
+  if (last >= 0x90 && last <= 0x99)
+    return {Symbol::Digit, static_cast<char>('0' + (last - 0x90)), 3};
   switch (last) {
-    case 0x8B: return {Symbol::Plus, 0, 3};
-    case 0x8C: return {Symbol::Comma, 0, 3};
-    case 0x8D: return {Symbol::Minus, 0, 3};
-    case 0x8E: return {Symbol::Point, 0, 3};
-    default: return {Symbol::Other, 0, 1};
+    case 0x8B:
+      return {Symbol::Plus, 0, 3};
+    case 0x8C:
+      return {Symbol::Comma, 0, 3};
+    case 0x8D:
+      return {Symbol::Minus, 0, 3};
+    case 0x8E:
+      return {Symbol::Point, 0, 3};
+    default:
+      return {Symbol::Other, 0, 1};
   }
 }
 
@@ -69,6 +82,35 @@ class GroupingCheck {
 
 ParsedNumber NotANumber() { return {0.0, FailureKind::NotANumber}; }
 
+// The number in the form std::from_chars reads: ASCII sign, digits and point.
+// Field texts are short, so it lives on the stack unless the text is long.
+class AsciiNumber {
+ public:
+  explicit AsciiNumber(std::size_t capacity) {
+    if (capacity > sizeof small_) {
+      large_.reserve(capacity);
+      large_mode_ = true;
+    }
+  }
+
+  void push_back(char c) {
+    if (large_mode_) {
+      large_.push_back(c);
+    } else {
+      small_[size_++] = c;
+    }
+  }
+
+  const char* begin() const { return large_mode_ ? large_.data() : small_; }
+  const char* end() const { return large_mode_ ? large_.data() + large_.size() : small_ + size_; }
+
+ private:
+  char small_[64];
+  std::size_t size_ = 0;
+  std::string large_;
+  bool large_mode_ = false;
+};
+
 // A buffer large enough for any finite double in fixed notation with one
 // decimal: 309 integer digits, sign, point and tenths.
 struct FixedText {
@@ -77,6 +119,13 @@ struct FixedText {
 
   std::string_view view() const { return {chars, size}; }
 };
+
+// A whole number of magnitude below 2^63 in decimal digits.
+std::string IntegerText(double x) {
+  char chars[24];
+  const auto result = std::to_chars(std::begin(chars), std::end(chars), static_cast<long long>(x));
+  return std::string(chars, result.ptr);
+}
 
 FixedText RoundedFixedText(double x, int decimals) {
   assert(std::isfinite(x));
@@ -93,11 +142,15 @@ FixedText RoundedFixedText(double x, int decimals) {
 ParsedNumber ParseNumber(std::string_view text) {
   std::size_t pos = 0;
   const auto peek = [&] { return ReadToken(text, pos); };
+  const auto skip_blanks = [&] {
+    for (Token token; pos < text.size() && (token = peek()).symbol == Symbol::Blank;) {
+      pos += token.size;
+    }
+  };
 
-  while (pos < text.size() && peek().symbol == Symbol::Blank) pos += peek().size;
+  skip_blanks();
 
-  std::string ascii;  // the number as std::from_chars reads it
-  ascii.reserve(text.size() - pos + 1);
+  AsciiNumber ascii(text.size() - pos);
   if (pos < text.size()) {
     const Token sign = peek();
     if (sign.symbol == Symbol::Minus) ascii.push_back('-');
@@ -108,8 +161,8 @@ ParsedNumber ParseNumber(std::string_view text) {
   bool point = false;
   bool digits = false;
   bool nonzero_integer_digit = false;
-  for (; pos < text.size(); pos += peek().size) {
-    const Token token = peek();
+  for (Token token; pos < text.size(); pos += token.size) {
+    token = peek();
     if (token.symbol == Symbol::Digit) {
       digits = true;
       ascii.push_back(token.digit);
@@ -129,19 +182,18 @@ ParsedNumber ParseNumber(std::string_view text) {
   }
   if (!digits || (!point && !grouping.IntegerPartEnds())) return NotANumber();
 
-  while (pos < text.size() && peek().symbol == Symbol::Blank) pos += peek().size;
+  skip_blanks();
   if (pos != text.size()) return NotANumber();
 
   double value = 0.0;
-  const char* const end = ascii.data() + ascii.size();
-  const auto result = std::from_chars(ascii.data(), end, value, std::chars_format::fixed);
+  const auto result = std::from_chars(ascii.begin(), ascii.end(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
     // std::from_chars says the same for a value too large and one too small
     // for a double; only a non-zero integer part makes it too large.
     if (nonzero_integer_digit) return {0.0, FailureKind::Overflow};
-    return {ascii.front() == '-' ? -0.0 : 0.0, std::nullopt};
+    return {*ascii.begin() == '-' ? -0.0 : 0.0, std::nullopt};
   }
-  if (result.ec != std::errc() || result.ptr != end) return NotANumber();
+  if (result.ec != std::errc() || result.ptr != ascii.end()) return NotANumber();
   return {value, std::nullopt};
 }
 
@@ -154,43 +206,45 @@ ParsedNumber ParseResultNumber(std::string_view text) {
 std::string GeneralNumberText(double x) {
   assert(std::isfinite(x));
   if (x == 0.0) return "0";
+  // A whole number below 10^15 has at most 15 digits: it is its own rounding.
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return IntegerText(x);
 
   // Scientific notation with 14 digits after the point is the value
   // correctly rounded to 15 significant digits: "-d.dddddddddddddde+XX".
-  char chars[32];
-  const auto result = std::to_chars(std::begin(chars), std::end(chars), x,
-                                    std::chars_format::scientific, 14);
-  const std::string_view scientific(chars, static_cast<std::size_t>(result.ptr - chars));
-  const bool negative = scientific.front() == '-';
-  const std::size_t lead = negative ? 1 : 0;
-  const std::size_t e = scientific.find('e');
+  char scientific[32];
+  const char* const end = std::to_chars(std::begin(scientific), std::end(scientific), x,
+                                        std::chars_format::scientific, 14)
+                              .ptr;
+  const bool negative = scientific[0] == '-';
+  const char* const lead = scientific + (negative ? 1 : 0);
+  const char* const e = std::find(lead, end, 'e');
 
-  std::string digits;
-  digits.push_back(scientific[lead]);
-  digits.append(scientific.substr(lead + 2, e - lead - 2));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  char digits[15];
+  std::size_t count = 0;
+  digits[count++] = lead[0];
+  for (const char* d = lead + 2; d != e; ++d) digits[count++] = *d;
+  while (count > 1 && digits[count - 1] == '0') --count;
 
   int exponent = 0;
-  const std::size_t exponent_start = scientific[e + 1] == '+' ? e + 2 : e + 1;
-  std::from_chars(scientific.data() + exponent_start, scientific.data() + scientific.size(),
-                  exponent);
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
 
   std::string text;
+  text.reserve(count + static_cast<std::size_t>(exponent < 0 ? -exponent : exponent) + 3);
   if (negative) text.push_back('-');
   if (exponent < 0) {
     text.append("0.");
     text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    text.append(digits);
+    text.append(digits, count);
     return text;
   }
   const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integer_digits) {
-    text.append(digits);
-    text.append(integer_digits - digits.size(), '0');
+  if (count <= integer_digits) {
+    text.append(digits, count);
+    text.append(integer_digits - count, '0');
   } else {
-    text.append(digits, 0, integer_digits);
-    text.push_back('.');
     text.append(digits, integer_digits);
+    text.push_back('.');
+    text.append(digits + integer_digits, count - integer_digits);
   }
   return text;
 }
@@ -203,6 +257,13 @@ double RoundHalfEven(double x, int decimals) {
 }
 
 std::string PatternText(double x, int decimals) {
+  // Below 2^53 rounding to a whole number is exact in double arithmetic, and
+  // the current rounding mode (ties to even) is the rounding wanted.
+  if (decimals == 0 && std::fabs(x) < 0x1p53) {
+    const double rounded = std::nearbyint(x);
+    if (rounded == 0.0) return std::signbit(rounded) ? "-." : ".";
+    return IntegerText(rounded) + ".";
+  }
   const FixedText fixed = RoundedFixedText(x, decimals);
   std::string_view digits = fixed.view();
   std::string text;
@@ -214,7 +275,8 @@ std::string PatternText(double x, int decimals) {
   const std::string_view integer = digits.substr(0, point);
   if (integer != "0") text.append(integer);
   text.push_back('.');
-  if (point != std::string_view::npos && digits[point + 1] != '0') text.push_back(digits[point + 1]);
+  if (point != std::string_view::npos && digits[point + 1] != '0')
+    text.push_back(digits[point + 1]);
   return text;
 }
 

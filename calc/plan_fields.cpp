@@ -8,20 +8,34 @@ namespace {
 
 std::string_view InputCaption(int index) {
   switch (index) {
-    case 1: return "建築費";
-    case 2: return "付帯工事";
-    case 3: return "諸経費";
-    case 5: return "家 　賃";  // an ordinary and an ideographic space
-    case 6: return "共益費";
-    case 7: return "駐車場";
-    case 8: return "世帯数";
-    case 17: return "坪";
-    case 18: return "坪単価";
-    case 23: return "％";
-    case 25: return "借入金";
-    case 26: return "金利（元利均等）";
-    case 27: return "返済期間";
-    default: return "";
+    case 1:
+      return "建築費";
+    case 2:
+      return "付帯工事";
+    case 3:
+      return "諸経費";
+    case 5:
+      return "家 　賃";  // an ordinary and an ideographic space
+    case 6:
+      return "共益費";
+    case 7:
+      return "駐車場";
+    case 8:
+      return "世帯数";
+    case 17:
+      return "坪";
+    case 18:
+      return "坪単価";
+    case 23:
+      return "％";
+    case 25:
+      return "借入金";
+    case 26:
+      return "金利（元利均等）";
+    case 27:
+      return "返済期間";
+    default:
+      return "";
   }
 }
 

@@ -1,0 +1,74 @@
+// The plan calculation runs inside the click of the Calculate button: the
+// whole plan should take a few microseconds.
+
+#include <benchmark/benchmark.h>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "calc/number_text.h"
+#include "worked_example.h"
+
+namespace {
+
+void BM_CalculatePlan_WorkedExample(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet;
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs)
+    sheet.SetInputText(field, text);
+  for (auto _ : state) {
+    auto failure = plan::CalculatePlan(sheet);
+    benchmark::DoNotOptimize(failure);
+  }
+}
+BENCHMARK(BM_CalculatePlan_WorkedExample);
+
+void BM_ParseNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* text : {"5000", "0.5", "2099.5", "12174.", "0.854166666666667"}) {
+      auto parsed = plan::ParseNumber(text);
+      benchmark::DoNotOptimize(parsed);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 5);
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_GeneralNumberText(benchmark::State& state) {
+  double x = 19.756;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    auto text = plan::GeneralNumberText(x);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_GeneralNumberText);
+
+void BM_RoundHalfEven(benchmark::State& state) {
+  double x = 2099.45;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(plan::RoundHalfEven(x, 1));
+  }
+}
+BENCHMARK(BM_RoundHalfEven);
+
+void BM_PatternText(benchmark::State& state) {
+  const int decimals = static_cast<int>(state.range(0));
+  double x = 2099.45;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    auto text = plan::PatternText(x, decimals);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_PatternText)->Arg(0)->Arg(1);
+
+void BM_FloorInt(benchmark::State& state) {
+  double x = -10.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(plan::FloorInt(x));
+  }
+}
+BENCHMARK(BM_FloorInt);
+
+}  // namespace
