@@ -17,6 +17,7 @@ inline constexpr int kResultFieldCount = 61;
 // The repayment plan table: six rows for these years, seven columns whose
 // fields are Lbl(first + row).
 inline constexpr int kPlanRowCount = 6;
+inline constexpr std::string_view kPlanYearHeading = "年数";
 inline constexpr std::array<std::string_view, kPlanRowCount> kPlanYears = {
     "1年目", "3年目", "5年目", "10年目", "20年目", "30年目"};
 

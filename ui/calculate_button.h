@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+// The Calculate button: light green while it has the keyboard focus, the
+// desktop's button face otherwise. It paints its own face, so the colour
+// shows whatever the desktop style. Return, Enter and Space press it.
+class CalculateButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  CalculateButton(const QString& caption, QWidget* parent);
+
+  // The colour its face is painted in now.
+  QColor faceColour() const;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool focused_face_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,200 @@
+#include "form_layout.h"
+
+#include <array>
+#include <vector>
+
+#include "calc/plan_fields.h"
+
+namespace ui {
+namespace {
+
+constexpr int H = kFieldHeight;
+constexpr FontSpec kCaptionFont = kFieldFont;
+constexpr FontSpec kTitleFont = {FontFamily::PGothic, 11.25, true};
+constexpr FontSpec kSmallFont = {FontFamily::PGothic, 9.75, false};
+constexpr FontSpec kSmallestFont = {FontFamily::PGothic, 8.25, false};
+
+constexpr std::array<IndexedPlace, 13> kInputFieldPlaces = {{
+    // Building cost block
+    {1, {2280, 1320, 2055, H}},
+    {2, {2280, 1800, 2055, H}},
+    {3, {2280, 2280, 2055, H}},
+    // Unit rent block
+    {5, {6600, 1320, 1695, H}},
+    {6, {6600, 1800, 1695, H}},
+    {7, {6600, 2280, 1695, H}},
+    {8, {6600, 2880, 1695, H}},
+    // Land, and the management fee rate
+    {17, {960, 4440, 1215, H}},
+    {18, {960, 4920, 1215, H}},
+    {23, {5280, 4920, 1215, H}},
+    // Loan block
+    {25, {8640, 3960, 1935, H}},
+    {26, {8640, 4440, 1935, H}},
+    {27, {8640, 4920, 1935, H}},
+}};
+
+constexpr std::array<IndexedPlace, 19> kSummaryPlaces = {{
+    {1, {2280, 2880, 2055, H}},
+    // Income block: monthly, then annual
+    {2, {10680, 1320, 2055, H}},
+    {3, {10680, 1800, 2055, H}},
+    {4, {10680, 2280, 2055, H}},
+    {5, {10680, 2880, 2055, H}},
+    {6, {12960, 1320, 2055, H}},
+    {7, {12960, 1800, 2055, H}},
+    {8, {12960, 2280, 2055, H}},
+    {9, {12960, 2880, 2055, H}},
+    // Fixed-asset tax and management block
+    {10, {240, 5520, 1935, H}},
+    {11, {2280, 4440, 1935, H}},
+    {12, {2280, 5520, 1935, H}},
+    {13, {5280, 4440, 1215, H}},
+    {14, {4560, 5520, 1935, H}},
+    // Loan and balance blocks
+    {15, {8640, 5520, 1935, H}},
+    {16, {12960, 3960, 2055, H}},
+    {17, {12960, 4440, 2055, H}},
+    {18, {12960, 4920, 2055, H}},
+    {19, {12960, 5520, 2055, H}},
+}};
+
+// The repayment plan table: its columns, and its rows one below the other.
+struct TableColumn {
+  int left;
+  int width;
+};
+constexpr std::array<TableColumn, 7> kTableColumns = {{{1200, 1935},
+                                                       {3240, 1935},
+                                                       {5280, 1575},
+                                                       {6960, 1575},
+                                                       {8640, 1575},
+                                                       {10440, 1935},
+                                                       {12600, 1935}}};
+constexpr int kTableFirstRowTop = 7320;
+constexpr int kTableRowPitch = 480;
+constexpr int kTableHeadingTop = 6840;
+
+std::vector<IndexedPlace> MakeResultFieldPlaces() {
+  std::vector<IndexedPlace> places(kSummaryPlaces.begin(), kSummaryPlaces.end());
+  for (std::size_t c = 0; c < kTableColumns.size(); ++c) {
+    for (int r = 0; r < plan::kPlanRowCount; ++r) {
+      places.push_back({plan::kPlanColumns[c].first_field + r,
+                        {kTableColumns[c].left, kTableFirstRowTop + kTableRowPitch * r,
+                         kTableColumns[c].width, H}});
+    }
+  }
+  return places;
+}
+
+constexpr std::array<CaptionPlace, 46> kCaptionPlaces = {{
+    {0, "ぬぴろアパート収支計画表", {5400, 120, 4455, H}, kTitleFont},
+    // Building cost block
+    {11, "基本データ", {240, 840, 1935, H}, kCaptionFont},
+    {10, "建築費", {240, 1320, 1935, H}, kCaptionFont},
+    {9, "付帯工事", {240, 1800, 1935, H}, kCaptionFont},
+    {8, "諸経費", {240, 2280, 1935, H}, kCaptionFont},
+    {2, "建築費総費用合計", {240, 2880, 1935, H}, kCaptionFont},
+    // Unit rent block
+    {26, "1室家賃設定", {4800, 840, 1695, H}, kCaptionFont},
+    {25, "家 　賃", {4800, 1320, 1695, H}, kCaptionFont},
+    {24, "共益費", {4800, 1800, 1695, H}, kCaptionFont},
+    {22, "駐車場", {4800, 2280, 1695, H}, kCaptionFont},
+    {17, "世帯数", {4800, 2880, 1695, H}, kCaptionFont},
+    // Income block
+    {7, "月額収入", {10680, 840, 2055, H}, kCaptionFont},
+    {12, "年間収入", {12960, 840, 2055, H}, kCaptionFont},
+    {6, "家賃収入", {8640, 1320, 1935, H}, kCaptionFont},
+    {5, "共益費", {8640, 1800, 1935, H}, kCaptionFont},
+    {4, "駐車場", {8640, 2280, 1935, H}, kCaptionFont},
+    {3, "収入合計②", {8640, 2880, 1935, H}, kCaptionFont},
+    // Fixed-asset tax and management block
+    {31, "固定資産税", {240, 3480, 1935, H}, kCaptionFont},
+    {44, "土地（時価）", {240, 3960, 1935, H}, kCaptionFont},
+    {43, "建物（６０％）", {2280, 3960, 1935, H}, kCaptionFont},
+    {45, "管理費（修繕費）", {4560, 3960, 1935, H}, kSmallFont},
+    // Loan block
+    {1, "借入金", {6720, 3960, 1815, H}, kCaptionFont},
+    {13, "金利（元利均等）", {6720, 4440, 1815, H}, kCaptionFont},
+    {15, "返済期間", {6720, 4920, 1815, H}, kCaptionFont},
+    {14, "月返済額①", {6720, 5520, 1815, H}, kCaptionFont},
+    // Balance block
+    {21, "収支計画", {10920, 3480, 1935, H}, kCaptionFont},
+    {20, "月額収入額②", {10920, 3960, 1935, H}, kCaptionFont},
+    {19, "月額返済額①", {10920, 4440, 1935, H}, kCaptionFont},
+    {18, "月間収支合計", {10920, 4920, 1935, H}, kCaptionFont},
+    {46, "年間収支合計", {10920, 5520, 1935, H}, kCaptionFont},
+    // Repayment plan table: title, headings, and the years of its rows
+    {28, "ぬぴろ返済計画表", {6120, 6360, 2655, H}, kCaptionFont},
+    {23, "年数", {120, kTableHeadingTop, 975, H}, kCaptionFont},
+    {34, "年間家賃収入", {1200, kTableHeadingTop, 1935, H}, kCaptionFont},
+    {29, "年間返済額", {3240, kTableHeadingTop, 1935, H}, kCaptionFont},
+    {33, "固資税・土地", {5280, kTableHeadingTop, 1575, H}, kCaptionFont},
+    {50, "固資税・建物", {6960, kTableHeadingTop, 1575, H}, kCaptionFont},
+    {27, "管理費", {8640, kTableHeadingTop, 1575, H}, kCaptionFont},
+    {32, "年間実収入", {10440, kTableHeadingTop, 1935, H}, kCaptionFont},
+    {30, "年間収入金合計", {12600, kTableHeadingTop, 1935, H}, kCaptionFont},
+    {40, "1年目", {120, 7320, 975, H}, kCaptionFont},
+    {39, "3年目", {120, 7800, 975, H}, kCaptionFont},
+    {38, "5年目", {120, 8280, 975, H}, kCaptionFont},
+    {37, "10年目", {120, 8760, 975, H}, kCaptionFont},
+    {36, "20年目", {120, 9240, 975, H}, kCaptionFont},
+    {35, "30年目", {120, 9720, 975, H}, kCaptionFont},
+    // Footer
+    {41,
+     "入力単位は万円です/礼金・敷金・都市計画税は入力できません",
+     {3720, 10440, 7575, H},
+     kCaptionFont},
+}};
+
+constexpr std::array<CaptionPlace, 4> kUnitCaptionPlaces = {{
+    {0, "家賃", {4560, 4440, 615, H}, kWindowFont},
+    {1, "％", {4560, 4920, 615, H}, kSmallFont},
+    {2, "坪単価", {240, 4920, 615, H}, kSmallestFont},
+    {3, "坪", {240, 4440, 615, H}, kSmallFont},
+}};
+
+constexpr std::array<LinePlace, 6> kLinePlaces = {{
+    {240, 4320, 2760},     // Line1: building cost inputs above their total
+    {8640, 15000, 2760},   // Line2: income above its totals
+    {240, 4200, 5400},     // Line3: above the land and building taxes
+    {6720, 10560, 5400},   // Line4: above the monthly repayment
+    {10920, 15000, 5400},  // Line5: above the annual balance
+    {4560, 6480, 5400},    // Line6: above the management fee
+}};
+
+}  // namespace
+
+std::span<const IndexedPlace> InputFieldPlaces() { return kInputFieldPlaces; }
+
+std::span<const IndexedPlace> ResultFieldPlaces() {
+  static const std::vector<IndexedPlace> places = MakeResultFieldPlaces();
+  return places;
+}
+
+std::span<const CaptionPlace> CaptionPlaces() { return kCaptionPlaces; }
+std::span<const CaptionPlace> UnitCaptionPlaces() { return kUnitCaptionPlaces; }
+std::span<const LinePlace> LinePlaces() { return kLinePlaces; }
+
+QColor ResultBackground(int index) {
+  switch (index) {
+    case 1:
+    case 5:
+    case 9:
+    case 10:
+    case 12:
+    case 14:
+    case 15:
+      return kTotalBackground;
+    default:
+      return index >= 56 ? kCumulativeBackground : QColor(255, 255, 255);
+  }
+}
+
+QColor ResultTextColour(int index) {
+  if (index >= 26 && index <= 43) return kRepaymentText;
+  if (index >= 44 && index <= 49) return kFeeText;
+  return QColor(0, 0, 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#include "japanese_fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+namespace {
+
+QStringList Families(FontFamily family) {
+  if (family == FontFamily::Gothic) {
+    return {"ＭＳ ゴシック",         "MS Gothic",   "IPAGothic", "IPAゴシック", "VL Gothic",
+            "Noto Sans Mono CJK JP", "TakaoGothic", "monospace"};
+  }
+  return {"ＭＳ Ｐゴシック", "MS PGothic",       "IPAPGothic",   "IPA Pゴシック",
+          "VL PGothic",      "Noto Sans CJK JP", "TakaoPGothic", "sans-serif"};
+}
+
+}  // namespace
+
+QFont JapaneseFont(const FontSpec& spec) {
+  const FontSpec& resolved = spec.family == FontFamily::WindowDefault ? kWindowFont : spec;
+  QFont font;
+  font.setFamilies(Families(resolved.family));
+  font.setStyleHint(resolved.family == FontFamily::Gothic ? QFont::Monospace : QFont::SansSerif);
+  font.setPointSizeF(resolved.points);
+  font.setBold(resolved.bold);
+  return font;
+}
+
+}  // namespace ui
