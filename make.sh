@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds, and runs the program or its tests.
 #
-#   ./make.sh run     build and open the program
+#   ./make.sh run     build and open the program (needs a desktop session)
 #   ./make.sh test    build and pass every test (also under the sanitizers)
 #   ./make.sh bench   build and run the benchmarks
 #
@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
-readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils locales)
+readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -44,8 +44,7 @@ case "${1:-}" in
     install_missing "${BUILD_PACKAGES[@]}"
     cmake --preset default
     cmake --build --preset default
-    echo "The worked example through plan-calc:"
-    build/default/cli/plan-calc <examples/worked-example.txt
+    exec build/default/app/apartment-plan
     ;;
   test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

@@ -1,20 +1,34 @@
 #include "window_plan_sheet.h"
 
+#include <stdexcept>
+
 namespace ui {
+namespace {
+
+// The control of a field; an index that has no field is rejected.
+template <typename Controls>
+auto* FieldAt(const Controls& controls, int index) {
+  auto* control = controls.at(static_cast<std::size_t>(index));
+  if (control == nullptr) throw std::out_of_range("no field at index " + std::to_string(index));
+  return control;
+}
+
+}  // namespace
 
 WindowPlanSheet::WindowPlanSheet(const Inputs& inputs, const Results& results)
     : inputs_(inputs), results_(results) {}
 
 std::string WindowPlanSheet::InputText(int index) const {
-  return inputs_.at(index)->text().toStdString();
+  return FieldAt(inputs_, index)->text().toStdString();
 }
 
 std::string WindowPlanSheet::ResultText(int index) const {
-  return results_.at(index)->text().toStdString();
+  return FieldAt(results_, index)->text().toStdString();
 }
 
 void WindowPlanSheet::SetResultText(int index, std::string_view text) {
-  results_.at(index)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  FieldAt(results_, index)
+      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace ui

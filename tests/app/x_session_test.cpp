@@ -1,0 +1,82 @@
+// The program on a real X server, driven as a person would: the window
+// manager maximizes it, keystrokes and clicks arrive through the server.
+
+#include <QApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include "ui/calculate_button.h"
+#include "ui/form1.h"
+#include "window_test_support.h"
+
+namespace ui {
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(20000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Types through the X server, one field after the other; "Tab" presses the key.
+void Xdotool(const QStringList& arguments) { Run("xdotool", arguments); }
+
+class XSession : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void programStartsMaximizedAndEndsWhenClosed() {
+    QProcess program;
+    program.start(APARTMENT_PLAN_PROGRAM);
+    QVERIFY(program.waitForStarted());
+    const QString window =
+        Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "ぬぴろアパート収支計画表"});
+    QVERIFY2(!window.isEmpty(), "the window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Run("xprop", {"-id", window, "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ"), 10000);
+    QVERIFY(Run("xprop", {"-id", window, "_NET_WM_STATE"}).contains("MAXIMIZED_VERT"));
+    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, 10000);
+
+    Run("wmctrl", {"-i", "-c", QString::number(window.toULongLong(), 16).prepend("0x")});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+  }
+
+  void typingTheWorkedExampleFillsThePlan() {
+    Form1 window;
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.width() >= window.screen()->availableGeometry().width() - 16);
+    QCOMPARE(QApplication::focusWidget(), window.Text1(1));
+
+    // The fields in the order Tab and its jumps visit them.
+    for (const char* text :
+         {"5000", "500", "300", "6", "0.5", "1", "8", "60", "50", "5", "5000", "2.5"}) {
+      Xdotool({"type", "--delay", "5", text});
+      Xdotool({"key", "Tab"});
+    }
+    Xdotool({"type", "--delay", "5", "30"});
+    QTRY_COMPARE(window.Text1(27)->text(), QString("30"));
+    QCOMPARE(window.Text1(23)->text(), QString("5"));
+    QCOMPARE(window.Text1(17)->text(), QString("60"));
+
+    const QPoint button = window.Comd()->mapToGlobal(window.Comd()->rect().center());
+    Xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y())});
+    Xdotool({"click", "1"});
+    QTRY_COMPARE(window.Lbl(61)->text(), QString("12174."));
+    QCOMPARE(window.Lbl(1)->text(), QString("5800"));
+    QCOMPARE(QApplication::focusWidget(), window.Comd());
+    QTRY_COMPARE(testing::RenderedColour(window.Comd(), {6, window.Comd()->height() / 2}),
+                 QColor(192, 255, 192));
+  }
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::XSession)
+#include "x_session_test.moc"

@@ -1,0 +1,298 @@
+// The main window at work: focus, the Tab key, the Calculate button, failed
+// plans, copying the plan, and what people paste into the fields.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ui/calculate_button.h"
+#include "ui/form1.h"
+#include "window_test_support.h"
+#include "worked_example.h"
+
+namespace ui {
+namespace {
+
+using testing::ShownMessage;
+
+const QColor kLightGreen(192, 255, 192);
+
+class Form1Behaviour : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<Form1>();
+    QVERIFY(testing::ShowAndActivate(*window_));
+  }
+  void cleanup() { window_.reset(); }
+
+  void caretStartsInTheBuildingCost() { QCOMPARE(QApplication::focusWidget(), window_->Text1(1)); }
+
+  void everyActivationReturnsToTheBuildingCost() {
+    window_->Text1(26)->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), window_->Text1(1));
+  }
+
+  void tabOrderReachesTheButtonAndWraps() {
+    const int order[] = {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27};
+    window_->Text1(1)->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), window_->Text1(order[i]));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window_->Comd());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window_->Text1(1));
+  }
+
+  void tabJumps_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Tab in Text1(3)") << 3 << false << "Text1(5)";
+    QTest::newRow("Shift+Tab in Text1(3)") << 3 << true << "Text1(5)";
+    QTest::newRow("Tab in Text1(8)") << 8 << false << "Text1(17)";
+    QTest::newRow("Shift+Tab in Text1(8)") << 8 << true << "Text1(17)";
+    QTest::newRow("Tab in Text1(18)") << 18 << false << "Text1(23)";
+    QTest::newRow("Shift+Tab in Text1(18)") << 18 << true << "Text1(23)";
+    QTest::newRow("Tab in Text1(23)") << 23 << false << "Text1(25)";
+    QTest::newRow("Shift+Tab in Text1(23)") << 23 << true << "Text1(25)";
+    QTest::newRow("Tab in Text1(27)") << 27 << false << "Comd";
+    QTest::newRow("Shift+Tab in Text1(27)") << 27 << true << "Text1(26)";
+    QTest::newRow("Shift+Tab in Text1(5)") << 5 << true << "Text1(3)";
+    QTest::newRow("Shift+Tab in Text1(1)") << 1 << true << "Comd";
+  }
+
+  void tabJumps() {
+    QFETCH(int, from);
+    QFETCH(bool, shift);
+    QFETCH(QString, to);
+    window_->Text1(from)->setFocus();
+    QTest::keyClick(window_->Text1(from), shift ? Qt::Key_Backtab : Qt::Key_Tab,
+                    shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+  }
+
+  void otherKeysTypeAsUsual() {
+    window_->Text1(3)->setFocus();
+    QTest::keyClicks(window_->Text1(3), "300");
+    QTest::keyClick(window_->Text1(3), Qt::Key_Return);
+    QCOMPARE(window_->Text1(3)->text(), QString("300"));
+    QCOMPARE(QApplication::focusWidget(), window_->Text1(3));
+  }
+
+  void buttonIsLightGreenOnlyWhileFocused() {
+    CalculateButton* button = window_->Comd();
+    const QPoint face(6, button->height() / 2);
+    const QColor button_face = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(testing::RenderedColour(button, face), button_face);
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(button->faceColour(), kLightGreen);
+    QCOMPARE(testing::RenderedColour(button, face), kLightGreen);
+    window_->Text1(1)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(testing::RenderedColour(button, face), button_face);
+  }
+
+  void buttonFillsTheWholePlan() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    for (int i = 1; i <= 61; ++i) {
+      QCOMPARE(window_->Lbl(i)->text(),
+               QString::fromUtf8(plan::testing::kWorkedExampleResults[i - 1].data()));
+    }
+    QCOMPARE(QApplication::focusWidget(), window_->Comd());
+  }
+
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+
+  void keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    testing::TypeWorkedExample(*window_);
+    window_->Comd()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window_->Comd(), Qt::Key(key));
+    QTRY_COMPARE(window_->Lbl(61)->text(), QString("12174."));
+  }
+
+  void secondClickWritesTheSameTexts() {
+    testing::TypeWorkedExample(*window_);
+    window_->Text1(1)->setText("１２，３４５．６");
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QStringList first;
+    for (int i = 1; i <= 61; ++i) first << window_->Lbl(i)->text();
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    for (int i = 1; i <= 61; ++i) QCOMPARE(window_->Lbl(i)->text(), first[i - 1]);
+    QCOMPARE(window_->Lbl(11)->text(), QString("１２，３４５．６"));
+    QCOMPARE(window_->Lbl(1)->text(), QString("13145.6"));
+  }
+
+  void failedPlanSaysWhyAndKeepsLaterFields() {
+    testing::TypeWorkedExample(*window_);
+    window_->Text1(5)->setText("7");
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    const QString old_table_income = window_->Lbl(20)->text();
+    QCOMPARE(old_table_income, QString("816"));
+
+    window_->Text1(5)->setText("6");
+    window_->Text1(27)->setText("0");
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+
+    QCOMPARE(shown.title, QString("ぬぴろアパート収支計画表"));
+    QCOMPARE(shown.text, QString("計算できませんでした。"));
+    QCOMPARE(shown.informative_text,
+             QString("返済期間が 0 のため、「月返済額①」を計算できません。"));
+    QCOMPARE(window_->Lbl(2)->text(), QString("48"));    // written before the failing step
+    QCOMPARE(window_->Lbl(15)->text(), QString("20."));  // the failing step's field, unchanged
+    QCOMPARE(window_->Lbl(20)->text(), old_table_income);
+  }
+
+  void failedReadingPutsTheCaretInTheField() {
+    testing::TypeWorkedExample(*window_);
+    window_->Text1(18)->setText("五十");
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QCOMPARE(shown.informative_text,
+             QString("「坪単価」に数値を入力してください。（入力：「五十」）"));
+    // Coming back from its own message, the window keeps the caret there.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), window_->Text1(18));
+    QCOMPARE(window_->Text1(18)->selectedText(), QString("五十"));
+    QCOMPARE(window_->Text1(18)->text(), QString("五十"));
+  }
+
+  void whateverIsPastedKeepsTheWindowWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a million digits")
+        << QString(1000000, '9') << "「建築費」の数値が大きすぎます。";
+    QTest::newRow("control characters")
+        << QString("50\t00\n\x01") << "「建築費」に数値を入力してください。";
+    QTest::newRow("right-to-left mark")
+        << QString("\u200F5000\u202E") << "「建築費」に数値を入力してください。";
+    QTest::newRow("emoji") << QString("🏠5000") << "「建築費」に数値を入力してください。";
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD800)) << "「建築費」に数値を入力してください。";
+    QTest::newRow("markup") << QString("<b>5000</b>") << "「建築費」に数値を入力してください。";
+  }
+
+  void whateverIsPastedKeepsTheWindowWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    testing::TypeWorkedExample(*window_);
+    window_->Text1(1)->setFocus();
+    QApplication::clipboard()->setText(text);
+    window_->Text1(1)->selectAll();
+    QTest::keyClick(window_->Text1(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window_->Text1(1)->text(), text);
+
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QVERIFY2(shown.informative_text.startsWith(reason), qPrintable(shown.informative_text));
+    QVERIFY(!shown.informative_text.contains('\n'));
+    QCOMPARE(window_->Text1(1)->text(), text);
+    QCOMPARE(window_->Lbl(11)->text(), window_->Text1(1)->text().toUtf8().constData());
+    window_->Lbl(11)->repaint();
+  }
+
+  void fullWidthDigitsCalculate() {
+    testing::TypeWorkedExample(*window_);
+    window_->Text1(1)->setText("５０００");
+    window_->Text1(26)->setText("２．５");
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QCOMPARE(window_->Lbl(61)->text(), QString("12174."));
+  }
+
+  void resultFieldsNeverTakeTheFocus() {
+    window_->Text1(2)->setFocus();
+    QTest::mouseClick(window_->Lbl(1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), window_->Text1(2));
+    for (int i = 1; i <= 61; ++i) QCOMPARE(window_->Lbl(i)->focusPolicy(), Qt::NoFocus);
+  }
+
+  void contextMenuCopiesTheWholePlan() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    const QPoint on_empty_area = window_->layoutArea()->mapToGlobal(QPoint(1010, 5));
+    const auto menu = window_->contextMenuAt(on_empty_area);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー"));
+    menu->actions().at(0)->trigger();
+
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.value(0), QString("建築費\t5000"));
+    QCOMPARE(lines.value(3), QString("建築費総費用合計\t5800"));
+    QVERIFY(lines.contains("家 　賃\t6"));
+    QVERIFY(lines.contains("収入合計② 年間収入\t720"));
+    QVERIFY(lines.contains("月返済額①\t20."));
+    QVERIFY(lines.contains("年間収支合計\t480."));
+    QVERIFY(
+        lines.contains("年数\t年間家賃収入\t年間返済額\t固資税・土地\t固資税・建物\t管理費\t年間実"
+                       "収入\t年間収入金合計"));
+    QVERIFY(lines.contains("1年目\t720\t240\t6.\t21.\t29.\t424\t424."));
+    QVERIFY(lines.contains("30年目\t720\t240\t6.\t42\t29.\t403\t12174."));
+  }
+
+  void resultFieldMenuCopiesItsText() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QLabel* field = window_->Lbl(59);
+    const auto menu = window_->contextMenuAt(field->mapToGlobal(field->rect().center()));
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QString("コピー"));
+    menu->actions().at(0)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("4114."));
+  }
+
+  void screenReadersFindCaptions() {
+    QCOMPARE(window_->Text1(1)->accessibleName(), QString("建築費"));
+    QCOMPARE(window_->Text1(26)->accessibleName(), QString("金利（元利均等）"));
+    QCOMPARE(window_->Lbl(53)->accessibleDescription(), QString("10年目 年間実収入"));
+    QCOMPARE(window_->Lbl(2)->accessibleDescription(), QString("家賃収入 月額収入"));
+    window_->Lbl(53)->setText("403");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window_->Lbl(53));
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->text(QAccessible::Name), QString("403"));
+  }
+
+  void smallWindowScrollsTheLayout() {
+    window_->resize(800, 500);
+    QTest::qWait(1);
+    auto* scroll = window_->findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(window_->Comd()->geometry(), QRect(789, 689, 206, 33));
+    scroll->ensureWidgetVisible(window_->Comd());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+  }
+
+ private:
+  std::unique_ptr<Form1> window_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::Form1Behaviour)
+#include "form1_behaviour_test.moc"
