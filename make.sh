@@ -57,6 +57,10 @@ case "${1:-}" in
     cmake --preset bench
     cmake --build --preset bench
     build/bench/bench/calc_bench
+    build/bench/bench/startup_bench
+    install_missing "${TEST_PACKAGES[@]}"
+    echo "Start-up on a real X server:"
+    QT_QPA_PLATFORM=xcb scripts/with-x-session.sh build/bench/bench/startup_bench
     ;;
   *)
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'

@@ -39,7 +39,8 @@ QString Caption(plan::FieldArray array, int index) {
 BoxLabel* MakeCaption(const CaptionPlace& place, bool bordered, QWidget* parent) {
   auto* label = new BoxLabel(bordered, Qt::AlignHCenter, parent);
   label->setText(ToQString(place.caption));
-  label->setFont(JapaneseFont(place.font));
+  // The laid-out area's font is the fields' font; only other fonts are set.
+  if (!(place.font == kFieldFont)) label->setFont(JapaneseFont(place.font));
   label->setGeometry(ToPixels(place.place));
   return label;
 }
@@ -49,7 +50,8 @@ BoxLabel* MakeCaption(const CaptionPlace& place, bool bordered, QWidget* parent)
 Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   setObjectName("Form1");
   setWindowTitle(ToQString(kWindowTitle));
-  setWindowIcon(QIcon(":/icons/apartment-plan.png"));
+  // Read as PNG straight away: no probing of image format plugins at start.
+  setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
   setFont(JapaneseFont(kWindowFont));
 
   auto* scroll = new QScrollArea(this);
@@ -59,6 +61,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   scroll->setBackgroundRole(QPalette::Window);
   layout_area_ = new QWidget;
   layout_area_->setFixedSize(ToPixels(kLaidOutArea).size());
+  layout_area_->setFont(JapaneseFont(kFieldFont));
   CreateControls();
   scroll->setWidget(layout_area_);
   auto* layout = new QVBoxLayout(this);
@@ -77,7 +80,6 @@ void Form1::CreateControls() {
     auto* field = new QLineEdit(area);
     field->setObjectName(QString("Text1(%1)").arg(place.index));
     field->setGeometry(ToPixels(place.place));
-    field->setFont(JapaneseFont(kFieldFont));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMaxLength(std::numeric_limits<int>::max());
     QPalette colours = field->palette();
@@ -91,7 +93,6 @@ void Form1::CreateControls() {
     auto* field = new BoxLabel(true, Qt::AlignRight, area);
     field->setObjectName(QString("Lbl(%1)").arg(place.index));
     field->setGeometry(ToPixels(place.place));
-    field->setFont(JapaneseFont(kFieldFont));
     field->setColours(ResultBackground(place.index), ResultTextColour(place.index));
     field->setAccessibleDescription(Caption(plan::FieldArray::Lbl, place.index));
     results_[place.index] = field;
@@ -122,6 +123,7 @@ void Form1::CreateControls() {
   comd_ = new CalculateButton(ToQString(kButtonCaption), area);
   comd_->setObjectName("Comd");
   comd_->setGeometry(ToPixels(kButtonPlace));
+  comd_->setFont(JapaneseFont(kWindowFont));
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
 }
 

@@ -23,6 +23,8 @@ struct FontSpec {
   FontFamily family;
   double points;
   bool bold;
+
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 inline constexpr FontSpec kFieldFont = {FontFamily::PGothic, 11.25, false};
