@@ -18,6 +18,10 @@
 #include "form_layout.h"
 #include "japanese_fonts.h"
 
+// The icon's resource lives in this static library, which the linker would
+// otherwise leave out of the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icons); }
+
 namespace ui {
 namespace {
 
@@ -50,6 +54,7 @@ BoxLabel* MakeCaption(const CaptionPlace& place, bool bordered, QWidget* parent)
 Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   setObjectName("Form1");
   setWindowTitle(ToQString(kWindowTitle));
+  InitIconResource();
   // Read as PNG straight away: no probing of image format plugins at start.
   setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
   setFont(JapaneseFont(kWindowFont));

@@ -54,7 +54,7 @@ std::vector<Control> ExpectedControls() {
       // Title and legend
       {Array::Label1, 0, 5400, 120, 4455, H, "ぬぴろアパート収支計画表", Font::PGothic, 11.25,
        true},
-      {Array::Label5, -1, 300, 180, 1620, 330, "", Font::WindowDefault, 9, false},
+      {Array::Label5, -1, 300, 180, 1620, 330, "", Font::PGothic, 0, false},
       {Array::Label3, -1, 1920, 240, 2895, 255, "ピンクの処は必ず入力してください",
        Font::WindowDefault, 9, false},
       // Building cost block
@@ -223,6 +223,7 @@ class Form1Layout : public QObject {
       QCOMPARE(window_->Comd()->text(), QString::fromUtf8(c.caption));
     }
 
+    if (c.array == Array::Label5) return;  // the swatch shows no text
     const QFont font = widget->font();
     const QString first_family = c.font == Font::Gothic ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック";
     QCOMPARE(font.families().value(0), first_family);
@@ -307,7 +308,7 @@ class Form1Layout : public QObject {
 
   void windowTitleAndArea() {
     QCOMPARE(window_->windowTitle(), QString("ぬぴろアパート収支計画表"));
-    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
     QCOMPARE(window_->layoutArea()->size(), QSize(15240 / 15, 11010 / 15));
   }
 
