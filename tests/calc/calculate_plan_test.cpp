@@ -11,6 +11,7 @@
 #include "calc/memory_plan_sheet.h"
 #include "number_texts.h"
 #include "worked_example.h"
+#include "write_order.h"
 
 namespace plan {
 namespace {
@@ -137,18 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
             "34.9916666666667",
             {{50, "419.9"}, {58, "2099.5"}, {59, "4198.5"}, {60, "8397.5"}, {61, "12596.5"}}}));
 
-// The result fields in the order the steps write them.
-std::vector<int> WriteOrder() {
-  std::vector<int> order = {11, 1,  2,  3,  4,  5,  16, 6,  13, 7, 8,
-                            9,  10, 12, 38, 39, 14, 15, 17, 18, 19};
-  for (const int first : {20, 26, 32}) {
-    for (int r = 0; r < kPlanRowCount; ++r) order.push_back(first + r);
-  }
-  for (int k = 40; k <= 43; ++k) order.push_back(k);
-  for (int k = 44; k <= 61; ++k) order.push_back(k);
-  return order;
-}
-
 struct FailureCase {
   std::string name;
   Inputs changes;
@@ -165,8 +154,11 @@ TEST_P(FailingPlan, StopsAtItsStepAndLeavesLaterFieldsAlone) {
   EXPECT_EQ(CalculatePlan(sheet), GetParam().failure);
 
   bool reached = false;
-  for (const int field : WriteOrder()) {
+  for (const auto& [step, field] : testing::WriteOrder()) {
     reached = reached || field == GetParam().failure.field;
+    if (field == GetParam().failure.field) {
+      EXPECT_EQ(step, GetParam().failure.step);
+    }
     if (reached) {
       EXPECT_EQ(sheet.ResultText(field), "stale") << "Lbl(" << field << ") was written";
     } else {
