@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine, builds, and runs the program or its tests.
 #
 #   ./make.sh run     build and open the program (needs a desktop session)
-#   ./make.sh test    build and pass every test (also under the sanitizers)
+#   ./make.sh test    build and pass every test (also under the sanitizers),
+#                     then fuzz the calculation for FUZZ_SECONDS (60) a target
 #   ./make.sh bench   build and run the benchmarks
 #
 # Missing Debian packages are installed with apt-get (as root, or through
@@ -12,7 +13,9 @@ cd "$(dirname "$0")"
 
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
-readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales)
+readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales clang
+  libclang-rt-14-dev)
+readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -39,6 +42,25 @@ ensure_test_locale() {
   as_root locale-gen
 }
 
+# Runs each libFuzzer target for a bounded time from its seed corpus; the
+# corpus it grows stays in the build folder for the next run.
+run_fuzzers() {
+  if ! command -v clang++ >/dev/null; then
+    echo "clang++ is not installed: the fuzz targets are skipped."
+    return
+  fi
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  mkdir -p build/fuzz/artifacts
+  for target in "${FUZZ_TARGETS[@]}"; do
+    mkdir -p "build/fuzz/corpus/$target"
+    echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
+    "build/fuzz/tests/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
+      -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
+      -artifact_prefix=build/fuzz/artifacts/ "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target"
+  done
+}
+
 case "${1:-}" in
   run)
     install_missing "${BUILD_PACKAGES[@]}"
@@ -50,6 +72,7 @@ case "${1:-}" in
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     ensure_test_locale
     cmake --workflow --preset test
+    run_fuzzers
     cmake --workflow --preset sanitize
     ;;
   bench)
@@ -63,7 +86,7 @@ case "${1:-}" in
     QT_QPA_PLATFORM=xcb scripts/with-x-session.sh build/bench/bench/startup_bench
     ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -11,12 +11,10 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "exact_decimal.h"
+#include "result_text_check.h"
 
 namespace plan {
 namespace {
-
-using testing::Decimal;
 
 constexpr int kCases = 4000;
 
@@ -38,33 +36,7 @@ class NumberTextProperty : public ::testing::Test {
   std::mt19937_64 random_{20261220};
 };
 
-// A result field's text reads back as the value it shows: a general text as
-// the value rounded to 15 significant digits, a pattern text as the value
-// rounded to its decimals.
-void ExpectRoundTrips(double x) {
-  const std::string general = GeneralNumberText(x);
-  ASSERT_EQ(general.find_first_not_of("-0123456789."), std::string::npos) << general;
-  Decimal fifteen = testing::RoundToSignificantDigits(testing::ExactDecimal(x), 15);
-  if (x == 0) fifteen.negative = false;  // negative zero is written "0"
-  const ParsedNumber read = ParseNumber(general);
-  if (testing::IsBeyondDoubleRange(fifteen)) {
-    EXPECT_EQ(read.failure, FailureKind::Overflow) << general;
-  } else {
-    ASSERT_TRUE(read.ok()) << general;
-    EXPECT_TRUE(testing::IsNearestDouble(fifteen, read.value)) << x << " " << general;
-  }
-
-  for (const int decimals : {0, 1}) {
-    const double rounded = RoundHalfEven(x, decimals);
-    const Decimal exact = testing::RoundAtPlace(testing::ExactDecimal(x), -decimals);
-    EXPECT_TRUE(testing::IsNearestDouble(exact, rounded)) << x << " to " << decimals;
-    const std::string pattern = PatternText(x, decimals);
-    const ParsedNumber back = ParseResultNumber(pattern);
-    ASSERT_TRUE(back.ok()) << pattern;
-    EXPECT_EQ(back.value, rounded) << pattern;
-    EXPECT_EQ(std::signbit(back.value), std::signbit(rounded)) << pattern;
-  }
-}
+void ExpectRoundTrips(double x) { EXPECT_EQ(testing::CheckResultTextsReadBack(x), ""); }
 
 TEST_F(NumberTextProperty, EveryResultTextReadsBack) {
   for (int i = 0; i < kCases; ++i) ExpectRoundTrips(AnyFinite());

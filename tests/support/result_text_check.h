@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace plan::testing {
+
+// Checks, against exact decimal arithmetic, that every text a result field
+// can hold for x reads back as the value it shows: the general text as x
+// rounded to 15 significant digits (or an overflow when that rounding
+// carries past the largest double), each pattern text as RoundHalfEven of x,
+// which must itself be the nearest double to x rounded exactly. Returns what
+// is wrong, or nothing. x must be finite.
+std::string CheckResultTextsReadBack(double x);
+
+// Checks that an accepted text's value is the double nearest to the decimal
+// written, and that an overflow is reported only beyond the range of a
+// double. Returns what is wrong, or nothing.
+std::string CheckParsedValue(const std::string& text);
+
+}  // namespace plan::testing
