@@ -17,6 +17,7 @@
 #include "calculate_button.h"
 #include "form_layout.h"
 #include "japanese_fonts.h"
+#include "text_conversion.h"
 
 // The icon's resource lives in this static library, which the linker would
 // otherwise leave out of the program.
@@ -29,13 +30,6 @@ namespace {
 // block. Tab in Text1(27) follows the tab order on to the button instead.
 constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
 
-// The focus order: the input fields block by block, then the button.
-constexpr std::array<int, 13> kTabOrder = {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27};
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Caption(plan::FieldArray array, int index) {
   return QString::fromStdString(plan::FieldCaption({array, index}));
 }
@@ -44,7 +38,7 @@ BoxLabel* MakeCaption(const CaptionPlace& place, bool bordered, QWidget* parent)
   auto* label = new BoxLabel(bordered, Qt::AlignHCenter, parent);
   label->setText(ToQString(place.caption));
   // The laid-out area's font is the fields' font; only other fonts are set.
-  if (!(place.font == kFieldFont)) label->setFont(JapaneseFont(place.font));
+  if (place.font != kFieldFont) label->setFont(JapaneseFont(place.font));
   label->setGeometry(ToPixels(place.place));
   return label;
 }
@@ -132,11 +126,14 @@ void Form1::CreateControls() {
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
 }
 
+// The focus order: the input fields block by block, in their index order,
+// then the button.
 void Form1::SetTabOrder() {
-  for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
-    QWidget::setTabOrder(inputs_[kTabOrder[i - 1]], inputs_[kTabOrder[i]]);
+  const auto& order = plan::kInputFields;
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(inputs_[order[i - 1]], inputs_[order[i]]);
   }
-  QWidget::setTabOrder(inputs_[kTabOrder.back()], comd_);
+  QWidget::setTabOrder(inputs_[order.back()], comd_);
 }
 
 QLineEdit* Form1::Text1(int index) const { return inputs_.at(index); }

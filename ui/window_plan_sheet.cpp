@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "text_conversion.h"
+
 namespace ui {
 namespace {
 
@@ -27,8 +29,7 @@ std::string WindowPlanSheet::ResultText(int index) const {
 }
 
 void WindowPlanSheet::SetResultText(int index, std::string_view text) {
-  FieldAt(results_, index)
-      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  FieldAt(results_, index)->setText(ToQString(text));
 }
 
 }  // namespace ui
