@@ -76,7 +76,7 @@ class GroupingCheck {
   bool IntegerPartEnds() const { return !grouped_ || group_ == 3; }
 
  private:
-  int group_ = 0;
+  std::size_t group_ = 0;  // digits since the last comma, however long the text
   bool grouped_ = false;
 };
 
