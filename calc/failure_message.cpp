@@ -10,14 +10,9 @@ constexpr int kRepaymentStep = 18;
 
 std::string Quoted(const std::string& caption) { return "「" + caption + "」"; }
 
-std::string TextOf(FieldRef field, const PlanSheet& sheet) {
-  return field.array == FieldArray::Text1 ? sheet.InputText(field.index)
-                                          : sheet.ResultText(field.index);
-}
-
 std::string UnreadableReason(FieldRef field, FailureKind kind, const PlanSheet& sheet) {
   const std::string caption = Quoted(FieldCaption(field));
-  const std::string text = TextOf(field, sheet);
+  const std::string text = FieldText(sheet, field);
   const std::string shown =
       text.empty() ? "（空欄です）" : "（入力：「" + QuoteForMessage(text) + "」）";
   if (field.array == FieldArray::Text1) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calculate_plan.h"
 #include "plan_sheet.h"
 
 namespace plan {
+
+// What the user is told first when the calculation stops.
+inline constexpr std::string_view kFailureHeadline = "計算できませんでした";
 
 // Why the calculation stopped, in the user's words: which field could not be
 // read and what was typed there ("「建築費」に数値を入力してください。（入力：「abc」）"),

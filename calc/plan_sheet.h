@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "plan_fields.h"
+
 namespace plan {
 
 // The field texts the calculation works on: the input texts Text1(i) for the
@@ -22,5 +24,11 @@ class PlanSheet {
   // Sets Lbl(index) at once: a later read in the same calculation sees it.
   virtual void SetResultText(int index, std::string_view text) = 0;
 };
+
+// The current text of an input or result field.
+inline std::string FieldText(const PlanSheet& sheet, FieldRef field) {
+  return field.array == FieldArray::Text1 ? sheet.InputText(field.index)
+                                          : sheet.ResultText(field.index);
+}
 
 }  // namespace plan

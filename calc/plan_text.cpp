@@ -24,11 +24,6 @@ void AppendCell(std::string& text, const std::string& cell) {
   for (const char c : cell) text.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
 }
 
-std::string TextOf(const PlanSheet& sheet, FieldRef field) {
-  return field.array == FieldArray::Text1 ? sheet.InputText(field.index)
-                                          : sheet.ResultText(field.index);
-}
-
 }  // namespace
 
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
@@ -36,7 +31,7 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
   for (const FieldRef field : kSummaryOrder) {
     AppendCell(text, FieldCaption(field));
     text.push_back('\t');
-    AppendCell(text, TextOf(sheet, field));
+    AppendCell(text, FieldText(sheet, field));
     text.push_back('\n');
   }
   text.push_back('\n');

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   Write(stdout, output);
   if (!failure) return kExitCompleted;
 
-  Write(stderr, "plan-calc: 計算できませんでした（" + plan::FailureLocation(*failure) + "）：" +
+  Write(stderr, "plan-calc: " + std::string(plan::kFailureHeadline) + "（" +
+                    plan::FailureLocation(*failure) + "）：" +
                     plan::FailureReason(*failure, sheet) + "\n");
   return kExitFailed;
 }

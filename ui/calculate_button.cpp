@@ -15,7 +15,7 @@ CalculateButton::CalculateButton(const QString& caption, QWidget* parent)
 }
 
 QColor CalculateButton::faceColour() const {
-  return focused_face_ ? kFocusedButton : QApplication::palette().color(QPalette::Button);
+  return hasFocus() ? kFocusedButton : QApplication::palette().color(QPalette::Button);
 }
 
 // The new colour is painted at once, before the handler returns; pending
@@ -23,13 +23,11 @@ QColor CalculateButton::faceColour() const {
 // still arrives whole.
 void CalculateButton::focusInEvent(QFocusEvent* event) {
   QPushButton::focusInEvent(event);
-  focused_face_ = true;
   repaint();
 }
 
 void CalculateButton::focusOutEvent(QFocusEvent* event) {
   QPushButton::focusOutEvent(event);
-  focused_face_ = false;
   repaint();
 }
 

@@ -21,9 +21,6 @@ class CalculateButton : public QPushButton {
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool focused_face_ = false;
 };
 
 }  // namespace ui

@@ -186,7 +186,7 @@ void Form1::Calculate() {
 }
 
 void Form1::ReportFailure(const plan::PlanFailure& failure) {
-  QMessageBox message(QMessageBox::Warning, windowTitle(), "計算できませんでした。",
+  QMessageBox message(QMessageBox::Warning, windowTitle(), ToQString(plan::kFailureHeadline) + "。",
                       QMessageBox::Ok, this);
   message.setInformativeText(QString::fromStdString(plan::FailureReason(failure, sheet_)));
   message.exec();
