@@ -2,14 +2,10 @@
 
 #include <QApplication>
 
-#include "ui/form1.h"
+#include "ui/start_plan_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("apartment-plan");
-  QApplication::setDesktopFileName("apartment-plan");
-
-  ui::Form1 window;
-  window.showMaximized();
+  const auto window = ui::StartPlanWindow();
   return QApplication::exec();
 }

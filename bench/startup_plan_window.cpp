@@ -3,15 +3,11 @@
 #include <QApplication>
 
 #include "first_frame.h"
-#include "ui/form1.h"
+#include "ui/start_plan_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("apartment-plan");
-  QApplication::setDesktopFileName("apartment-plan");
-
-  ui::Form1 window;
-  ExitAfterFirstFrame(&window);
-  window.showMaximized();
+  const auto window = ui::StartPlanWindow();
+  ExitAfterFirstFrame(window.get());
   return QApplication::exec();
 }

@@ -16,6 +16,15 @@ struct PlanFailure {
   int field;                           // the Lbl index the step was writing
   std::optional<FieldRef> unreadable;  // the field whose text could not be read, if that was it
   FailureKind kind;
+  // The input field whose value made the step's arithmetic fail, when one
+  // did: a zero 「返済期間」 or 「金利」 leaves the repayment without a value.
+  std::optional<FieldRef> cause = std::nullopt;
+
+  // The input field the user has to change: the unreadable one, or the cause.
+  std::optional<FieldRef> InputAtFault() const {
+    if (unreadable && unreadable->array == FieldArray::Text1) return unreadable;
+    return cause;
+  }
 
   friend bool operator==(const PlanFailure&, const PlanFailure&) = default;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace plan {
 
@@ -14,26 +13,14 @@ inline constexpr int kLastInputField = 27;
 // The result fields Lbl(1) to Lbl(61) that the calculation writes.
 inline constexpr int kResultFieldCount = 61;
 
-// The repayment plan table: six rows for these years, seven columns whose
-// fields are Lbl(first + row).
+// The repayment plan table: six rows, for the years 1, 3, 5, 10, 20 and 30,
+// and seven columns whose fields are Lbl(first + row): annual income,
+// repayment, land tax, building tax, management fee, net income and the
+// accumulated net income.
 inline constexpr int kPlanRowCount = 6;
-inline constexpr std::string_view kPlanYearHeading = "年数";
-inline constexpr std::array<std::string_view, kPlanRowCount> kPlanYears = {
-    "1年目", "3年目", "5年目", "10年目", "20年目", "30年目"};
-
-struct PlanColumn {
-  int first_field;
-  std::string_view heading;
-};
-inline constexpr std::array<PlanColumn, 7> kPlanColumns = {{
-    {20, "年間家賃収入"},
-    {26, "年間返済額"},
-    {32, "固資税・土地"},
-    {38, "固資税・建物"},
-    {44, "管理費"},
-    {50, "年間実収入"},
-    {56, "年間収入金合計"},
-}};
+inline constexpr int kPlanColumnCount = 7;
+inline constexpr std::array<int, kPlanColumnCount> kPlanColumnFirstFields = {20, 26, 32, 38,
+                                                                             44, 50, 56};
 inline constexpr int kFirstPlanTableField = 20;
 
 bool IsInputField(int index);
@@ -51,9 +38,5 @@ struct FieldRef {
 
 // "Text1(5)", "Lbl(26)".
 std::string FieldName(FieldRef field);
-
-// What the user sees beside a field: "建築費" for Text1(1), "家賃収入 月額収入"
-// for Lbl(2), "10年目 年間実収入" for Lbl(53) (row and column headings).
-std::string FieldCaption(FieldRef field);
 
 }  // namespace plan

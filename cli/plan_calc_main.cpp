@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "calc/calculate_plan.h"
-#include "calc/failure_message.h"
 #include "calc/memory_plan_sheet.h"
 #include "plan_calc_input.h"
+#include "wording/failure_message.h"
 
 namespace {
 

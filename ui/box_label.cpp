@@ -19,7 +19,7 @@ BoxLabel::BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent)
   if (bordered_) setContentsMargins(3, 1, 3, 1);
 }
 
-void BoxLabel::setColours(const QColor& background, const QColor& text) {
+void BoxLabel::SetColours(const QColor& background, const QColor& text) {
   QPalette colours = palette();
   colours.setColor(QPalette::Window, background);
   colours.setColor(QPalette::WindowText, text);

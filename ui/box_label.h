@@ -14,7 +14,7 @@ class BoxLabel : public QLabel {
  public:
   BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent);
 
-  void setColours(const QColor& background, const QColor& text);
+  void SetColours(const QColor& background, const QColor& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -14,7 +14,7 @@ CalculateButton::CalculateButton(const QString& caption, QWidget* parent)
   setAutoDefault(false);
 }
 
-QColor CalculateButton::faceColour() const {
+QColor CalculateButton::FaceColour() const {
   return hasFocus() ? kFocusedButton : QApplication::palette().color(QPalette::Button);
 }
 
@@ -44,7 +44,7 @@ void CalculateButton::keyPressEvent(QKeyEvent* event) {
 void CalculateButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect outer = rect().adjusted(0, 0, -1, -1);
-  const QColor face = faceColour();
+  const QColor face = FaceColour();
   painter.fillRect(rect(), face);
 
   const QColor light = face.lighter(150);

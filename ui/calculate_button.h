@@ -13,14 +13,15 @@ class CalculateButton : public QPushButton {
  public:
   CalculateButton(const QString& caption, QWidget* parent);
 
-  // The colour its face is painted in now.
-  QColor faceColour() const;
-
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The colour its face is painted in now.
+  QColor FaceColour() const;
 };
 
 }  // namespace ui

@@ -3,21 +3,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <limits>
+#include <new>
 
 #include "box_label.h"
 #include "calc/calculate_plan.h"
-#include "calc/failure_message.h"
-#include "calc/plan_text.h"
 #include "calculate_button.h"
 #include "form_layout.h"
 #include "japanese_fonts.h"
 #include "text_conversion.h"
+#include "wording/captions.h"
+#include "wording/failure_message.h"
+#include "wording/plan_text.h"
 
 // The icon's resource lives in this static library, which the linker would
 // otherwise leave out of the program.
@@ -30,24 +35,32 @@ namespace {
 // block. Tab in Text1(27) follows the tab order on to the button instead.
 constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
 
-QString Caption(plan::FieldArray array, int index) {
-  return QString::fromStdString(plan::FieldCaption({array, index}));
-}
+QString Caption(plan::FieldRef field) { return ToQString(plan::FieldCaption(field)); }
 
-BoxLabel* MakeCaption(const CaptionPlace& place, bool bordered, QWidget* parent) {
+BoxLabel* MakeCaption(const CaptionPlace& place, const QString& name, std::string_view text,
+                      bool bordered, QWidget* parent) {
   auto* label = new BoxLabel(bordered, Qt::AlignHCenter, parent);
-  label->setText(ToQString(place.caption));
+  label->setObjectName(name);
+  label->setText(ToQString(text));
   // The laid-out area's font is the fields' font; only other fonts are set.
   if (place.font != kFieldFont) label->setFont(JapaneseFont(place.font));
   label->setGeometry(ToPixels(place.place));
   return label;
 }
 
+void MakeCaptions(std::span<const CaptionPlace> places, plan::CaptionArray array, QWidget* parent) {
+  for (const CaptionPlace& place : places) {
+    const plan::CaptionRef caption{array, place.index};
+    MakeCaption(place, ToQString(plan::CaptionName(caption)), plan::CaptionText(caption), true,
+                parent);
+  }
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   setObjectName("Form1");
-  setWindowTitle(ToQString(kWindowTitle));
+  setWindowTitle(ToQString(plan::kPlanTitle));
   InitIconResource();
   // Read as PNG straight away: no probing of image format plugins at start.
   setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
@@ -59,6 +72,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll->setBackgroundRole(QPalette::Window);
   layout_area_ = new QWidget;
+  layout_area_->setObjectName("LaidOutArea");
   layout_area_->setFixedSize(ToPixels(kLaidOutArea).size());
   layout_area_->setFont(JapaneseFont(kFieldFont));
   CreateControls();
@@ -77,36 +91,33 @@ void Form1::CreateControls() {
   QWidget* area = layout_area_;
   for (const IndexedPlace& place : InputFieldPlaces()) {
     auto* field = new QLineEdit(area);
-    field->setObjectName(QString("Text1(%1)").arg(place.index));
+    field->setObjectName(ToQString(plan::FieldName({plan::FieldArray::Text1, place.index})));
     field->setGeometry(ToPixels(place.place));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMaxLength(std::numeric_limits<int>::max());
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, kInputBackground);
     field->setPalette(colours);
-    field->setAccessibleName(Caption(plan::FieldArray::Text1, place.index));
+    field->setAccessibleName(Caption({plan::FieldArray::Text1, place.index}));
     field->installEventFilter(this);
     inputs_[place.index] = field;
   }
   for (const IndexedPlace& place : ResultFieldPlaces()) {
     auto* field = new BoxLabel(true, Qt::AlignRight, area);
-    field->setObjectName(QString("Lbl(%1)").arg(place.index));
+    field->setObjectName(ToQString(plan::FieldName({plan::FieldArray::Lbl, place.index})));
     field->setGeometry(ToPixels(place.place));
-    field->setColours(ResultBackground(place.index), ResultTextColour(place.index));
-    field->setAccessibleDescription(Caption(plan::FieldArray::Lbl, place.index));
+    field->SetColours(ResultBackground(place.index), ResultTextColour(place.index));
+    field->setAccessibleDescription(Caption({plan::FieldArray::Lbl, place.index}));
     results_[place.index] = field;
   }
-  for (const CaptionPlace& place : CaptionPlaces()) {
-    captions_[place.index] = MakeCaption(place, true, area);
-  }
-  for (const CaptionPlace& place : UnitCaptionPlaces()) {
-    unit_captions_[place.index] = MakeCaption(place, true, area);
-  }
-  legend_note_ = MakeCaption(kLegendNote, false, area);
-  halving_note_ = MakeCaption(kHalvingNote, false, area);
-  legend_swatch_ = new BoxLabel(true, Qt::AlignHCenter, area);
-  legend_swatch_->setGeometry(ToPixels(kLegendSwatch));
-  legend_swatch_->setColours(kInputBackground, Qt::black);
+  MakeCaptions(CaptionPlaces(), plan::CaptionArray::Label1, area);
+  MakeCaptions(UnitCaptionPlaces(), plan::CaptionArray::Label2, area);
+  MakeCaption(kLegendNotePlace, "Label3", plan::kLegendNote, false, area);
+  MakeCaption(kHalvingNotePlace, "Label4", plan::kHalvingNote, false, area);
+  auto* legend_swatch = new BoxLabel(true, Qt::AlignHCenter, area);
+  legend_swatch->setObjectName("Label5");
+  legend_swatch->setGeometry(ToPixels(kLegendSwatch));
+  legend_swatch->SetColours(kInputBackground, Qt::black);
 
   const auto lines = LinePlaces();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -116,13 +127,13 @@ void Form1::CreateControls() {
     line->setLineWidth(1);
     line->setGeometry(TwipsToPixels(lines[i].left), TwipsToPixels(lines[i].top),
                       TwipsToPixels(lines[i].right - lines[i].left), 1);
-    lines_[i] = line;
   }
 
-  comd_ = new CalculateButton(ToQString(kButtonCaption), area);
+  comd_ = new CalculateButton(ToQString(plan::kCalculateCaption), area);
   comd_->setObjectName("Comd");
   comd_->setGeometry(ToPixels(kButtonPlace));
   comd_->setFont(JapaneseFont(kWindowFont));
+  comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
 }
 
@@ -136,38 +147,25 @@ void Form1::SetTabOrder() {
   QWidget::setTabOrder(inputs_[order.back()], comd_);
 }
 
-QLineEdit* Form1::Text1(int index) const { return inputs_.at(index); }
-QLabel* Form1::Lbl(int index) const { return results_.at(index); }
-QLabel* Form1::Label1(int index) const { return captions_.at(index); }
-QLabel* Form1::Label2(int index) const { return unit_captions_.at(index); }
-QFrame* Form1::Line(int number) const { return lines_.at(number - 1); }
-QLabel* Form1::Label3() const { return legend_note_; }
-QLabel* Form1::Label4() const { return halving_note_; }
-QLabel* Form1::Label5() const { return legend_swatch_; }
-CalculateButton* Form1::Comd() const { return comd_; }
-QWidget* Form1::layoutArea() const { return layout_area_; }
-plan::PlanSheet& Form1::sheet() { return sheet_; }
+plan::PlanSheet& Form1::Sheet() { return sheet_; }
 
 bool Form1::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::WindowActivate:
-      // Each activation puts the caret in the first field, except the
-      // return from a message of the window's own, which leaves the focus
-      // where that message put it.
-      if (!lent_to_own_dialog_) inputs_[1]->setFocus(Qt::ActiveWindowFocusReason);
-      lent_to_own_dialog_ = false;
-      break;
-    case QEvent::WindowDeactivate:
-      lent_to_own_dialog_ = QApplication::activeModalWidget() != nullptr;
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::WindowActivate) {
+    // Each activation puts the caret in the first field, except the return
+    // from a message of the window's own, which leaves it where the message
+    // wanted it.
+    QWidget* target = focus_after_own_message_ ? focus_after_own_message_.data() : inputs_[1];
+    target->setFocus(Qt::ActiveWindowFocusReason);
   }
   return QWidget::event(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+    focus_after_own_message_.clear();  // the user is back at work
+  }
+  if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
       for (const auto& [from, to] : kTabJumps) {
@@ -182,26 +180,49 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::Calculate() {
-  if (const auto failure = plan::CalculatePlan(sheet_)) ReportFailure(*failure);
+  std::optional<plan::PlanFailure> failure;
+  try {
+    failure = plan::CalculatePlan(sheet_);
+  } catch (const std::bad_alloc&) {
+    // A pasted text too large to copy: the run stops where it was, and the
+    // window carries on.
+    ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
+                   "メモリが足りないため、計画表を最後まで計算できませんでした。");
+    return;
+  }
+  if (failure) ReportFailure(*failure);
 }
 
 void Form1::ReportFailure(const plan::PlanFailure& failure) {
-  QMessageBox message(QMessageBox::Warning, windowTitle(), ToQString(plan::kFailureHeadline) + "。",
-                      QMessageBox::Ok, this);
-  message.setInformativeText(QString::fromStdString(plan::FailureReason(failure, sheet_)));
-  message.exec();
-  if (failure.unreadable && failure.unreadable->array == plan::FieldArray::Text1) {
-    QLineEdit* field = inputs_[failure.unreadable->index];
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+  if (const auto field = failure.InputAtFault()) {
+    QLineEdit* input = inputs_[field->index];
+    input->setFocus(Qt::OtherFocusReason);
   }
+  ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
+                 ToQString(plan::FailureReason(failure, sheet_)));
+  if (const auto field = failure.InputAtFault()) inputs_[field->index]->selectAll();
+}
+
+// A warning of the window's own. What it says may quote what the user
+// typed, so every label of it shows plain text: nothing pasted can become
+// markup, a link or an image.
+void Form1::ShowOwnMessage(const QString& text, const QString& informative_text) {
+  QMessageBox message(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  message.setTextFormat(Qt::PlainText);
+  message.setInformativeText(informative_text);
+  for (QLabel* label : message.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  // The caret stays where it is now (the field at fault) when the window
+  // becomes active again.
+  focus_after_own_message_ = QApplication::focusWidget();
+  message.exec();
+  if (focus_after_own_message_) focus_after_own_message_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::CopyPlan() {
-  QApplication::clipboard()->setText(QString::fromStdString(plan::PlanAsTabSeparatedText(sheet_)));
+  QApplication::clipboard()->setText(ToQString(plan::PlanAsTabSeparatedText(sheet_)));
 }
 
-std::unique_ptr<QMenu> Form1::contextMenuAt(const QPoint& global_position) {
+std::unique_ptr<QMenu> Form1::ContextMenuAt(const QPoint& global_position) {
   auto menu = std::make_unique<QMenu>(this);
   QWidget* under = layout_area_->childAt(layout_area_->mapFromGlobal(global_position));
   for (QLabel* field : results_) {
@@ -215,7 +236,7 @@ std::unique_ptr<QMenu> Form1::contextMenuAt(const QPoint& global_position) {
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
-  contextMenuAt(event->globalPos())->exec(event->globalPos());
+  ContextMenuAt(event->globalPos())->exec(event->globalPos());
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <span>
-#include <string_view>
 
 #include "twips.h"
 
@@ -36,9 +35,9 @@ struct IndexedPlace {
   TwipRect place;
 };
 
+// A caption label; its text comes from the plan's captions by its index.
 struct CaptionPlace {
   int index;
-  std::string_view caption;
   TwipRect place;
   FontSpec font;
 };
@@ -57,18 +56,13 @@ std::span<const LinePlace> LinePlaces();            // Line1 to Line6
 
 // Label3, the note beside the legend swatch; Label4, the halving note of the
 // building tax; Label5, the pink swatch.
-inline constexpr CaptionPlace kLegendNote = {3,
-                                             "ピンクの処は必ず入力してください",
-                                             {1920, 240, 2895, 255},
-                                             {FontFamily::WindowDefault, 9.0, false}};
-inline constexpr CaptionPlace kHalvingNote = {
-    4, "３年間１/２", {2325, 4935, 1770, 300}, {FontFamily::Gothic, 11.25, false}};
+inline constexpr CaptionPlace kLegendNotePlace = {
+    3, {1920, 240, 2895, 255}, {FontFamily::WindowDefault, 9.0, false}};
+inline constexpr CaptionPlace kHalvingNotePlace = {
+    4, {2325, 4935, 1770, 300}, {FontFamily::Gothic, 11.25, false}};
 inline constexpr TwipRect kLegendSwatch = {300, 180, 1620, 330};
 
-inline constexpr std::string_view kButtonCaption = "計算";
 inline constexpr TwipRect kButtonPlace = {11835, 10335, 3090, 495};
-
-inline constexpr std::string_view kWindowTitle = "ぬぴろアパート収支計画表";
 
 // Colours, written as red, green, blue.
 inline const QColor kInputBackground(255, 192, 255);       // pink

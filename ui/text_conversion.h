@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace ui {
 
-// The calculation's texts are UTF-8; the window's are QStrings.
+// The calculation's texts are UTF-8; the window's are QStrings. Every
+// crossing between the two goes through this pair.
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToUtf8(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace ui

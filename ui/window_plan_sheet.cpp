@@ -21,11 +21,11 @@ WindowPlanSheet::WindowPlanSheet(const Inputs& inputs, const Results& results)
     : inputs_(inputs), results_(results) {}
 
 std::string WindowPlanSheet::InputText(int index) const {
-  return FieldAt(inputs_, index)->text().toStdString();
+  return ToUtf8(FieldAt(inputs_, index)->text());
 }
 
 std::string WindowPlanSheet::ResultText(int index) const {
-  return FieldAt(results_, index)->text().toStdString();
+  return ToUtf8(FieldAt(results_, index)->text());
 }
 
 void WindowPlanSheet::SetResultText(int index, std::string_view text) {

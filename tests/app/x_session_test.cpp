@@ -51,7 +51,7 @@ class XSession : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY(window.isMaximized());
     QTRY_VERIFY(window.width() >= window.screen()->availableGeometry().width() - 16);
-    QCOMPARE(QApplication::focusWidget(), window.Text1(1));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
 
     // The fields in the order Tab and its jumps visit them.
     for (const char* text :
@@ -60,18 +60,20 @@ class XSession : public QObject {
       Xdotool({"key", "Tab"});
     }
     Xdotool({"type", "--delay", "5", "30"});
-    QTRY_COMPARE(window.Text1(27)->text(), QString("30"));
-    QCOMPARE(window.Text1(23)->text(), QString("5"));
-    QCOMPARE(window.Text1(17)->text(), QString("60"));
+    QTRY_COMPARE(testing::Text1(window, 27)->text(), QString("30"));
+    QCOMPARE(testing::Text1(window, 23)->text(), QString("5"));
+    QCOMPARE(testing::Text1(window, 17)->text(), QString("60"));
 
-    const QPoint button = window.Comd()->mapToGlobal(window.Comd()->rect().center());
+    const QPoint button =
+        testing::Comd(window)->mapToGlobal(testing::Comd(window)->rect().center());
     Xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y())});
     Xdotool({"click", "1"});
-    QTRY_COMPARE(window.Lbl(61)->text(), QString("12174."));
-    QCOMPARE(window.Lbl(1)->text(), QString("5800"));
-    QCOMPARE(QApplication::focusWidget(), window.Comd());
-    QTRY_COMPARE(testing::RenderedColour(window.Comd(), {6, window.Comd()->height() / 2}),
-                 QColor(192, 255, 192));
+    QTRY_COMPARE(testing::Lbl(window, 61)->text(), QString("12174."));
+    QCOMPARE(testing::Lbl(window, 1)->text(), QString("5800"));
+    QCOMPARE(QApplication::focusWidget(), testing::Comd(window));
+    QTRY_COMPARE(
+        testing::RenderedColour(testing::Comd(window), {6, testing::Comd(window)->height() / 2}),
+        QColor(192, 255, 192));
   }
 };
 

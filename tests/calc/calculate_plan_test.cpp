@@ -190,8 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{23, "五"}},
                     {17, 14, FieldRef{FieldArray::Text1, 23}, FailureKind::NotANumber}},
         FailureCase{
-            "NoInterest", {{26, "0"}}, {18, 15, std::nullopt, FailureKind::InvalidOperation}},
-        FailureCase{"NoPeriod", {{27, "0"}}, {18, 15, std::nullopt, FailureKind::DivisionByZero}},
+            "NoInterest",
+            {{26, "0"}},
+            {18, 15, std::nullopt, FailureKind::InvalidOperation, FieldRef{FieldArray::Text1, 26}}},
+        FailureCase{
+            "NoPeriod",
+            {{27, "0"}},
+            {18, 15, std::nullopt, FailureKind::DivisionByZero, FieldRef{FieldArray::Text1, 27}}},
+        // Both zero: the period is named first.
+        FailureCase{
+            "NoInterestNoPeriod",
+            {{26, "0"}, {27, "0"}},
+            {18, 15, std::nullopt, FailureKind::InvalidOperation, FieldRef{FieldArray::Text1, 27}}},
+        // Thirty thousand years of monthly interest overflow the power.
+        FailureCase{"PeriodOverflowsThePower",
+                    {{27, "30000"}},
+                    {18, 15, std::nullopt, FailureKind::Overflow, FieldRef{FieldArray::Text1, 27}}},
         FailureCase{"NegativeBaseFractionalPower",
                     {{26, "-2400"}, {27, "0.01"}},
                     {18, 15, std::nullopt, FailureKind::InvalidOperation}},

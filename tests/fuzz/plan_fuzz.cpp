@@ -10,9 +10,9 @@
 #include <string>
 
 #include "calc/calculate_plan.h"
-#include "calc/failure_message.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
+#include "wording/failure_message.h"
 #include "write_order.h"
 
 namespace {

@@ -31,30 +31,32 @@ class Form1Behaviour : public QObject {
   }
   void cleanup() { window_.reset(); }
 
-  void caretStartsInTheBuildingCost() { QCOMPARE(QApplication::focusWidget(), window_->Text1(1)); }
+  void caretStartsInTheBuildingCost() {
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
+  }
 
   void everyActivationReturnsToTheBuildingCost() {
-    window_->Text1(26)->setFocus();
+    testing::Text1(*window_, 26)->setFocus();
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), window_->Text1(1));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
   }
 
   void tabOrderReachesTheButtonAndWraps() {
     const int order[] = {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27};
-    window_->Text1(1)->setFocus();
+    testing::Text1(*window_, 1)->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), window_->Text1(order[i]));
+      QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, order[i]));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->Comd());
+    QCOMPARE(QApplication::focusWidget(), testing::Comd(*window_));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window_->Text1(1));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
   }
 
   void tabJumps_data() {
@@ -79,40 +81,39 @@ class Form1Behaviour : public QObject {
     QFETCH(int, from);
     QFETCH(bool, shift);
     QFETCH(QString, to);
-    window_->Text1(from)->setFocus();
-    QTest::keyClick(window_->Text1(from), shift ? Qt::Key_Backtab : Qt::Key_Tab,
+    testing::Text1(*window_, from)->setFocus();
+    QTest::keyClick(testing::Text1(*window_, from), shift ? Qt::Key_Backtab : Qt::Key_Tab,
                     shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
   }
 
   void otherKeysTypeAsUsual() {
-    window_->Text1(3)->setFocus();
-    QTest::keyClicks(window_->Text1(3), "300");
-    QTest::keyClick(window_->Text1(3), Qt::Key_Return);
-    QCOMPARE(window_->Text1(3)->text(), QString("300"));
-    QCOMPARE(QApplication::focusWidget(), window_->Text1(3));
+    testing::Text1(*window_, 3)->setFocus();
+    QTest::keyClicks(testing::Text1(*window_, 3), "300");
+    QTest::keyClick(testing::Text1(*window_, 3), Qt::Key_Return);
+    QCOMPARE(testing::Text1(*window_, 3)->text(), QString("300"));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 3));
   }
 
   void buttonIsLightGreenOnlyWhileFocused() {
-    CalculateButton* button = window_->Comd();
+    CalculateButton* button = testing::Comd(*window_);
     const QPoint face(6, button->height() / 2);
     const QColor button_face = QApplication::palette().color(QPalette::Button);
     QCOMPARE(testing::RenderedColour(button, face), button_face);
     button->setFocus(Qt::TabFocusReason);
-    QCOMPARE(button->faceColour(), kLightGreen);
     QCOMPARE(testing::RenderedColour(button, face), kLightGreen);
-    window_->Text1(1)->setFocus(Qt::TabFocusReason);
+    testing::Text1(*window_, 1)->setFocus(Qt::TabFocusReason);
     QCOMPARE(testing::RenderedColour(button, face), button_face);
   }
 
   void buttonFillsTheWholePlan() {
     testing::TypeWorkedExample(*window_);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     for (int i = 1; i <= 61; ++i) {
-      QCOMPARE(window_->Lbl(i)->text(),
+      QCOMPARE(testing::Lbl(*window_, i)->text(),
                QString::fromUtf8(plan::testing::kWorkedExampleResults[i - 1].data()));
     }
-    QCOMPARE(QApplication::focusWidget(), window_->Comd());
+    QCOMPARE(QApplication::focusWidget(), testing::Comd(*window_));
   }
 
   void keysPressTheFocusedButton_data() {
@@ -125,59 +126,60 @@ class Form1Behaviour : public QObject {
   void keysPressTheFocusedButton() {
     QFETCH(int, key);
     testing::TypeWorkedExample(*window_);
-    window_->Comd()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window_->Comd(), Qt::Key(key));
-    QTRY_COMPARE(window_->Lbl(61)->text(), QString("12174."));
+    testing::Comd(*window_)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(testing::Comd(*window_), Qt::Key(key));
+    QTRY_COMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));
   }
 
   void secondClickWritesTheSameTexts() {
     testing::TypeWorkedExample(*window_);
-    window_->Text1(1)->setText("１２，３４５．６");
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    testing::Text1(*window_, 1)->setText("１２，３４５．６");
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QStringList first;
-    for (int i = 1; i <= 61; ++i) first << window_->Lbl(i)->text();
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
-    for (int i = 1; i <= 61; ++i) QCOMPARE(window_->Lbl(i)->text(), first[i - 1]);
-    QCOMPARE(window_->Lbl(11)->text(), QString("１２，３４５．６"));
-    QCOMPARE(window_->Lbl(1)->text(), QString("13145.6"));
+    for (int i = 1; i <= 61; ++i) first << testing::Lbl(*window_, i)->text();
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    for (int i = 1; i <= 61; ++i) QCOMPARE(testing::Lbl(*window_, i)->text(), first[i - 1]);
+    QCOMPARE(testing::Lbl(*window_, 11)->text(), QString("１２，３４５．６"));
+    QCOMPARE(testing::Lbl(*window_, 1)->text(), QString("13145.6"));
   }
 
   void failedPlanSaysWhyAndKeepsLaterFields() {
     testing::TypeWorkedExample(*window_);
-    window_->Text1(5)->setText("7");
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
-    const QString old_table_income = window_->Lbl(20)->text();
+    testing::Text1(*window_, 5)->setText("7");
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    const QString old_table_income = testing::Lbl(*window_, 20)->text();
     QCOMPARE(old_table_income, QString("816"));
 
-    window_->Text1(5)->setText("6");
-    window_->Text1(27)->setText("0");
+    testing::Text1(*window_, 5)->setText("6");
+    testing::Text1(*window_, 27)->setText("0");
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
 
     QCOMPARE(shown.title, QString("ぬぴろアパート収支計画表"));
     QCOMPARE(shown.text, QString("計算できませんでした。"));
     QCOMPARE(shown.informative_text,
              QString("返済期間が 0 のため、「月返済額①」を計算できません。"));
-    QCOMPARE(window_->Lbl(2)->text(), QString("48"));    // written before the failing step
-    QCOMPARE(window_->Lbl(15)->text(), QString("20."));  // the failing step's field, unchanged
-    QCOMPARE(window_->Lbl(20)->text(), old_table_income);
+    QCOMPARE(testing::Lbl(*window_, 2)->text(), QString("48"));  // written before the failing step
+    QCOMPARE(testing::Lbl(*window_, 15)->text(),
+             QString("20."));  // the failing step's field, unchanged
+    QCOMPARE(testing::Lbl(*window_, 20)->text(), old_table_income);
   }
 
   void failedReadingPutsTheCaretInTheField() {
     testing::TypeWorkedExample(*window_);
-    window_->Text1(18)->setText("五十");
+    testing::Text1(*window_, 18)->setText("五十");
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QCOMPARE(shown.informative_text,
              QString("「坪単価」に数値を入力してください。（入力：「五十」）"));
     // Coming back from its own message, the window keeps the caret there.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), window_->Text1(18));
-    QCOMPARE(window_->Text1(18)->selectedText(), QString("五十"));
-    QCOMPARE(window_->Text1(18)->text(), QString("五十"));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 18));
+    QCOMPARE(testing::Text1(*window_, 18)->selectedText(), QString("五十"));
+    QCOMPARE(testing::Text1(*window_, 18)->text(), QString("五十"));
   }
 
   void whateverIsPastedKeepsTheWindowWhole_data() {
@@ -199,42 +201,43 @@ class Form1Behaviour : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, reason);
     testing::TypeWorkedExample(*window_);
-    window_->Text1(1)->setFocus();
+    testing::Text1(*window_, 1)->setFocus();
     QApplication::clipboard()->setText(text);
-    window_->Text1(1)->selectAll();
-    QTest::keyClick(window_->Text1(1), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(window_->Text1(1)->text(), text);
+    testing::Text1(*window_, 1)->selectAll();
+    QTest::keyClick(testing::Text1(*window_, 1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(testing::Text1(*window_, 1)->text(), text);
 
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QVERIFY2(shown.informative_text.startsWith(reason), qPrintable(shown.informative_text));
     QVERIFY(!shown.informative_text.contains('\n'));
-    QCOMPARE(window_->Text1(1)->text(), text);
-    QCOMPARE(window_->Lbl(11)->text(), window_->Text1(1)->text().toUtf8().constData());
-    window_->Lbl(11)->repaint();
+    QCOMPARE(testing::Text1(*window_, 1)->text(), text);
+    QCOMPARE(testing::Lbl(*window_, 11)->text(),
+             testing::Text1(*window_, 1)->text().toUtf8().constData());
+    testing::Lbl(*window_, 11)->repaint();
   }
 
   void fullWidthDigitsCalculate() {
     testing::TypeWorkedExample(*window_);
-    window_->Text1(1)->setText("５０００");
-    window_->Text1(26)->setText("２．５");
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
-    QCOMPARE(window_->Lbl(61)->text(), QString("12174."));
+    testing::Text1(*window_, 1)->setText("５０００");
+    testing::Text1(*window_, 26)->setText("２．５");
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QCOMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));
   }
 
   void resultFieldsNeverTakeTheFocus() {
-    window_->Text1(2)->setFocus();
-    QTest::mouseClick(window_->Lbl(1), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), window_->Text1(2));
-    for (int i = 1; i <= 61; ++i) QCOMPARE(window_->Lbl(i)->focusPolicy(), Qt::NoFocus);
+    testing::Text1(*window_, 2)->setFocus();
+    QTest::mouseClick(testing::Lbl(*window_, 1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 2));
+    for (int i = 1; i <= 61; ++i) QCOMPARE(testing::Lbl(*window_, i)->focusPolicy(), Qt::NoFocus);
   }
 
   void contextMenuCopiesTheWholePlan() {
     testing::TypeWorkedExample(*window_);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
-    const QPoint on_empty_area = window_->layoutArea()->mapToGlobal(QPoint(1010, 5));
-    const auto menu = window_->contextMenuAt(on_empty_area);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    const QPoint on_empty_area = testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5));
+    const auto menu = window_->ContextMenuAt(on_empty_area);
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー"));
     menu->actions().at(0)->trigger();
@@ -255,9 +258,9 @@ class Form1Behaviour : public QObject {
 
   void resultFieldMenuCopiesItsText() {
     testing::TypeWorkedExample(*window_);
-    QTest::mouseClick(window_->Comd(), Qt::LeftButton);
-    QLabel* field = window_->Lbl(59);
-    const auto menu = window_->contextMenuAt(field->mapToGlobal(field->rect().center()));
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QLabel* field = testing::Lbl(*window_, 59);
+    const auto menu = window_->ContextMenuAt(field->mapToGlobal(field->rect().center()));
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->text(), QString("コピー"));
     menu->actions().at(0)->trigger();
@@ -265,12 +268,12 @@ class Form1Behaviour : public QObject {
   }
 
   void screenReadersFindCaptions() {
-    QCOMPARE(window_->Text1(1)->accessibleName(), QString("建築費"));
-    QCOMPARE(window_->Text1(26)->accessibleName(), QString("金利（元利均等）"));
-    QCOMPARE(window_->Lbl(53)->accessibleDescription(), QString("10年目 年間実収入"));
-    QCOMPARE(window_->Lbl(2)->accessibleDescription(), QString("家賃収入 月額収入"));
-    window_->Lbl(53)->setText("403");
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window_->Lbl(53));
+    QCOMPARE(testing::Text1(*window_, 1)->accessibleName(), QString("建築費"));
+    QCOMPARE(testing::Text1(*window_, 26)->accessibleName(), QString("金利（元利均等）"));
+    QCOMPARE(testing::Lbl(*window_, 53)->accessibleDescription(), QString("10年目 年間実収入"));
+    QCOMPARE(testing::Lbl(*window_, 2)->accessibleDescription(), QString("家賃収入 月額収入"));
+    testing::Lbl(*window_, 53)->setText("403");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(testing::Lbl(*window_, 53));
     QVERIFY(field != nullptr);
     QCOMPARE(field->text(QAccessible::Name), QString("403"));
   }
@@ -282,8 +285,8 @@ class Form1Behaviour : public QObject {
     QVERIFY(scroll != nullptr);
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QVERIFY(scroll->horizontalScrollBar()->isVisible());
-    QCOMPARE(window_->Comd()->geometry(), QRect(789, 689, 206, 33));
-    scroll->ensureWidgetVisible(window_->Comd());
+    QCOMPARE(testing::Comd(*window_)->geometry(), QRect(789, 689, 206, 33));
+    scroll->ensureWidgetVisible(testing::Comd(*window_));
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
   }
 

@@ -17,21 +17,21 @@ enum class Font { PGothic, Gothic, WindowDefault };
 QWidget* ControlOf(const Form1& window, Array array, int index) {
   switch (array) {
     case Array::Text1:
-      return window.Text1(index);
+      return testing::Text1(window, index);
     case Array::Lbl:
-      return window.Lbl(index);
+      return testing::Lbl(window, index);
     case Array::Label1:
-      return window.Label1(index);
+      return testing::Label1(window, index);
     case Array::Label2:
-      return window.Label2(index);
+      return testing::Label2(window, index);
     case Array::Label3:
-      return window.Label3();
+      return testing::Label3(window);
     case Array::Label4:
-      return window.Label4();
+      return testing::Label4(window);
     case Array::Label5:
-      return window.Label5();
+      return testing::Label5(window);
     case Array::Comd:
-      return window.Comd();
+      return testing::Comd(window);
   }
   return nullptr;
 }
@@ -205,7 +205,7 @@ class Form1Layout : public QObject {
     const Control c = ExpectedControls()[row];
     QWidget* widget = ControlOf(*window_, c.array, c.index);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget(), window_->layoutArea());
+    QCOMPARE(widget->parentWidget(), testing::LayoutArea(*window_));
     QCOMPARE(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -220,7 +220,7 @@ class Form1Layout : public QObject {
       QCOMPARE(field->text(), QString());
       QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     } else {
-      QCOMPARE(window_->Comd()->text(), QString::fromUtf8(c.caption));
+      QCOMPARE(testing::Comd(*window_)->text(), QString::fromUtf8(c.caption));
     }
 
     if (c.array == Array::Label5) return;  // the swatch shows no text
@@ -242,10 +242,10 @@ class Form1Layout : public QObject {
   void noOtherCaptions() {
     // Label1 has no control at 16, 42 and 47 to 49; Text1 only at its thirteen indices.
     for (const int index : {16, 42, 47, 48, 49}) {
-      QVERIFY_THROWS_EXCEPTION(std::out_of_range, window_->Label1(index));
+      QCOMPARE(window_->findChild<QWidget*>(QString("Label1(%1)").arg(index)), nullptr);
     }
-    QCOMPARE(window_->layoutArea()->findChildren<QLineEdit*>().size(), 13);
-    QCOMPARE(window_->layoutArea()->findChildren<CalculateButton*>().size(), 1);
+    QCOMPARE(testing::LayoutArea(*window_)->findChildren<QLineEdit*>().size(), 13);
+    QCOMPARE(testing::LayoutArea(*window_)->findChildren<CalculateButton*>().size(), 1);
   }
 
   void lines_data() {
@@ -262,7 +262,7 @@ class Form1Layout : public QObject {
   void lines() {
     QFETCH(int, number);
     QFETCH(QRect, twips);
-    QFrame* line = window_->Line(number);
+    QFrame* line = testing::Line(*window_, number);
     QCOMPARE(line->geometry(),
              QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
     QCOMPARE(line->frameShape(), QFrame::HLine);
@@ -291,7 +291,7 @@ class Form1Layout : public QObject {
     QFETCH(int, index);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    QLabel* field = window_->Lbl(index);
+    QLabel* field = testing::Lbl(*window_, index);
     QCOMPARE(testing::RenderedColour(field, {4, field->height() / 2}), background);
     QCOMPARE(field->palette().color(QPalette::WindowText), text);
   }
@@ -299,17 +299,17 @@ class Form1Layout : public QObject {
   void pinkFields() {
     const QColor pink(255, 192, 255);
     for (const int index : {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27}) {
-      QLineEdit* field = window_->Text1(index);
+      QLineEdit* field = testing::Text1(*window_, index);
       QCOMPARE(testing::RenderedColour(field, {field->width() / 2, field->height() / 2}), pink);
     }
-    QLabel* swatch = window_->Label5();
+    QLabel* swatch = testing::Label5(*window_);
     QCOMPARE(testing::RenderedColour(swatch, {swatch->width() / 2, swatch->height() / 2}), pink);
   }
 
   void windowTitleAndArea() {
     QCOMPARE(window_->windowTitle(), QString("ぬぴろアパート収支計画表"));
     QCOMPARE(window_->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
-    QCOMPARE(window_->layoutArea()->size(), QSize(15240 / 15, 11010 / 15));
+    QCOMPARE(testing::LayoutArea(*window_)->size(), QSize(15240 / 15, 11010 / 15));
   }
 
  private:

@@ -1,14 +1,49 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/calculate_button.h"
 #include "worked_example.h"
 
 namespace ui::testing {
+namespace {
+
+template <typename Control>
+Control* Named(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (control == nullptr) qFatal("no control named %s", qPrintable(name));
+  return control;
+}
+
+}  // namespace
+
+QLineEdit* Text1(const QWidget& window, int index) {
+  return Named<QLineEdit>(window, QString("Text1(%1)").arg(index));
+}
+QLabel* Lbl(const QWidget& window, int index) {
+  return Named<QLabel>(window, QString("Lbl(%1)").arg(index));
+}
+QLabel* Label1(const QWidget& window, int index) {
+  return Named<QLabel>(window, QString("Label1(%1)").arg(index));
+}
+QLabel* Label2(const QWidget& window, int index) {
+  return Named<QLabel>(window, QString("Label2(%1)").arg(index));
+}
+QLabel* Label3(const QWidget& window) { return Named<QLabel>(window, "Label3"); }
+QLabel* Label4(const QWidget& window) { return Named<QLabel>(window, "Label4"); }
+QLabel* Label5(const QWidget& window) { return Named<QLabel>(window, "Label5"); }
+QFrame* Line(const QWidget& window, int number) {
+  return Named<QFrame>(window, QString("Line%1").arg(number));
+}
+CalculateButton* Comd(const QWidget& window) { return Named<CalculateButton>(window, "Comd"); }
+QWidget* LayoutArea(const QWidget& window) { return Named<QWidget>(window, "LaidOutArea"); }
 
 void CloseNextMessageBox(ShownMessage* shown) {
   auto* poll = new QTimer;
@@ -32,8 +67,8 @@ bool ShowAndActivate(Form1& window) {
 
 void TypeWorkedExample(Form1& window) {
   for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
-    window.Text1(field)->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    Text1(window, field)
+        ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
 }
 

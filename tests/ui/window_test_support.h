@@ -7,7 +7,27 @@
 
 #include "ui/form1.h"
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class CalculateButton;
+}
+
 namespace ui::testing {
+
+// The window's controls, found by their references as object names.
+QLineEdit* Text1(const QWidget& window, int index);
+QLabel* Lbl(const QWidget& window, int index);
+QLabel* Label1(const QWidget& window, int index);
+QLabel* Label2(const QWidget& window, int index);
+QLabel* Label3(const QWidget& window);
+QLabel* Label4(const QWidget& window);
+QLabel* Label5(const QWidget& window);
+QFrame* Line(const QWidget& window, int number);
+CalculateButton* Comd(const QWidget& window);
+QWidget* LayoutArea(const QWidget& window);
 
 // What a message box said before the test closed it.
 struct ShownMessage {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "plan_fields.h"
+#include "captions.h"
 
 namespace plan {
 namespace {
@@ -20,7 +20,7 @@ constexpr auto kSummaryOrder = std::to_array<FieldRef>({
     Out(16), Out(17), Out(18), Out(19),                                     // balance
 });
 
-void AppendCell(std::string& text, const std::string& cell) {
+void AppendCell(std::string& text, std::string_view cell) {
   for (const char c : cell) text.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
 }
 
@@ -35,17 +35,17 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
     text.push_back('\n');
   }
   text.push_back('\n');
-  text.append(kPlanYearHeading);
-  for (const PlanColumn& column : kPlanColumns) {
+  text.append(YearHeading());
+  for (int column = 0; column < kPlanColumnCount; ++column) {
     text.push_back('\t');
-    text.append(column.heading);
+    text.append(ColumnHeading(column));
   }
   text.push_back('\n');
   for (int row = 0; row < kPlanRowCount; ++row) {
-    text.append(kPlanYears[row]);
-    for (const PlanColumn& column : kPlanColumns) {
+    text.append(RowCaption(row));
+    for (const int first_field : kPlanColumnFirstFields) {
       text.push_back('\t');
-      AppendCell(text, sheet.ResultText(column.first_field + row));
+      AppendCell(text, sheet.ResultText(first_field + row));
     }
     text.push_back('\n');
   }

@@ -1,12 +1,10 @@
 #include "failure_message.h"
 
+#include "captions.h"
 #include "message_quote.h"
-#include "number_text.h"
 
 namespace plan {
 namespace {
-
-constexpr int kRepaymentStep = 18;
 
 std::string Quoted(const std::string& caption) { return "「" + caption + "」"; }
 
@@ -24,19 +22,24 @@ std::string UnreadableReason(FieldRef field, FailureKind kind, const PlanSheet& 
   return caption + "の値を数値として読み取れません。" + value;
 }
 
-bool InputReadsAsZero(int index, const PlanSheet& sheet) {
-  const ParsedNumber parsed = ParseNumber(sheet.InputText(index));
-  return parsed.ok() && parsed.value == 0.0;
+// A caption without its note in brackets: "金利" for "金利（元利均等）".
+std::string PlainCaption(FieldRef field) {
+  const std::string caption = FieldCaption(field);
+  return caption.substr(0, caption.find("（"));
 }
 
-std::string ArithmeticReason(const PlanFailure& failure, const PlanSheet& sheet) {
-  const std::string result = Quoted(FieldCaption({FieldArray::Lbl, failure.field}));
-  // A level-payment loan needs a period and an interest rate: without them
-  // the annuity formula divides by zero.
-  if (failure.step == kRepaymentStep && failure.kind != FailureKind::Overflow) {
-    if (InputReadsAsZero(27, sheet)) return "返済期間が 0 のため、" + result + "を計算できません。";
-    if (InputReadsAsZero(26, sheet)) return "金利が 0 のため、" + result + "を計算できません。";
+// The input whose value left the result without one: "返済期間が 0 のため、…".
+std::string CausedReason(FieldRef cause, FailureKind kind, const std::string& result) {
+  const std::string input = Quoted(FieldCaption(cause));
+  if (kind == FailureKind::Overflow) {
+    return input + "の値が大きすぎるため、" + result + "を計算できません。";
   }
+  return PlainCaption(cause) + "が 0 のため、" + result + "を計算できません。";
+}
+
+std::string ArithmeticReason(const PlanFailure& failure) {
+  const std::string result = Quoted(FieldCaption({FieldArray::Lbl, failure.field}));
+  if (failure.cause) return CausedReason(*failure.cause, failure.kind, result);
   switch (failure.kind) {
     case FailureKind::DivisionByZero:
       return result + "を計算できません。0 で割る計算になります。";
@@ -54,7 +57,7 @@ std::string ArithmeticReason(const PlanFailure& failure, const PlanSheet& sheet)
 
 std::string FailureReason(const PlanFailure& failure, const PlanSheet& sheet) {
   if (failure.unreadable) return UnreadableReason(*failure.unreadable, failure.kind, sheet);
-  return ArithmeticReason(failure, sheet);
+  return ArithmeticReason(failure);
 }
 
 std::string FailureLocation(const PlanFailure& failure) {

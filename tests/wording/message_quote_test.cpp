@@ -1,4 +1,4 @@
-#include "calc/message_quote.h"
+#include "wording/message_quote.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/plan_text.h"
+#include "wording/plan_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculate_plan.h"
-#include "plan_sheet.h"
+#include "calc/calculate_plan.h"
+#include "calc/plan_sheet.h"
 
 namespace plan {
 
@@ -14,8 +14,8 @@ inline constexpr std::string_view kFailureHeadline = "計算できませんで�
 // Why the calculation stopped, in the user's words: which field could not be
 // read and what was typed there ("「建築費」に数値を入力してください。（入力：「abc」）"),
 // or which result could not be computed and the cause
-// ("返済期間が 0 のため、「月返済額①」を計算できません。"). Reads the sheet as it
-// stands after the failure.
+// ("返済期間が 0 のため、「月返済額①」を計算できません。"). The sheet gives the
+// unreadable text as it stands after the failure.
 std::string FailureReason(const PlanFailure& failure, const PlanSheet& sheet);
 
 // Where it stopped: "手順 18、Lbl(15)「月返済額①」".

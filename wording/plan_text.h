@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plan_sheet.h"
+#include "calc/plan_sheet.h"
 
 namespace plan {
 

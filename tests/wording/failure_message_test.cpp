@@ -1,4 +1,4 @@
-#include "calc/failure_message.h"
+#include "wording/failure_message.h"
 
 #include <gtest/gtest.h>
 

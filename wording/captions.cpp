@@ -1,0 +1,156 @@
+#include "captions.h"
+
+#include <cassert>
+#include <optional>
+#include <utility>
+
+namespace plan {
+namespace {
+
+constexpr CaptionRef L1(int index) { return {CaptionArray::Label1, index}; }
+constexpr CaptionRef L2(int index) { return {CaptionArray::Label2, index}; }
+
+constexpr std::array<std::pair<int, std::string_view>, 46> kLabel1Captions = {{
+    {0, kPlanTitle},
+    // Building cost block
+    {11, "基本データ"},
+    {10, "建築費"},
+    {9, "付帯工事"},
+    {8, "諸経費"},
+    {2, "建築費総費用合計"},
+    // Unit rent block
+    {26, "1室家賃設定"},
+    {25, "家 　賃"},  // an ordinary and an ideographic space
+    {24, "共益費"},
+    {22, "駐車場"},
+    {17, "世帯数"},
+    // Income block
+    {7, "月額収入"},
+    {12, "年間収入"},
+    {6, "家賃収入"},
+    {5, "共益費"},
+    {4, "駐車場"},
+    {3, "収入合計②"},
+    // Fixed-asset tax and management block
+    {31, "固定資産税"},
+    {44, "土地（時価）"},
+    {43, "建物（６０％）"},
+    {45, "管理費（修繕費）"},
+    // Loan block
+    {1, "借入金"},
+    {13, "金利（元利均等）"},
+    {15, "返済期間"},
+    {14, "月返済額①"},
+    // Balance block
+    {21, "収支計画"},
+    {20, "月額収入額②"},
+    {19, "月額返済額①"},
+    {18, "月間収支合計"},
+    {46, "年間収支合計"},
+    // Repayment plan table: title, headings, and the years of its rows
+    {28, "ぬぴろ返済計画表"},
+    {23, "年数"},
+    {34, "年間家賃収入"},
+    {29, "年間返済額"},
+    {33, "固資税・土地"},
+    {50, "固資税・建物"},
+    {27, "管理費"},
+    {32, "年間実収入"},
+    {30, "年間収入金合計"},
+    {40, "1年目"},
+    {39, "3年目"},
+    {38, "5年目"},
+    {37, "10年目"},
+    {36, "20年目"},
+    {35, "30年目"},
+    // Footer
+    {41, "入力単位は万円です/礼金・敷金・都市計画税は入力できません"},
+}};
+
+constexpr std::array<std::string_view, 4> kLabel2Captions = {"家賃", "％", "坪単価", "坪"};
+
+// The label beside each input field.
+constexpr std::array<std::pair<int, CaptionRef>, 13> kInputCaptions = {{
+    {1, L1(10)},
+    {2, L1(9)},
+    {3, L1(8)},
+    {5, L1(25)},
+    {6, L1(24)},
+    {7, L1(22)},
+    {8, L1(17)},
+    {17, L2(3)},
+    {18, L2(2)},
+    {23, L2(1)},
+    {25, L1(1)},
+    {26, L1(13)},
+    {27, L1(15)},
+}};
+
+// The summary results Lbl(1) to Lbl(19): the caption of the field's row,
+// then the column or block heading when the row caption alone is ambiguous
+// ("家賃収入 月額収入", "固定資産税 土地（時価）").
+struct ResultCaption {
+  CaptionRef row;
+  std::optional<CaptionRef> heading;
+};
+const std::array<ResultCaption, kFirstPlanTableField> kSummaryCaptions = {{
+    {L1(0), std::nullopt},  // Lbl(0) has no field
+    {L1(2), std::nullopt},  {L1(6), L1(7)},         {L1(5), L1(7)},         {L1(4), L1(7)},
+    {L1(3), L1(7)},         {L1(6), L1(12)},        {L1(5), L1(12)},        {L1(4), L1(12)},
+    {L1(3), L1(12)},        {L1(31), L1(44)},       {L1(43), std::nullopt}, {L1(31), L1(43)},
+    {L1(45), L2(0)},        {L1(45), std::nullopt}, {L1(14), std::nullopt}, {L1(20), std::nullopt},
+    {L1(19), std::nullopt}, {L1(18), std::nullopt}, {L1(46), std::nullopt},
+}};
+
+std::string Joined(std::string_view first, std::string_view second) {
+  std::string caption(first);
+  caption.push_back(' ');
+  caption.append(second);
+  return caption;
+}
+
+}  // namespace
+
+std::string_view CaptionText(CaptionRef caption) {
+  if (caption.array == CaptionArray::Label2) {
+    const auto index = static_cast<std::size_t>(caption.index);
+    return index < kLabel2Captions.size() ? kLabel2Captions[index] : std::string_view();
+  }
+  for (const auto& [index, text] : kLabel1Captions) {
+    if (index == caption.index) return text;
+  }
+  return {};
+}
+
+std::string CaptionName(CaptionRef caption) {
+  const char* const array = caption.array == CaptionArray::Label1 ? "Label1(" : "Label2(";
+  return array + std::to_string(caption.index) + ")";
+}
+
+std::string_view YearHeading() { return CaptionText(L1(kYearHeadingLabel)); }
+std::string_view ColumnHeading(int column) {
+  return CaptionText(L1(kColumnHeadingLabels.at(static_cast<std::size_t>(column))));
+}
+std::string_view RowCaption(int row) {
+  return CaptionText(L1(kRowCaptionLabels.at(static_cast<std::size_t>(row))));
+}
+
+std::string FieldCaption(FieldRef field) {
+  if (field.array == FieldArray::Text1) {
+    for (const auto& [index, caption] : kInputCaptions) {
+      if (index == field.index) return std::string(CaptionText(caption));
+    }
+    assert(false && "not an input field");
+    return {};
+  }
+  assert(IsResultField(field.index));
+  if (field.index < kFirstPlanTableField) {
+    const ResultCaption& caption = kSummaryCaptions[static_cast<std::size_t>(field.index)];
+    if (!caption.heading) return std::string(CaptionText(caption.row));
+    return Joined(CaptionText(caption.row), CaptionText(*caption.heading));
+  }
+  const int offset = field.index - kFirstPlanTableField;
+  return Joined(RowCaption(offset % kPlanRowCount), ColumnHeading(offset / kPlanRowCount));
+}
+
+}  // namespace plan
