@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "checked_arithmetic.h"
 #include "plan_steps.h"
 
 namespace plan {
@@ -18,13 +17,10 @@ bool ReadsAsZero(const PlanSheet& sheet, int input) {
   return parsed.ok() && parsed.value == 0.0;
 }
 
-// The input field a failed operation of the step is the fault of, if any.
+// The input field whose zero value made a division of the step fail, if any.
 std::optional<FieldRef> CauseOf(const PlanStep& step, FailureKind kind, const PlanSheet& sheet) {
-  if (kind == FailureKind::Overflow) {
-    if (step.causes.overflow == 0) return std::nullopt;
-    return FieldRef{FieldArray::Text1, step.causes.overflow};
-  }
-  for (const int input : step.causes.zero) {
+  if (kind == FailureKind::Overflow) return std::nullopt;
+  for (const int input : step.zero_causes) {
     if (input != 0 && ReadsAsZero(sheet, input)) return FieldRef{FieldArray::Text1, input};
   }
   return std::nullopt;
@@ -49,6 +45,8 @@ void RunStep(PlanSheet& sheet, const PlanStep& step, int number) {
       value = step.formula(Operands(sheet, row));
     } catch (const UnreadableField& unreadable) {
       throw StepStopped{{number, field, unreadable.field, unreadable.kind}};
+    } catch (const CausedFailure& caused) {
+      throw StepStopped{{number, field, std::nullopt, caused.kind, caused.cause}};
     } catch (const ArithmeticError& error) {
       throw StepStopped{
           {number, field, std::nullopt, error.kind(), CauseOf(step, error.kind(), sheet)}};

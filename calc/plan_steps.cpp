@@ -1,7 +1,5 @@
 #include "plan_steps.h"
 
-#include "checked_arithmetic.h"
-
 namespace plan {
 namespace {
 
@@ -12,8 +10,8 @@ constexpr PlanStep Copy(FieldRef from, int field, int count = 1) {
   return {field, count, TextForm::Copy, nullptr, from, {}};
 }
 constexpr PlanStep Compute(int field, TextForm form, Formula formula, int count = 1,
-                           FailureCauses causes = {}) {
-  return {field, count, form, formula, {}, causes};
+                           ZeroCauses zero_causes = {}) {
+  return {field, count, form, formula, {}, zero_causes};
 }
 
 constexpr int kOneField = 1;
@@ -97,18 +95,19 @@ constexpr std::array<PlanStep, kPlanStepCount> kPlanSteps = {{
             }),
     // Level (annuity) repayment: loan × r × (1 + r)^n / ((1 + r)^n − 1) with
     // the monthly rate r and n monthly payments. Without a period or without
-    // interest the formula divides by zero; a period too long overflows the
-    // power.
+    // interest the formula divides by zero.
     Compute(15, P0,
             [](const Operands& in) {
               const double loan = in.T(25);
               const double r = Divide(Divide(in.T(26), 100), 12);
               const double n = Multiply(in.T(27), 12);
-              const double numerator = Multiply(Multiply(loan, r), Power(Add(r, 1), n));
-              const double denominator = Subtract(Power(Add(r, 1), n), 1);
+              // A period too long overflows the power: the period is at fault.
+              const double numerator =
+                  Multiply(Multiply(loan, r), in.OverflowBlamedOn(27, Power, Add(r, 1), n));
+              const double denominator = Subtract(in.OverflowBlamedOn(27, Power, Add(r, 1), n), 1);
               return Divide(numerator, denominator);
             },
-            kOneField, {.zero = {27, 26}, .overflow = 27}),
+            kOneField, {27, 26}),
     Copy(Out(15), 17),
     // Balance: the monthly income less the repayment as shown, rounded.
     Compute(18, P0,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calculate_plan.h"
+#include "checked_arithmetic.h"
 #include "failure_kind.h"
 #include "number_text.h"
 #include "plan_fields.h"
@@ -14,6 +15,12 @@ namespace plan {
 struct UnreadableField {
   FieldRef field;
   FailureKind kind;
+};
+
+// Thrown by an operation that failed because of an input field's value.
+struct CausedFailure {
+  FailureKind kind;
+  FieldRef cause;
 };
 
 // What a formula sees of the sheet: every read is a fresh read of the
@@ -32,6 +39,18 @@ class Operands {
   // that rounded to zero) reads as zero.
   double L(int index) const {
     return Number(ParseResultNumber(sheet_.ResultText(index)), {FieldArray::Lbl, index});
+  }
+
+  // operation(a, b), whose overflow is the fault of the input Text1(input):
+  // a loan period too long for the power of the annuity formula.
+  double OverflowBlamedOn(int input, double (*operation)(double, double), double a,
+                          double b) const {
+    try {
+      return operation(a, b);
+    } catch (const ArithmeticError& error) {
+      if (error.kind() != FailureKind::Overflow) throw;
+      throw CausedFailure{error.kind(), {FieldArray::Text1, input}};
+    }
   }
 
   // The row of the table, 0 to 5, that the formula is computing.
@@ -56,13 +75,10 @@ enum class TextForm { General, Pattern0, Pattern1, Copy };
 // which the brackets evaluate, innermost first.
 using Formula = double (*)(const Operands&);
 
-// The input fields a failed operation of a step is the fault of: the first
-// of `zero` that reads as zero for a division by zero or an invalid
-// operation, `overflow` for an overflow. 0 is none.
-struct FailureCauses {
-  std::array<int, 2> zero{};
-  int overflow = 0;
-};
+// The input fields whose zero value makes a division of the step fail
+// (division by zero, or 0 / 0): the first of them that reads as zero is
+// named as the cause. 0 is none.
+using ZeroCauses = std::array<int, 2>;
 
 struct PlanStep {
   int first_field;  // the Lbl index written first
@@ -70,7 +86,7 @@ struct PlanStep {
   TextForm form;
   Formula formula;     // none for a copy
   FieldRef copy_from;  // for a copy
-  FailureCauses causes;
+  ZeroCauses zero_causes;
 };
 
 // The steps of the plan in the order they run; step n is element n - 1.

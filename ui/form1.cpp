@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 #include <new>
@@ -150,14 +151,23 @@ void Form1::SetTabOrder() {
 plan::PlanSheet& Form1::Sheet() { return sheet_; }
 
 bool Form1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    // Each activation puts the caret in the first field, except the return
-    // from a message of the window's own, which leaves it where the message
-    // wanted it.
-    QWidget* target = focus_after_own_message_ ? focus_after_own_message_.data() : inputs_[1];
-    target->setFocus(Qt::ActiveWindowFocusReason);
+  if (event->type() != QEvent::WindowActivate) return QWidget::event(event);
+  // Each activation puts the caret in the first field, except the return
+  // from a message of the window's own, which leaves it where the message
+  // wanted it.
+  if (!focus_after_own_message_) {
+    inputs_[1]->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
   }
-  return QWidget::event(event);
+  QWidget* target = focus_after_own_message_;
+  target->setFocus(Qt::ActiveWindowFocusReason);
+  const bool handled = QWidget::event(event);
+  // A line edit drops its selection after an activation that found it
+  // without the focus; the field at fault gets it back right after.
+  if (auto* field = qobject_cast<QLineEdit*>(target); field != nullptr && select_on_return_) {
+    QTimer::singleShot(0, field, [field] { field->selectAll(); });
+  }
+  return handled;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -187,7 +197,7 @@ void Form1::Calculate() {
     // A pasted text too large to copy: the run stops where it was, and the
     // window carries on.
     ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
-                   "メモリが足りないため、計画表を最後まで計算できませんでした。");
+                   "メモリが足りないため、計画表を最後まで計算できませんでした。", false);
     return;
   }
   if (failure) ReportFailure(*failure);
@@ -199,14 +209,15 @@ void Form1::ReportFailure(const plan::PlanFailure& failure) {
     input->setFocus(Qt::OtherFocusReason);
   }
   ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
-                 ToQString(plan::FailureReason(failure, sheet_)));
-  if (const auto field = failure.InputAtFault()) inputs_[field->index]->selectAll();
+                 ToQString(plan::FailureReason(failure, sheet_)),
+                 failure.InputAtFault().has_value());
 }
 
 // A warning of the window's own. What it says may quote what the user
 // typed, so every label of it shows plain text: nothing pasted can become
 // markup, a link or an image.
-void Form1::ShowOwnMessage(const QString& text, const QString& informative_text) {
+void Form1::ShowOwnMessage(const QString& text, const QString& informative_text,
+                           bool select_field) {
   QMessageBox message(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
   message.setTextFormat(Qt::PlainText);
   message.setInformativeText(informative_text);
@@ -214,8 +225,13 @@ void Form1::ShowOwnMessage(const QString& text, const QString& informative_text)
   // The caret stays where it is now (the field at fault) when the window
   // becomes active again.
   focus_after_own_message_ = QApplication::focusWidget();
+  select_on_return_ = select_field;
   message.exec();
   if (focus_after_own_message_) focus_after_own_message_->setFocus(Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(focus_after_own_message_.data());
+      field != nullptr && select_field) {
+    field->selectAll();
+  }
 }
 
 void Form1::CopyPlan() {

@@ -43,7 +43,9 @@ class Form1 : public QWidget {
   void SetTabOrder();
   void Calculate();
   void ReportFailure(const plan::PlanFailure& failure);
-  void ShowOwnMessage(const QString& text, const QString& informative_text);
+  // A warning of the window's own; select_field selects the text of the
+  // field that has the caret, the one the warning is about.
+  void ShowOwnMessage(const QString& text, const QString& informative_text, bool select_field);
   void CopyPlan();
 
   QWidget* layout_area_ = nullptr;
@@ -56,6 +58,7 @@ class Form1 : public QWidget {
   // Cleared as soon as the user types or clicks in the window, so that no
   // order or timing of the window system's activation events matters.
   QPointer<QWidget> focus_after_own_message_;
+  bool select_on_return_ = false;
 };
 
 }  // namespace ui

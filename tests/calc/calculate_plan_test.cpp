@@ -209,6 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeBaseFractionalPower",
                     {{26, "-2400"}, {27, "0.01"}},
                     {18, 15, std::nullopt, FailureKind::InvalidOperation}},
+        // The brackets add the construction cost and the works first: their
+        // sum overflows before the negative expenses could bring it back.
+        FailureCase{"CostBracketsOverflowFirst",
+                    {{1, kDblMaxText}, {2, kDblMaxText}, {3, "-" + kDblMaxText}},
+                    {2, 1, std::nullopt, FailureKind::Overflow}},
+        // loan × r is taken times the power before the division by the power
+        // less one: a loan near the largest double overflows there.
+        FailureCase{"RepaymentNumeratorOverflows",
+                    {{25, "1" + std::string(308, '0')}, {26, "1200"}, {27, "1"}},
+                    {18, 15, std::nullopt, FailureKind::Overflow}},
         FailureCase{"CostSumOverflows",
                     {{1, kDblMaxText}, {2, kDblMaxText}},
                     {2, 1, std::nullopt, FailureKind::Overflow}},
@@ -224,11 +234,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculatePlan, FreshSheetFailsAtTheSecondStep) {
   MemoryPlanSheet sheet;
+  sheet.SetInputText(1, "");
+  sheet.SetInputText(2, "1");  // not read: the empty cost stops the step first
   const auto failure = CalculatePlan(sheet);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->step, 2);
   EXPECT_EQ(failure->unreadable, (FieldRef{FieldArray::Text1, 1}));
-  for (int i = 1; i <= kResultFieldCount; ++i) EXPECT_EQ(sheet.ResultText(i), "");
+  // Step 1 copied the empty cost; nothing else was written.
+  EXPECT_EQ(sheet.ResultText(11), "");
+  MemoryPlanSheet marked;
+  for (int i = 1; i <= kResultFieldCount; ++i) marked.SetResultText(i, "before");
+  ASSERT_TRUE(CalculatePlan(marked));
+  for (int i = 1; i <= kResultFieldCount; ++i) {
+    EXPECT_EQ(marked.ResultText(i), i == 11 ? "" : "before") << "Lbl(" << i << ")";
+  }
+}
+
+// Where another order of the brackets rounds differently, the written order
+// holds: the land tax multiplies area and price, then 0.166, then 0.8, then
+// 0.014; the net income subtracts one cost at a time.
+TEST(CalculatePlan, BracketsDecideTheRounding) {
+  const auto land_tax = [](const std::string& area, const std::string& price) {
+    MemoryPlanSheet sheet = WorkedExample({{17, area}, {18, price}});
+    EXPECT_EQ(CalculatePlan(sheet), std::nullopt);
+    return sheet.ResultText(10);
+  };
+  EXPECT_EQ(land_tax("1250", "125"), "290.");    // 290.5 exactly, to the even 290
+  EXPECT_EQ(land_tax("1125", "1250"), "2614.");  // 2614.5 exactly, to the even 2614
+
+  // An annual income as large as the annual repayment: the written order
+  // leaves the taxes as the net income; adding the costs first would lose
+  // them in the repayment's rounding.
+  MemoryPlanSheet sheet = WorkedExample({{25, "1" + std::string(21, '0')}, {23, "0"}});
+  ASSERT_EQ(CalculatePlan(sheet), std::nullopt);
+  sheet.SetInputText(5, sheet.ResultText(15));
+  sheet.SetInputText(6, "0");
+  sheet.SetInputText(7, "0");
+  sheet.SetInputText(8, "1");
+  ASSERT_EQ(CalculatePlan(sheet), std::nullopt);
+  ASSERT_EQ(sheet.ResultText(20), sheet.ResultText(26));
+  EXPECT_EQ(sheet.ResultText(50), "-27");  // land tax 6, building tax 21
+  EXPECT_EQ(sheet.ResultText(52), "-48");  // land tax 6, building tax 42
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window at work: focus, the Tab key, the Calculate button, failed
 // plans, copying the plan, and what people paste into the fields.
 
+#include <sys/stat.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +181,111 @@ class Form1Behaviour : public QObject {
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 18));
     QCOMPARE(testing::Text1(*window_, 18)->selectedText(), QString("五十"));
     QCOMPARE(testing::Text1(*window_, 18)->text(), QString("五十"));
+  }
+
+  // The window's own message must not count as leaving it, whatever the
+  // order in which the window system reports the activations around it.
+  void caretStaysInTheFieldAtFaultAfterTheMessage_data() {
+    QTest::addColumn<QList<int>>("while_open");  // events sent while the box is open
+    QTest::addColumn<QList<int>>("after");       // events sent after it closed
+    const int activate = QEvent::WindowActivate;
+    const int deactivate = QEvent::WindowDeactivate;
+    QTest::newRow("none") << QList<int>{} << QList<int>{};
+    QTest::newRow("activation while open") << QList<int>{activate} << QList<int>{};
+    QTest::newRow("deactivate, activate after") << QList<int>{} << QList<int>{deactivate, activate};
+    QTest::newRow("activate, deactivate, activate after")
+        << QList<int>{} << QList<int>{activate, deactivate, activate};
+    QTest::newRow("activation on both sides") << QList<int>{activate} << QList<int>{activate};
+  }
+
+  void caretStaysInTheFieldAtFaultAfterTheMessage() {
+    QFETCH(QList<int>, while_open);
+    QFETCH(QList<int>, after);
+    const auto send = [this](const QList<int>& events) {
+      for (const int type : events) {
+        QEvent event(static_cast<QEvent::Type>(type));
+        QApplication::sendEvent(window_.get(), &event);
+      }
+    };
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, 18)->setText("五十");
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown, [&] { send(while_open); });
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    send(after);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 18));
+    QTRY_COMPARE(testing::Text1(*window_, 18)->selectedText(), QString("五十"));
+
+    // Once the user types again, an activation is the usual one again.
+    QTest::keyClick(testing::Text1(*window_, 18), Qt::Key_End);
+    send({QEvent::WindowDeactivate, QEvent::WindowActivate});
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
+  }
+
+  // A failure that an input's value caused puts the caret in that input.
+  void arithmeticFailurePutsTheCaretInItsCause_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zero rate") << 26 << "0"
+                               << "金利が 0 のため、「月返済額①」を計算できません。";
+    QTest::newRow("zero period") << 27 << "0"
+                                 << "返済期間が 0 のため、「月返済額①」を計算できません。";
+    QTest::newRow("period overflowing the power")
+        << 27 << "30000"
+        << "「返済期間」の値が大きすぎるため、「月返済額①」を計算できません。";
+  }
+
+  void arithmeticFailurePutsTheCaretInItsCause() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, field)->setText(text);
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    testing::Comd(*window_)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(testing::Comd(*window_), Qt::Key_Space);
+    QTRY_COMPARE(shown.informative_text, reason);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, field));
+    QCOMPARE(testing::Text1(*window_, field)->selectedText(), text);
+  }
+
+  // Whatever is typed is shown as typed: no markup is taken from it, so it
+  // can make the window load nothing. Opening the named pipe for reading
+  // would block, since no one writes to it.
+  void typedMarkupIsShownAsPlainText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("image from a local file") << "<img src=p.png>";
+    QTest::newRow("image from /dev/zero") << "<img src=/dev/zero>";
+    QTest::newRow("heading") << "<h1>5000</h1>";
+    QTest::newRow("anchor") << "<a href=p.png>5</a>";
+    QTest::newRow("entity") << "&lt;5000";
+  }
+
+  void typedMarkupIsShownAsPlainText() {
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pipe = folder.filePath("p.png");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString working_folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, 1)->setText(text);
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(QDir::setCurrent(working_folder));
+    QVERIFY(shown.plain_text_only);
+    QCOMPARE(shown.informative_text,
+             "「建築費」に数値を入力してください。（入力：「" + text + "」）");
+    QCOMPARE(testing::Lbl(*window_, 11)->textFormat(), Qt::PlainText);
   }
 
   void whateverIsPastedKeepsTheWindowWhole_data() {

@@ -45,13 +45,18 @@ QFrame* Line(const QWidget& window, int number) {
 CalculateButton* Comd(const QWidget& window) { return Named<CalculateButton>(window, "Comd"); }
 QWidget* LayoutArea(const QWidget& window) { return Named<QWidget>(window, "LaidOutArea"); }
 
-void CloseNextMessageBox(ShownMessage* shown) {
+void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close) {
   auto* poll = new QTimer;
   poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, shown] {
+  QObject::connect(poll, &QTimer::timeout, [poll, shown, before_close] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    *shown = {box->windowTitle(), box->text(), box->informativeText()};
+    bool plain = true;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      plain = plain && label->textFormat() == Qt::PlainText;
+    }
+    *shown = {box->windowTitle(), box->text(), box->informativeText(), plain};
+    if (before_close) before_close();
     poll->stop();
     poll->deleteLater();
     box->button(QMessageBox::Ok)->click();

@@ -34,10 +34,12 @@ struct ShownMessage {
   QString title;
   QString text;
   QString informative_text;
+  bool plain_text_only = false;  // every label of the box shows plain text
 };
 
-// Closes the next message box that opens, recording what it said.
-void CloseNextMessageBox(ShownMessage* shown);
+// Closes the next message box that opens, recording what it said; runs
+// before_close first, while the box is still open.
+void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close = {});
 
 // Shows the window, makes it the active window and waits for both.
 bool ShowAndActivate(Form1& window);
