@@ -37,7 +37,7 @@ void RunStep(PlanSheet& sheet, const PlanStep& step, int number) {
     const int field = step.first_field + row;
     if (step.form == TextForm::Copy) {
       // A copy takes the text character for character, whatever it holds.
-      sheet.SetResultText(field, FieldText(sheet, step.copy_from));
+      sheet.CopyToResult(step.copy_from, field);
       continue;
     }
     double value = 0.0;

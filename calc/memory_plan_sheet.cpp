@@ -19,16 +19,38 @@ int CheckedResult(int index) {
 
 }  // namespace
 
-std::string MemoryPlanSheet::InputText(int index) const { return inputs_[CheckedInput(index)]; }
+MemoryPlanSheet::MemoryPlanSheet() {
+  const auto empty = std::make_shared<const std::string>();
+  inputs_.fill(empty);
+}
 
-std::string MemoryPlanSheet::ResultText(int index) const { return results_[CheckedResult(index)]; }
+std::string MemoryPlanSheet::InputText(int index) const { return *inputs_[CheckedInput(index)]; }
+
+std::string MemoryPlanSheet::ResultText(int index) const {
+  const int checked = CheckedResult(index);
+  return shared_results_[checked] ? *shared_results_[checked] : results_[checked];
+}
 
 void MemoryPlanSheet::SetResultText(int index, std::string_view text) {
-  results_[CheckedResult(index)] = text;
+  const int checked = CheckedResult(index);
+  shared_results_[checked].reset();
+  results_[checked] = text;
+}
+
+void MemoryPlanSheet::CopyToResult(FieldRef from, int index) {
+  if (from.array != FieldArray::Text1) return PlanSheet::CopyToResult(from, index);
+  const int checked = CheckedResult(index);
+  results_[checked].clear();
+  shared_results_[checked] = inputs_[CheckedInput(from.index)];
 }
 
 void MemoryPlanSheet::SetInputText(int index, std::string_view text) {
-  inputs_[CheckedInput(index)] = text;
+  TakeInputText(index, std::string(text));
+}
+
+void MemoryPlanSheet::TakeInputText(int index, std::string&& text) {
+  // A result that shares the old text keeps it: the fields stay apart.
+  inputs_[CheckedInput(index)] = std::make_shared<const std::string>(std::move(text));
 }
 
 }  // namespace plan

@@ -23,12 +23,20 @@ class PlanSheet {
 
   // Sets Lbl(index) at once: a later read in the same calculation sees it.
   virtual void SetResultText(int index, std::string_view text) = 0;
+
+  // Sets Lbl(index) to the text of another field, character for character.
+  // A sheet may share the text instead of copying it.
+  virtual void CopyToResult(FieldRef from, int index);
 };
 
 // The current text of an input or result field.
 inline std::string FieldText(const PlanSheet& sheet, FieldRef field) {
   return field.array == FieldArray::Text1 ? sheet.InputText(field.index)
                                           : sheet.ResultText(field.index);
+}
+
+inline void PlanSheet::CopyToResult(FieldRef from, int index) {
+  SetResultText(index, FieldText(*this, from));
 }
 
 }  // namespace plan

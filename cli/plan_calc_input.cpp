@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "calc/plan_fields.h"
+#include "wording/message_quote.h"
 
 namespace {
 
 constexpr std::string_view kPrefix = "Text1(";
 constexpr std::string_view kSuffix = ")=";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kMostShownCharacters = 40;
 
 // The field index of a line "Text1(i)=…", written without sign or leading
 // zeros, and where its text begins.
@@ -24,33 +27,50 @@ std::optional<std::pair<int, std::size_t>> FieldOfLine(std::string_view line) {
   return std::pair{index, close + kSuffix.size()};
 }
 
-// A line as it may stand in an error message: short, without control bytes.
-std::string Shown(std::string_view line) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string shown;
-  for (const char c : line.substr(0, kMaxShown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
-  }
-  if (line.size() > kMaxShown) shown += "...";
-  return shown;
-}
-
 }  // namespace
 
-std::optional<std::string> ReadInputLines(std::string_view input, plan::MemoryPlanSheet& sheet) {
-  for (int number = 1; !input.empty(); ++number) {
-    const std::size_t newline = input.find('\n');
-    const std::string_view line = input.substr(0, newline);
-    input = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
-
-    const std::string where = "line " + std::to_string(number) + ": ";
-    const auto field = FieldOfLine(line);
-    if (!field) return where + "expected Text1(i)=TEXT, got '" + Shown(line) + "'";
-    if (!plan::IsInputField(field->first)) {
-      return where + "Text1(" + std::to_string(field->first) + ") is not an input field";
-    }
-    sheet.SetInputText(field->first, line.substr(field->second));
+std::optional<std::string> InputLines::Feed(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t newline = bytes.find('\n');
+    line_.append(bytes.substr(0, newline));
+    if (newline == std::string_view::npos) break;
+    bytes.remove_prefix(newline + 1);
+    if (auto error = TakeLine()) return error;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> InputLines::Finish() {
+  if (line_.empty()) return std::nullopt;
+  return TakeLine();
+}
+
+std::optional<std::string> InputLines::TakeLine() {
+  std::string line = std::exchange(line_, std::string());
+  ++number_;
+  if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  if (line.ends_with('\r')) line.pop_back();
+  if (line.empty()) return std::nullopt;
+
+  const std::string where = "line " + std::to_string(number_) + ": ";
+  const auto field = FieldOfLine(line);
+  if (!field) {
+    // The line is shown cut at a character, its invisible and control
+    // characters made visible, so that it cannot garble the terminal.
+    return where + "expected Text1(i)=TEXT, got '" +
+           plan::QuoteForMessage(line, kMostShownCharacters) + "'";
+  }
+  if (!plan::IsInputField(field->first)) {
+    return where + "Text1(" + std::to_string(field->first) + ") is not an input field";
+  }
+  // The text moves into the sheet: a long line is never held twice.
+  line.erase(0, field->second);
+  sheet_.TakeInputText(field->first, std::move(line));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadInputLines(std::string_view input, plan::MemoryPlanSheet& sheet) {
+  InputLines lines(sheet);
+  if (auto error = lines.Feed(input)) return error;
+  return lines.Finish();
 }

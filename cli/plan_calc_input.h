@@ -6,7 +6,29 @@
 
 #include "calc/memory_plan_sheet.h"
 
-// Sets the input fields from lines "Text1(i)=TEXT" separated by "\n"; the
-// text is everything after the first "=", unchanged. Returns what is wrong
-// when a line has another shape or names an index that has no input field.
+// Sets the input fields from lines "Text1(i)=TEXT" as they arrive, in
+// pieces of any size. The text is everything after the first "=",
+// unchanged. A line may end in "\n" or "\r\n" (a file saved on Windows); a
+// byte order mark at the very start is ignored, and so are empty lines.
+// A line of another shape, or one naming an index that has no input field,
+// is a usage error: the reader says what is wrong.
+class InputLines {
+ public:
+  explicit InputLines(plan::MemoryPlanSheet& sheet) : sheet_(sheet) {}
+
+  // Takes the next bytes of the input.
+  [[nodiscard]] std::optional<std::string> Feed(std::string_view bytes);
+
+  // The input has ended: takes its last line, when it had no line end.
+  [[nodiscard]] std::optional<std::string> Finish();
+
+ private:
+  std::optional<std::string> TakeLine();
+
+  plan::MemoryPlanSheet& sheet_;
+  std::string line_;
+  int number_ = 0;
+};
+
+// The whole input at once, by the same rules.
 std::optional<std::string> ReadInputLines(std::string_view input, plan::MemoryPlanSheet& sheet);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/number_text.h"
 #include "captions.h"
 
 namespace plan {
@@ -20,8 +21,21 @@ constexpr auto kSummaryOrder = std::to_array<FieldRef>({
     Out(16), Out(17), Out(18), Out(19),                                     // balance
 });
 
+// A spreadsheet takes a cell that begins with one of these as a formula.
+bool StartsAFormula(std::string_view cell) {
+  return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+}
+
 void AppendCell(std::string& text, std::string_view cell) {
   for (const char c : cell) text.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
+}
+
+// A field's text as a cell: a text that is no number and would start a
+// formula ("=HYPERLINK(…)") gets the apostrophe that makes it plain text;
+// number texts such as "-5" or "-." stay as they are.
+void AppendFieldCell(std::string& text, std::string_view cell) {
+  if (StartsAFormula(cell) && !ParseResultNumber(cell).ok()) text.push_back('\'');
+  AppendCell(text, cell);
 }
 
 }  // namespace
@@ -31,7 +45,7 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
   for (const FieldRef field : kSummaryOrder) {
     AppendCell(text, FieldCaption(field));
     text.push_back('\t');
-    AppendCell(text, FieldText(sheet, field));
+    AppendFieldCell(text, FieldText(sheet, field));
     text.push_back('\n');
   }
   text.push_back('\n');
@@ -45,7 +59,7 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
     text.append(RowCaption(row));
     for (const int first_field : kPlanColumnFirstFields) {
       text.push_back('\t');
-      AppendCell(text, sheet.ResultText(first_field + row));
+      AppendFieldCell(text, sheet.ResultText(first_field + row));
     }
     text.push_back('\n');
   }

@@ -24,5 +24,23 @@ TEST(MemoryPlanSheet, IndicesWithoutAFieldAreRejected) {
   for (const int i : {0, 62}) EXPECT_THROW(sheet.SetResultText(i, "1"), std::out_of_range);
 }
 
+// A copied input stays as it was copied, whatever happens to the input or
+// the copy afterwards.
+TEST(MemoryPlanSheet, CopiesStayApartFromTheirSource) {
+  MemoryPlanSheet sheet;
+  sheet.SetInputText(1, "5000");
+  sheet.CopyToResult({FieldArray::Text1, 1}, 11);
+  sheet.SetInputText(1, "6000");
+  EXPECT_EQ(sheet.ResultText(11), "5000");
+  EXPECT_EQ(sheet.InputText(1), "6000");
+  sheet.SetResultText(11, "1");
+  EXPECT_EQ(sheet.ResultText(11), "1");
+  EXPECT_EQ(sheet.InputText(1), "6000");
+  sheet.SetResultText(5, "60");
+  sheet.CopyToResult({FieldArray::Lbl, 5}, 16);
+  sheet.SetResultText(5, "61");
+  EXPECT_EQ(sheet.ResultText(16), "60");
+}
+
 }  // namespace
 }  // namespace plan

@@ -51,5 +51,26 @@ TEST(PlanAsTabSeparatedText, TabsAndLineBreaksInATextCannotBreakTheRows) {
   EXPECT_EQ(lines[39], "30年目\t\t\t\t\t\t\ta b");
 }
 
+TEST(PlanAsTabSeparatedText, NoFieldBecomesAFormula) {
+  MemoryPlanSheet sheet;
+  sheet.SetInputText(1, "=HYPERLINK(\"http://x\")");
+  sheet.SetInputText(2, "+1+1");
+  sheet.SetInputText(3, "@SUM(A1)");
+  sheet.SetInputText(5, "-5");
+  sheet.SetInputText(6, "=cmd|' /C calc'!A0");
+  sheet.SetInputText(7, "\t=1");
+  sheet.SetResultText(61, "-.");
+  sheet.SetResultText(60, "-1+1");
+  const std::vector<std::string> lines = Lines(PlanAsTabSeparatedText(sheet));
+  EXPECT_EQ(lines[0], "建築費\t'=HYPERLINK(\"http://x\")");
+  EXPECT_EQ(lines[1], "付帯工事\t'+1+1");
+  EXPECT_EQ(lines[2], "諸経費\t'@SUM(A1)");
+  EXPECT_EQ(lines[4], "家 　賃\t-5");
+  EXPECT_EQ(lines[5], "共益費\t'=cmd|' /C calc'!A0");
+  EXPECT_EQ(lines[6], "駐車場\t' =1");
+  EXPECT_EQ(lines[39], "30年目\t\t\t\t\t\t\t-.");
+  EXPECT_EQ(lines[38], "20年目\t\t\t\t\t\t\t'-1+1");
+}
+
 }  // namespace
 }  // namespace plan
