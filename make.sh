@@ -15,7 +15,7 @@ readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales clang
   libclang-rt-14-dev)
-readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz)
+readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

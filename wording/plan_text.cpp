@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "captions.h"
+#include "utf8.h"
 
 namespace plan {
 namespace {
@@ -26,8 +27,21 @@ bool StartsAFormula(std::string_view cell) {
   return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
 }
 
+// A cell's text on one line: control characters (tabs and line breaks
+// among them) become spaces, bytes that are no UTF-8 become U+FFFD.
 void AppendCell(std::string& text, std::string_view cell) {
-  for (const char c : cell) text.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
+  for (std::size_t pos = 0; pos < cell.size();) {
+    const Decoded decoded = DecodeUtf8(cell, pos);
+    const char32_t c = decoded.code_point;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      text.push_back(' ');
+    } else if (c == U'\uFFFD') {
+      text.append("\xEF\xBF\xBD");
+    } else {
+      text.append(cell.substr(pos, decoded.size));
+    }
+    pos += decoded.size;
+  }
 }
 
 // A field's text as a cell: a text that is no number and would start a

@@ -49,6 +49,31 @@ std::string CheckResultTextsReadBack(double x) {
   return {};
 }
 
+std::string CheckResultTextsRoundTrip(double x) {
+  const std::string general = GeneralNumberText(x);
+  if (general.empty() || general.find_first_not_of("-0123456789.") != std::string::npos) {
+    return Describe(x, "general text '" + general + "' is not plain digits");
+  }
+  const ParsedNumber read = ParseNumber(general);
+  if (read.failure && read.failure != FailureKind::Overflow) {
+    return Describe(x, "'" + general + "' does not read back");
+  }
+  if (read.ok() && GeneralNumberText(read.value) != general) {
+    return Describe(x, "'" + general + "' reads back as another general text");
+  }
+  for (const int decimals : {0, 1}) {
+    const double rounded = RoundHalfEven(x, decimals);
+    if (RoundHalfEven(rounded, decimals) != rounded) {
+      return Describe(x, "RoundHalfEven is not its own rounding");
+    }
+    const ParsedNumber back = ParseResultNumber(PatternText(x, decimals));
+    if (!back.ok() || back.value != rounded || std::signbit(back.value) != std::signbit(rounded)) {
+      return Describe(x, "pattern text does not read back as its rounding");
+    }
+  }
+  return {};
+}
+
 std::string CheckParsedValue(const std::string& text) {
   const ParsedNumber parsed = ParseNumber(text);
   if (parsed.failure == FailureKind::NotANumber) return {};

@@ -17,4 +17,10 @@ std::string CheckResultTextsReadBack(double x);
 // double. Returns what is wrong, or nothing.
 std::string CheckParsedValue(const std::string& text);
 
+// The cheap invariants of the same, without exact arithmetic: the general
+// text is plain digits and reads back (or overflows) to a value whose
+// general text is the same again; each pattern text reads back as
+// RoundHalfEven, which is its own rounding. x must be finite.
+std::string CheckResultTextsRoundTrip(double x);
+
 }  // namespace plan::testing

@@ -1,0 +1,90 @@
+// Any bytes as what plan-calc reads, and as the field texts of a copied
+// plan: what is echoed back in a usage message, and the plan as
+// tab-separated text, is valid UTF-8 without control characters, one line
+// a row, and no cell of it starts a live spreadsheet formula.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "calc/number_text.h"
+#include "cli/plan_calc_input.h"
+#include "wording/plan_text.h"
+#include "wording/utf8.h"
+
+namespace {
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+// Valid UTF-8 holding no control character other than the allowed ones.
+bool IsCleanText(std::string_view text, std::string_view allowed_controls) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const plan::Decoded decoded = plan::DecodeUtf8(text, pos);
+    const char32_t c = decoded.code_point;
+    if (c == U'\uFFFD' && text.substr(pos, 3) != "\xEF\xBF\xBD") return false;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (control && allowed_controls.find(static_cast<char>(c)) == std::string_view::npos) {
+      return false;
+    }
+    pos += decoded.size;
+  }
+  return true;
+}
+
+void CheckCopiedPlan(const plan::PlanSheet& sheet) {
+  const std::string text = plan::PlanAsTabSeparatedText(sheet);
+  Require(IsCleanText(text, "\t\n"), "the copied plan holds a control character or bad UTF-8");
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    const std::string_view line(text.data() + start, end - start);
+    ++lines;
+    for (std::size_t cell_start = 0; cell_start <= line.size();) {
+      std::size_t cell_end = line.find('\t', cell_start);
+      if (cell_end == std::string_view::npos) cell_end = line.size();
+      const std::string_view cell = line.substr(cell_start, cell_end - cell_start);
+      const bool formula =
+          !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
+      Require(!formula || plan::ParseResultNumber(cell).ok(), "a cell starts a formula");
+      cell_start = cell_end + 1;
+    }
+    start = end + 1;
+  }
+  Require(lines == 40, "the copied plan has another number of rows");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  plan::MemoryPlanSheet read;
+  if (const auto error = ReadInputLines(bytes, read)) {
+    Require(IsCleanText(*error, ""), "a usage message holds a control character or bad UTF-8");
+  } else {
+    (void)plan::CalculatePlan(read);
+    CheckCopiedPlan(read);
+  }
+
+  // The same bytes cut into field texts, straight into the sheet.
+  plan::MemoryPlanSheet sheet;
+  std::size_t pos = 0;
+  for (const int field : plan::kInputFields) {
+    const std::size_t length = pos < size ? (data[pos] % 24) : 0;
+    pos = std::min(size, pos + 1);
+    sheet.SetInputText(field, bytes.substr(pos, length));
+    pos = std::min(size, pos + length);
+  }
+  (void)plan::CalculatePlan(sheet);
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) sheet.SetResultText(i, bytes.substr(pos, 8));
+  CheckCopiedPlan(sheet);
+  return 0;
+}
