@@ -80,6 +80,7 @@ case "${1:-}" in
     cmake --preset bench
     cmake --build --preset bench
     build/bench/bench/calc_bench
+    build/bench/bench/plan_calc_memory_bench
     build/bench/bench/startup_bench
     install_missing "${TEST_PACKAGES[@]}"
     echo "Start-up on a real X server:"

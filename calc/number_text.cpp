@@ -83,17 +83,44 @@ class GroupingCheck {
 ParsedNumber NotANumber() { return {0.0, FailureKind::NotANumber}; }
 
 // The number in the form std::from_chars reads: ASCII sign, digits and point.
-// Field texts are short, so it lives on the stack unless the text is long.
+// While the text itself is in that form it is read in place, so that even a
+// very long text is never copied; otherwise the characters are gathered,
+// on the stack unless the text is long.
 class AsciiNumber {
  public:
-  explicit AsciiNumber(std::size_t capacity) {
-    if (capacity > sizeof small_) {
-      large_.reserve(capacity);
-      large_mode_ = true;
+  AsciiNumber(std::string_view text, std::size_t start)
+      : text_(text), start_(start), next_(start) {}
+
+  // c is what the character of `size` bytes at `pos` of the text stands for.
+  void Append(char c, std::size_t pos, std::size_t size) {
+    if (!gathered_ && pos == next_ && size == 1 && text_[pos] == c) {
+      ++next_;
+      return;
     }
+    if (!gathered_) Gather();
+    Push(c);
   }
 
-  void push_back(char c) {
+  const char* begin() const {
+    if (!gathered_) return text_.data() + start_;
+    return large_mode_ ? large_.data() : small_;
+  }
+  const char* end() const {
+    if (!gathered_) return text_.data() + next_;
+    return large_mode_ ? large_.data() + large_.size() : small_ + size_;
+  }
+
+ private:
+  void Gather() {
+    gathered_ = true;
+    if (text_.size() - start_ > sizeof small_) {
+      large_.reserve(text_.size() - start_);
+      large_mode_ = true;
+    }
+    for (std::size_t i = start_; i < next_; ++i) Push(text_[i]);
+  }
+
+  void Push(char c) {
     if (large_mode_) {
       large_.push_back(c);
     } else {
@@ -101,10 +128,10 @@ class AsciiNumber {
     }
   }
 
-  const char* begin() const { return large_mode_ ? large_.data() : small_; }
-  const char* end() const { return large_mode_ ? large_.data() + large_.size() : small_ + size_; }
-
- private:
+  std::string_view text_;
+  std::size_t start_;
+  std::size_t next_;  // where the text read in place ends
+  bool gathered_ = false;
   char small_[64];
   std::size_t size_ = 0;
   std::string large_;
@@ -150,10 +177,10 @@ ParsedNumber ParseNumber(std::string_view text) {
 
   skip_blanks();
 
-  AsciiNumber ascii(text.size() - pos);
+  AsciiNumber ascii(text, pos);
   if (pos < text.size()) {
     const Token sign = peek();
-    if (sign.symbol == Symbol::Minus) ascii.push_back('-');
+    if (sign.symbol == Symbol::Minus) ascii.Append('-', pos, sign.size);
     if (sign.symbol == Symbol::Minus || sign.symbol == Symbol::Plus) pos += sign.size;
   }
 
@@ -165,7 +192,7 @@ ParsedNumber ParseNumber(std::string_view text) {
     token = peek();
     if (token.symbol == Symbol::Digit) {
       digits = true;
-      ascii.push_back(token.digit);
+      ascii.Append(token.digit, pos, token.size);
       if (!point) {
         grouping.Digit();
         nonzero_integer_digit = nonzero_integer_digit || token.digit != '0';
@@ -173,7 +200,7 @@ ParsedNumber ParseNumber(std::string_view text) {
     } else if (token.symbol == Symbol::Point) {
       if (point || !grouping.IntegerPartEnds()) return NotANumber();
       point = true;
-      ascii.push_back('.');
+      ascii.Append('.', pos, token.size);
     } else if (token.symbol == Symbol::Comma) {
       if (point || !grouping.Comma()) return NotANumber();
     } else {
