@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds, and runs the program or its tests.
-#
-#   ./make.sh run     build and open the program (needs a desktop session)
-#   ./make.sh test    build and pass every test (also under the sanitizers),
-#                     then fuzz the calculation for FUZZ_SECONDS (60) a target
-#   ./make.sh bench   build and run the benchmarks
-#
-# Missing Debian packages are installed with apt-get (as root, or through
-# sudo); nothing is installed when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+usage() {
+  cat <<'USAGE'
+Usage: ./make.sh COMMAND
+
+  run     build and open the program (needs a desktop session)
+  test    build and pass every test (also under the sanitizers), then fuzz
+          the calculation for FUZZ_SECONDS (60) a target
+  bench   build and run the benchmarks
+
+Missing Debian packages are installed with apt-get (as root, or through
+sudo); nothing is installed when everything is there.
+USAGE
+}
 
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
@@ -87,7 +93,7 @@ case "${1:-}" in
     QT_QPA_PLATFORM=xcb scripts/with-x-session.sh build/bench/bench/startup_bench
     ;;
   *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    usage
     exit 2
     ;;
 esac
