@@ -19,7 +19,7 @@ USAGE
 
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
-readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales clang
+readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
   libclang-rt-14-dev)
 readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz)
 
@@ -87,6 +87,7 @@ case "${1:-}" in
     cmake --build --preset bench
     build/bench/bench/calc_bench
     build/bench/bench/plan_calc_memory_bench
+    build/bench/bench/plan_pdf_bench
     build/bench/bench/startup_bench
     install_missing "${TEST_PACKAGES[@]}"
     echo "Start-up on a real X server:"

@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
@@ -20,6 +26,7 @@
 #include "calculate_button.h"
 #include "form_layout.h"
 #include "japanese_fonts.h"
+#include "plan_page.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/failure_message.h"
@@ -83,6 +90,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   layout->addWidget(scroll);
 
   SetTabOrder();
+  auto* print = new QShortcut(QKeySequence::Print, this);
+  connect(print, &QShortcut::activated, this, &Form1::PrintWithPreview);
   resize(layout_area_->size());
 }
 
@@ -191,8 +200,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::Calculate() {
   std::optional<plan::PlanFailure> failure;
+  plan_complete_ = false;
   try {
     failure = plan::CalculatePlan(sheet_);
+    plan_complete_ = !failure;
   } catch (const std::bad_alloc&) {
     // A pasted text too large to copy: the run stops where it was, and the
     // window carries on.
@@ -222,15 +233,47 @@ void Form1::ShowOwnMessage(const QString& text, const QString& informative_text,
   message.setTextFormat(Qt::PlainText);
   message.setInformativeText(informative_text);
   for (QLabel* label : message.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  // The caret stays where it is now (the field at fault) when the window
-  // becomes active again.
-  focus_after_own_message_ = QApplication::focusWidget();
+  LendActivation();
   select_on_return_ = select_field;
   message.exec();
   if (focus_after_own_message_) focus_after_own_message_->setFocus(Qt::OtherFocusReason);
   if (auto* field = qobject_cast<QLineEdit*>(focus_after_own_message_.data());
       field != nullptr && select_field) {
     field->selectAll();
+  }
+}
+
+// The caret stays where it is now (the field at fault) when the window
+// becomes active again after a dialog of its own.
+void Form1::LendActivation() {
+  focus_after_own_message_ = QApplication::focusWidget();
+  select_on_return_ = false;
+}
+
+void Form1::PrintWithPreview() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(DefaultPlanPageLayout());
+  printer.setDocName(ToQString(plan::kPlanTitle));
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle("印刷プレビュー");
+  const PageDetails details{QDate::currentDate(), plan_complete_};
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this, details](QPrinter* target) { PrintPlan(*target, sheet_, details); });
+  LendActivation();
+  preview.exec();
+}
+
+void Form1::SavePdf() {
+  const QDate today = QDate::currentDate();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  LendActivation();
+  QString path = QFileDialog::getSaveFileName(
+      this, "PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)");
+  if (path.isEmpty()) return;
+  if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+  const QString reason = SavePlanPdf(path, sheet_, {today, plan_complete_});
+  if (!reason.isEmpty()) {
+    ShowOwnMessage("PDFを保存できませんでした。", "「" + path + "」：" + reason, false);
   }
 }
 
@@ -248,6 +291,9 @@ std::unique_ptr<QMenu> Form1::ContextMenuAt(const QPoint& global_position) {
     }
   }
   menu->addAction("計画表をコピー", this, &Form1::CopyPlan);
+  menu->addSeparator();
+  menu->addAction("印刷…", QKeySequence::Print, this, &Form1::PrintWithPreview);
+  menu->addAction("PDFに保存…", this, &Form1::SavePdf);
   return menu;
 }
 

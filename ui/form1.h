@@ -29,8 +29,12 @@ class Form1 : public QWidget {
 
   plan::PlanSheet& Sheet();
 
+  // Whether the last 「計算」 wrote the whole plan; a plan never calculated
+  // or stopped by a failure is not complete, and its print says so.
+  bool PlanComplete() const { return plan_complete_; }
+
   // The context menu at a point of the screen: 「コピー」 over a result field,
-  // and always 「計画表をコピー」.
+  // and always 「計画表をコピー」, 「印刷…」 and 「PDFに保存…」.
   std::unique_ptr<QMenu> ContextMenuAt(const QPoint& global_position);
 
  protected:
@@ -47,6 +51,10 @@ class Form1 : public QWidget {
   // field that has the caret, the one the warning is about.
   void ShowOwnMessage(const QString& text, const QString& informative_text, bool select_field);
   void CopyPlan();
+  void PrintWithPreview();
+  void SavePdf();
+  // Before a dialog of the window's own: the caret comes back where it is.
+  void LendActivation();
 
   QWidget* layout_area_ = nullptr;
   WindowPlanSheet::Inputs inputs_{};
@@ -59,6 +67,7 @@ class Form1 : public QWidget {
   // order or timing of the window system's activation events matters.
   QPointer<QWidget> focus_after_own_message_;
   bool select_on_return_ = false;
+  bool plan_complete_ = false;
 };
 
 }  // namespace ui

@@ -1,0 +1,41 @@
+// Producing the PDF of the worked example, as 「PDFに保存…」 writes it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "ui/plan_page.h"
+#include "worked_example.h"
+
+namespace {
+
+void BM_SaveWorkedExamplePdf(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet;
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
+    sheet.SetInputText(field, text);
+  }
+  if (plan::CalculatePlan(sheet)) return state.SkipWithError("the worked example failed");
+  QTemporaryDir folder;
+  const QString path = folder.filePath("plan.pdf");
+  for (auto _ : state) {
+    if (!ui::SavePlanPdf(path, sheet, {QDate(2026, 12, 20), true}).isEmpty()) {
+      return state.SkipWithError("the PDF was not written");
+    }
+  }
+}
+BENCHMARK(BM_SaveWorkedExamplePdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

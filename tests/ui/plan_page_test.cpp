@@ -1,0 +1,144 @@
+// The plan as a PDF, read back with the PDF tools people use: one A4
+// landscape page, the texts searchable in reading order, the fonts
+// embedded, the colours in their places, and the mark of an incomplete plan.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "ui/plan_page.h"
+#include "ui/text_conversion.h"
+#include "worked_example.h"
+
+namespace ui {
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    qWarning() << program << arguments << process.readAllStandardError();
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+plan::MemoryPlanSheet WorkedExample() {
+  plan::MemoryPlanSheet sheet;
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
+    sheet.SetInputText(field, text);
+  }
+  return sheet;
+}
+
+const QDate kPrintDate(2026, 12, 20);
+
+class PlanPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(folder_.isValid()); }
+
+  void workedExampleOnOneA4LandscapePage() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("plan.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, true}), QString());
+
+    const QString info = Run("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")),
+             qPrintable(info));
+
+    const QString text = Run("pdftotext", {"-layout", path, "-"});
+    QVERIFY(text.contains("ぬぴろアパート収支計画表"));
+    QVERIFY(text.contains("2026年12月20日"));
+    QVERIFY(text.contains("金額の単位は万円"));
+    QVERIFY(!text.contains("この計画表は計算が完了していません"));
+    QVERIFY(!text.contains("計算\n"));  // the button is not printed
+    qsizetype at = 0;
+    for (const char* caption : {"基本データ", "建築費", "付帯工事", "諸経費", "月返済額①",
+                                "ぬぴろ返済計画表", "1年目", "30年目"}) {
+      at = text.indexOf(QString::fromUtf8(caption), at);
+      QVERIFY2(at >= 0, caption);
+    }
+    for (int i = 1; i <= 61; ++i) {
+      QVERIFY2(text.contains(ToQString(plan::testing::kWorkedExampleResults[i - 1])),
+               qPrintable(QString("Lbl(%1)").arg(i)));
+    }
+    // The table's last row, read across.
+    QVERIFY(
+        text.contains(QRegularExpression("30年目\\s+720\\s+240\\s+6\\.\\s+42\\s+29\\.\\s+403\\s+"
+                                         "12174\\.")));
+
+    const QString fonts = Run("pdffonts", {path});
+    const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!rows.isEmpty());
+    for (const QString& row : rows) QVERIFY2(row.contains(" yes "), qPrintable(row));
+
+    QCOMPARE(Run("pdftoppm", {"-r", "50", "-png", "-singlefile", path, folder_.filePath("page")}),
+             QString());
+    const QImage page(folder_.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    // Pink, green and yellow where the input, the total and the cumulative
+    // cells stand (found by colour in the rendered page).
+    QVERIFY(Contains(page, QColor(255, 192, 255)));
+    QVERIFY(Contains(page, QColor(128, 255, 128)));
+    QVERIFY(Contains(page, QColor(255, 255, 128)));
+  }
+
+  void incompletePlanIsMarked() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    sheet.SetInputText(27, "0");
+    QVERIFY(plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("incomplete.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, false}), QString());
+    QVERIFY(
+        Run("pdftotext", {"-layout", path, "-"}).contains("この計画表は計算が完了していません"));
+  }
+
+  // A save that cannot be written says why and leaves what was there.
+  void failedSaveLeavesNoBrokenFile() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!SavePlanPdf("/proc/version", sheet, {kPrintDate, true}).isEmpty());
+    QVERIFY(
+        !SavePlanPdf(folder_.filePath("missing/plan.pdf"), sheet, {kPrintDate, true}).isEmpty());
+    QVERIFY(!QFile::exists(folder_.filePath("missing/plan.pdf")));
+
+    const QString existing = folder_.filePath("existing.pdf");
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QCOMPARE(SavePlanPdf(existing, sheet, {kPrintDate, true}), QString());
+    QFile replaced(existing);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QVERIFY(replaced.readAll().startsWith("%PDF-"));
+    QCOMPARE(QDir(folder_.path()).entryList({"existing*"}, QDir::Files).size(), 1);
+  }
+
+  void suggestedName() {
+    QCOMPARE(SuggestedPdfName(kPrintDate), QString("収支計画表_20261220.pdf"));
+  }
+
+ private:
+  static bool Contains(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == colour) return true;
+      }
+    }
+    return false;
+  }
+
+  QTemporaryDir folder_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::PlanPage)
+#include "plan_page_test.moc"

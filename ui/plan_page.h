@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QPageLayout>
+#include <QString>
+
+#include "calc/plan_sheet.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace ui {
+
+// What the page says besides the sheet.
+struct PageDetails {
+  QDate printed_on;
+  bool plan_complete = false;  // the last calculation wrote the whole plan
+};
+
+// A4 landscape with margins of 10 mm, the page the plan is printed on unless
+// the user picks another.
+QPageLayout DefaultPlanPageLayout();
+
+// Draws the plan sheet as the window lays it out (captions, fields with
+// their texts, borders, colours, lines, the legend and the notes, but not
+// the button) as vector graphics scaled to fit the painter's page, centred,
+// under a header with the title and the date and above the footer note.
+// A plan that is not complete carries a red mark saying so.
+void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
+                   const PageDetails& details);
+
+// The plan on one page of the device (a printer or a PDF writer).
+bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const PageDetails& details);
+
+// Writes the plan as a PDF file at path, never half: the file is written
+// beside it under another name and renamed when complete, so a failure
+// leaves an existing file as it was. Returns the reason on failure, empty
+// on success.
+QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details);
+
+// 「収支計画表_20261220.pdf」.
+QString SuggestedPdfName(const QDate& date);
+
+}  // namespace ui
