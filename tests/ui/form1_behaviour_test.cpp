@@ -365,6 +365,20 @@ class Form1Behaviour : public QObject {
     QVERIFY(lines.contains("30年目\t720\t240\t6.\t42\t29.\t403\t12174."));
   }
 
+  // The print marks a plan as incomplete until a calculation completes,
+  // and again after a failed one.
+  void planIsCompleteOnlyAfterACompleteRun() {
+    QVERIFY(!window_->PlanComplete());
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(window_->PlanComplete());
+    testing::Text1(*window_, 27)->setText("0");
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(!window_->PlanComplete());
+  }
+
   void resultFieldMenuCopiesItsText() {
     testing::TypeWorkedExample(*window_);
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
