@@ -9,10 +9,10 @@ namespace ui {
 namespace {
 
 constexpr int H = kFieldHeight;
-constexpr FontSpec kCaptionFont = kFieldFont;
-constexpr FontSpec kTitleFont = {FontFamily::PGothic, 11.25, true};
-constexpr FontSpec kSmallFont = {FontFamily::PGothic, 9.75, false};
-constexpr FontSpec kSmallestFont = {FontFamily::PGothic, 8.25, false};
+constexpr FontStyle kCaptionFont = kFieldFont;
+constexpr FontStyle kTitleFont = {FontFamily::PGothic, 11.25, true};
+constexpr FontStyle kSmallFont = {FontFamily::PGothic, 9.75, false};
+constexpr FontStyle kSmallestFont = {FontFamily::PGothic, 8.25, false};
 
 constexpr std::array<IndexedPlace, 13> kInputFieldPlaces = {{
     // Building cost block

@@ -18,16 +18,16 @@ enum class FontFamily {
   Gothic,         // "ＭＳ ゴシック" (fixed pitch)
 };
 
-struct FontSpec {
+struct FontStyle {
   FontFamily family;
   double points;
   bool bold;
 
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
-inline constexpr FontSpec kFieldFont = {FontFamily::PGothic, 11.25, false};
-inline constexpr FontSpec kWindowFont = {FontFamily::PGothic, 9.0, false};
+inline constexpr FontStyle kFieldFont = {FontFamily::PGothic, 11.25, false};
+inline constexpr FontStyle kWindowFont = {FontFamily::PGothic, 9.0, false};
 
 // A control of an array (Text1, Lbl, Label1, Label2) with its index.
 struct IndexedPlace {
@@ -39,7 +39,7 @@ struct IndexedPlace {
 struct CaptionPlace {
   int index;
   TwipRect place;
-  FontSpec font;
+  FontStyle font;
 };
 
 struct LinePlace {

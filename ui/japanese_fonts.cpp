@@ -16,8 +16,8 @@ QStringList Families(FontFamily family) {
 
 }  // namespace
 
-QFont JapaneseFont(const FontSpec& wanted) {
-  const FontSpec& resolved = wanted.family == FontFamily::WindowDefault ? kWindowFont : wanted;
+QFont JapaneseFont(const FontStyle& wanted) {
+  const FontStyle& resolved = wanted.family == FontFamily::WindowDefault ? kWindowFont : wanted;
   QFont font;
   font.setFamilies(Families(resolved.family));
   font.setStyleHint(resolved.family == FontFamily::Gothic ? QFont::Monospace : QFont::SansSerif);

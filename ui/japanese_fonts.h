@@ -9,6 +9,6 @@ namespace ui {
 // The font of a control. "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" are asked for first;
 // where they are not installed the metric-compatible IPA fonts stand in,
 // then any Japanese Gothic font, so no text shows as empty boxes.
-QFont JapaneseFont(const FontSpec& wanted);
+QFont JapaneseFont(const FontStyle& wanted);
 
 }  // namespace ui

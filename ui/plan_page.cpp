@@ -9,6 +9,7 @@
 #include "japanese_fonts.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/page_text.h"
 
 namespace ui {
 namespace {
@@ -19,9 +20,9 @@ constexpr int kFooterTwips = 480;
 constexpr int kTextInsetTwips = 45;
 
 // A font whose size is given in twips, the page's unit.
-QFont PageFont(const FontSpec& spec) {
-  QFont font = JapaneseFont(spec);
-  font.setPixelSize(static_cast<int>(spec.points * kTwipsPerPoint));
+QFont PageFont(const FontStyle& style) {
+  QFont font = JapaneseFont(style);
+  font.setPixelSize(static_cast<int>(style.points * kTwipsPerPoint));
   return font;
 }
 
@@ -93,16 +94,14 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
   painter.scale(scale, scale);
   painter.translate(-content.width() / 2, -content.height() / 2);
 
-  const FontSpec header_font = {FontFamily::PGothic, 11.25, true};
+  const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
   painter.setFont(PageFont(header_font));
   painter.setPen(Qt::black);
   const QRectF header(0, 0, content.width(), kHeaderTwips);
   painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, ToQString(plan::kPlanTitle));
   painter.drawText(header, Qt::AlignRight | Qt::AlignTop,
-                   QString("%1年%2月%3日")
-                       .arg(details.printed_on.year())
-                       .arg(details.printed_on.month())
-                       .arg(details.printed_on.day()));
+                   ToQString(plan::PrintDate(details.printed_on.year(), details.printed_on.month(),
+                                             details.printed_on.day())));
 
   painter.save();
   painter.translate(0, kHeaderTwips);
@@ -112,12 +111,12 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
   painter.setFont(PageFont(kFieldFont));
   painter.setPen(Qt::black);
   painter.drawText(QRectF(0, kHeaderTwips + kLaidOutArea.height, content.width(), kFooterTwips),
-                   Qt::AlignLeft | Qt::AlignBottom, "金額の単位は万円");
+                   Qt::AlignLeft | Qt::AlignBottom, ToQString(plan::kPageFooter));
   if (!details.plan_complete) {
     painter.setFont(PageFont(header_font));
     painter.setPen(QColor(255, 0, 0));
     painter.drawText(QRectF(0, kHeaderTwips + kLaidOutArea.height, content.width(), kFooterTwips),
-                     Qt::AlignRight | Qt::AlignBottom, "この計画表は計算が完了していません");
+                     Qt::AlignRight | Qt::AlignBottom, ToQString(plan::kIncompletePlanMark));
   }
   painter.restore();
 }
@@ -154,7 +153,7 @@ QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const Pag
 }
 
 QString SuggestedPdfName(const QDate& date) {
-  return "収支計画表_" + date.toString("yyyyMMdd") + ".pdf";
+  return ToQString(plan::SuggestedPdfName(date.year(), date.month(), date.day()));
 }
 
 }  // namespace ui

@@ -17,7 +17,6 @@ inline constexpr std::string_view kPlanTitle = "ぬぴろアパート収支計�
 inline constexpr std::string_view kLegendNote = "ピンクの処は必ず入力してください";
 inline constexpr std::string_view kHalvingNote = "３年間１/２";
 inline constexpr std::string_view kCalculateCaption = "計算";
-inline constexpr std::string_view kUnitsNote = "（金額の単位：万円）";
 
 // The caption label arrays: Label1 (captions, headings and notes) and
 // Label2 (the small unit captions inside the tax and fee block).

@@ -1,0 +1,18 @@
+#include "page_text.h"
+
+namespace plan {
+namespace {
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+std::string PrintDate(int year, int month, int day) {
+  return std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日";
+}
+
+std::string SuggestedPdfName(int year, int month, int day) {
+  return "収支計画表_" + std::to_string(year) + TwoDigits(month) + TwoDigits(day) + ".pdf";
+}
+
+}  // namespace plan
