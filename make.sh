@@ -11,6 +11,8 @@ Usage: ./make.sh COMMAND
   test    build and pass every test (also under the sanitizers), then fuzz
           the calculation for FUZZ_SECONDS (60) a target
   bench   build and run the benchmarks
+  package build the Debian package build/packages/apartment-plan_VERSION_ARCH.deb;
+          install it with: apt-get install ./build/packages/apartment-plan_*.deb
 
 Missing Debian packages are installed with apt-get (as root, or through
 sudo); nothing is installed when everything is there.
@@ -19,8 +21,11 @@ USAGE
 
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic)
+# dpkg-shlibdeps (dpkg-dev) finds the package's dependencies; CPack asks
+# file(1) which files are programs.
+readonly PACKAGE_PACKAGES=(dpkg-dev file)
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
-  libclang-rt-14-dev)
+  libclang-rt-14-dev desktop-file-utils appstream groff-base lintian "${PACKAGE_PACKAGES[@]}")
 readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz)
 
 as_root() {
@@ -80,6 +85,10 @@ case "${1:-}" in
     cmake --workflow --preset test
     run_fuzzers
     cmake --workflow --preset sanitize
+    ;;
+  package)
+    install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    cmake --workflow --preset package
     ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}"

@@ -12,7 +12,9 @@
 #include "calc/memory_plan_sheet.h"
 #include "checked_output.h"
 #include "plan_calc_input.h"
+#include "project_identity.h"
 #include "wording/failure_message.h"
+#include "wording/message_quote.h"
 
 namespace {
 
@@ -80,9 +82,10 @@ ReadOutcome ReadInput(std::FILE* in, plan::MemoryPlanSheet& sheet) {
 int Run(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") return Print(kUsage, kExitCompleted);
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    return Print("plan-calc " APARTMENT_PLAN_VERSION "\n", kExitCompleted);
+    return Print(std::string("plan-calc ") + project::kVersion + "\n", kExitCompleted);
   }
-  if (argc > 1) return UsageError("unexpected argument '" + std::string(argv[1]) + "'");
+  if (argc > 1)
+    return UsageError("unexpected argument '" + plan::QuoteForMessage(argv[1], 40) + "'");
 
   plan::MemoryPlanSheet sheet;
   const ReadOutcome read = ReadInput(stdin, sheet);

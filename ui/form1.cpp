@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "form_layout.h"
 #include "japanese_fonts.h"
 #include "plan_page.h"
+#include "project_identity.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/failure_message.h"
@@ -70,8 +72,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
   setObjectName("Form1");
   setWindowTitle(ToQString(plan::kPlanTitle));
   InitIconResource();
-  // Read as PNG straight away: no probing of image format plugins at start.
-  setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
+  // The desktop's icon theme first, where the package installs the icon in
+  // every size; the built-in one, read as PNG straight away (no probing of
+  // image format plugins), when the program runs from its build folder.
+  setWindowIcon(QIcon::fromTheme(project::kApplicationId,
+                                 QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG"))));
   setFont(JapaneseFont(kWindowFont));
 
   auto* scroll = new QScrollArea(this);
