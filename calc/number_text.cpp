@@ -38,6 +38,9 @@ Token ReadToken(std::string_view text, std::size_t pos) {
     default:
       break;
   }
+  // The no-break space U+00A0 (C2 A0), which text copied from web pages and
+  // spreadsheets carries around numbers, is a blank like the space.
+  if (c == 0xC2 && text.size() - pos >= 2 && byte(1) == 0xA0) return {Symbol::Blank, 0, 2};
   if (text.size() - pos < 3) return {Symbol::Other, 0, 1};
   // The ideographic space U+3000 is E3 80 80 in UTF-8.
   if (c == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return {Symbol::Blank, 0, 3};

@@ -6,10 +6,11 @@
 
 namespace plan {
 
-// A field's text made fit to stand inside a one-line message: invalid UTF-8,
-// control characters and the invisible marks that reorder or hide text are
-// each shown as U+FFFD, and a text longer than max_characters is cut there
-// and ends in "…". Whatever a person pasted, the message stays readable.
+// A field's text made fit to stand inside a one-line message: control
+// characters and the invisible characters that hide or reorder text are each
+// shown by their code, as "5000<U+200B>", invalid UTF-8 as U+FFFD, and a
+// text longer than max_characters is cut there and ends in "…". Whatever a
+// person pasted, the message stays readable and shows what is wrong.
 std::string QuoteForMessage(std::string_view text, std::size_t max_characters = 20);
 
 }  // namespace plan

@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"１２３", 123.0}, ParseCase{"１．５", 1.5}, ParseCase{"－２", -2.0},
         ParseCase{"＋２", 2.0}, ParseCase{"　１　", 1.0}, ParseCase{" \u3000 8", 8.0},
         ParseCase{"1２.５", 12.5},
+        // Copied from a web page or a spreadsheet: no-break spaces around.
+        ParseCase{"\u00a05000\u00a0", 5000.0}, ParseCase{"1\u00a0", 1.0},
+        ParseCase{"\u00a0\u3000 -2.5", -2.5},
         // Grouping commas in their places.
         ParseCase{"5,000", 5000.0}, ParseCase{"1,234,567.5", 1234567.5},
         ParseCase{"-12,345", -12345.0}, ParseCase{"１，０００", 1000.0},
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberRejects,
                                            "- 1", "1-", "inf", "nan", "0x10", "\t1", "1\n", "\xff",
                                            "1\xef\xbc", "\xe3\x80", "1\0"s, "５,00", ",5", "1,2345",
                                            "12345,678", "1,000,00", "1,,000", "1,", "1,000.5,0",
-                                           ".5,0", "1.000,5", "٣", "1\u00a0"));
+                                           ".5,0", "1.000,5", "٣", "\u00a0", "5\u00a0000",
+                                           "1\xc2", "5000\u200b", "\ufeff5", "5\u00ad0"));
 
 TEST(ParseNumber, ValueBeyondADoubleIsAnOverflow) {
   for (const std::string& text :

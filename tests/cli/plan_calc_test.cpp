@@ -284,7 +284,7 @@ TEST(PlanCalc, UsageMessageQuotesTheLineSafely) {
                          "建…'\nTry 'plan-calc --help'.\n");
   const Outcome controls = RunPlanCalc("a\x1b\u202E\x85\n");
   EXPECT_EQ(controls.err,
-            "plan-calc: line 1: expected Text1(i)=TEXT, got 'a\uFFFD\uFFFD\uFFFD'\nTry 'plan-calc "
+            "plan-calc: line 1: expected Text1(i)=TEXT, got 'a<U+001B><U+202E>\uFFFD'\nTry 'plan-calc "
             "--help'.\n");
 }
 

@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{{5, "6万"}},
                     "「家 　賃」に数値を入力してください。（入力：「6万」）",
                     "手順 3、Lbl(2)「家賃収入 月額収入」"},
+        // An invisible character copied with the number is shown by its code.
+        MessageCase{{{1, "5000\u200B"}},
+                    "「建築費」に数値を入力してください。（入力：「5000<U+200B>」）",
+                    "手順 2、Lbl(1)「建築費総費用合計」"},
         MessageCase{{{18, std::string(400, '9')}},
                     "「坪単価」の数値が大きすぎます。（入力：「99999999999999999999…」）",
                     "手順 13、Lbl(10)「固定資産税 土地（時価）」"},
