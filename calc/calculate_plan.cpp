@@ -1,5 +1,6 @@
 #include "calculate_plan.h"
 
+#include <array>
 #include <string>
 
 #include "plan_steps.h"
@@ -67,6 +68,24 @@ std::optional<PlanFailure> CalculatePlan(PlanSheet& sheet) {
     return stopped.failure;
   }
   return std::nullopt;
+}
+
+std::vector<int> ResultsNotWritten(const PlanFailure& failure) {
+  std::array<bool, kResultFieldCount + 1> written{};
+  const auto& steps = PlanSteps();
+  for (int number = 1; number <= failure.step && number <= kPlanStepCount; ++number) {
+    const PlanStep& step = steps[static_cast<std::size_t>(number - 1)];
+    for (int field = step.first_field; field < step.first_field + step.field_count; ++field) {
+      // The failing step wrote its fields up to the one it failed on.
+      if (number == failure.step && field >= failure.field) break;
+      written[static_cast<std::size_t>(field)] = true;
+    }
+  }
+  std::vector<int> stale;
+  for (int field = 1; field <= kResultFieldCount; ++field) {
+    if (!written[static_cast<std::size_t>(field)]) stale.push_back(field);
+  }
+  return stale;
 }
 
 }  // namespace plan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "failure_kind.h"
 #include "plan_fields.h"
@@ -36,5 +37,9 @@ struct PlanFailure {
 // written before keep their new texts, the later ones their old texts.
 // Returns that failure, or nothing when the whole plan was written.
 [[nodiscard]] std::optional<PlanFailure> CalculatePlan(PlanSheet& sheet);
+
+// The Lbl indices, in increasing order, that a run stopped by this failure
+// did not write: they still hold the texts of an earlier run.
+std::vector<int> ResultsNotWritten(const PlanFailure& failure);
 
 }  // namespace plan

@@ -1,12 +1,47 @@
 #include "box_label.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "device_pixels.h"
 
 namespace ui {
 namespace {
 
 // More characters than any field can show at its width.
 constexpr qsizetype kMostVisibleCharacters = 400;
+// Beyond this many characters no spacing or size makes a text fit.
+constexpr qsizetype kMostFittedCharacters = 80;
+// Closing up the letters, then shrinking the font, down to a size that can
+// still be read.
+constexpr int kLetterSpacings[] = {95, 90};
+constexpr qreal kFontStep = 0.5;
+constexpr qreal kSmallestPoints = 8.0;
+// A tooltip shows a long text in lines of this many characters.
+constexpr qsizetype kTooltipLineCharacters = 60;
+constexpr qsizetype kMostTooltipCharacters = 2000;
+
+// The text of a field from an earlier calculation: greyed, and still dark
+// enough to read on white, green and yellow (contrast above 4.5:1).
+const QColor kStaleText(0x5f, 0x5f, 0x5f);
+
+bool Fits(const QFont& font, const QString& text, qreal width) {
+  return QFontMetricsF(font).horizontalAdvance(text) <= width;
+}
+
+// Numbers have no spaces to wrap at: the tooltip breaks them itself.
+QString TooltipText(const QString& text) {
+  QString lines;
+  const qsizetype shown = std::min(text.size(), kMostTooltipCharacters);
+  for (qsizetype from = 0; from < shown; from += kTooltipLineCharacters) {
+    if (from > 0) lines += '\n';
+    lines += text.mid(from, std::min(kTooltipLineCharacters, shown - from));
+  }
+  if (shown < text.size()) lines += "…";
+  return lines;
+}
 
 }  // namespace
 
@@ -20,11 +55,20 @@ BoxLabel::BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent)
 }
 
 void BoxLabel::SetColours(const QColor& background, const QColor& text) {
+  background_ = background;
+  text_colour_ = text;
+  // Kept in the palette too, for whoever asks the widget its colours.
   QPalette colours = palette();
   colours.setColor(QPalette::Window, background);
   colours.setColor(QPalette::WindowText, text);
   setPalette(colours);
-  setAutoFillBackground(true);
+  update();
+}
+
+void BoxLabel::SetStale(bool stale) {
+  if (stale_ == stale) return;
+  stale_ = stale;
+  update();
 }
 
 QString BoxLabel::VisibleText() const {
@@ -42,14 +86,64 @@ QString BoxLabel::VisibleText() const {
   return all.left(length);
 }
 
+BoxLabel::Fit BoxLabel::FitText() const {
+  const qreal width = contentsRect().width();
+  QFont fitted = font();
+  const QString visible = VisibleText();
+  if (Fits(fitted, visible, width)) return {fitted, visible, false};
+  if (text().size() <= kMostFittedCharacters) {
+    for (const int spacing : kLetterSpacings) {
+      fitted.setLetterSpacing(QFont::PercentageSpacing, spacing);
+      if (Fits(fitted, visible, width)) return {fitted, visible, false};
+    }
+    for (qreal points = font().pointSizeF() - kFontStep; points >= kSmallestPoints;
+         points -= kFontStep) {
+      fitted.setPointSizeF(points);
+      if (Fits(fitted, visible, width)) return {fitted, visible, false};
+    }
+  }
+  fitted = font();
+  fitted.setLetterSpacing(QFont::PercentageSpacing,
+                          kLetterSpacings[std::size(kLetterSpacings) - 1]);
+  const Qt::TextElideMode side = (alignment() & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight;
+  return {fitted, QFontMetricsF(fitted).elidedText(visible, side, width), true};
+}
+
+bool BoxLabel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // Only a field that cannot show its whole text explains itself.
+    if (FitText().cut) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TooltipText(text()), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 void BoxLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(contentsRect(), static_cast<int>(alignment()), VisibleText());
-  if (bordered_) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  {
+    const DevicePixels pixels(painter, *this);
+    const QRectF outline = pixels.Outline();
+    const qreal border = bordered_ ? pixels.LineWidth() : 0;
+    if (background_) {
+      painter.fillRect(outline.adjusted(border, border, -border, -border), *background_);
+    }
+    // Fields of fixed colours keep a black border; captions drawn on the
+    // desktop's own background take its text colour for theirs.
+    if (bordered_) {
+      pixels.DrawFrame(background_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+    }
   }
+  const Fit fit = FitText();
+  painter.setFont(fit.font);
+  QColor colour = text_colour_.value_or(palette().color(QPalette::WindowText));
+  if (stale_) colour = kStaleText;
+  painter.setPen(colour);
+  painter.drawText(contentsRect(), static_cast<int>(alignment()), fit.shown);
 }
 
 }  // namespace ui

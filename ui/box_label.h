@@ -1,28 +1,52 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <optional>
 
 namespace ui {
 
 // A label as the window draws its fields and captions: plain text, a
-// background and text colour of its own, and optionally a single black
-// border. It never takes the keyboard focus. However long its text, it lays
-// out only the part that can show, so a pasted megabyte stays responsive.
+// background and text colour of its own, and optionally a single border.
+// It never takes the keyboard focus. However long its text, it lays out
+// only the part that can show, so a pasted megabyte stays responsive.
+//
+// A text too wide for the field is never cut silently: the letters first
+// close up, then the font shrinks down to a readable size, and when that is
+// not enough the field shows the end of the text after 「…」, with the whole
+// text as its tooltip. The text itself stays whole.
 class BoxLabel : public QLabel {
   Q_OBJECT
 
  public:
   BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent);
 
+  // Fixed colours, the same on any desktop palette, light or dark.
   void SetColours(const QColor& background, const QColor& text);
+  // A field left from an earlier calculation shows its text greyed.
+  void SetStale(bool stale);
+  bool Stale() const { return stale_; }
+
+  // How the text is shown now: the font it is drawn in, and whether only
+  // its end could be shown.
+  struct Fit {
+    QFont font;
+    QString shown;
+    bool cut;
+  };
+  Fit FitText() const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString VisibleText() const;
 
   bool bordered_;
+  bool stale_ = false;
+  std::optional<QColor> background_;
+  std::optional<QColor> text_colour_;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,24 +15,29 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <limits>
+#include <algorithm>
 #include <new>
 
+#include "accessible_roles.h"
 #include "box_label.h"
 #include "calc/calculate_plan.h"
 #include "calculate_button.h"
 #include "form_layout.h"
+#include "input_field.h"
 #include "japanese_fonts.h"
 #include "plan_page.h"
 #include "project_identity.h"
+#include "separator_line.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/failure_message.h"
+#include "wording/input_refusal.h"
 #include "wording/plan_text.h"
 
 // The icon's resource lives in this static library, which the linker would
@@ -79,7 +85,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_) {
                                  QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG"))));
   setFont(JapaneseFont(kWindowFont));
 
+  InstallAccessibleRoles();
   auto* scroll = new QScrollArea(this);
+  scroll_ = scroll;
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,16 +113,13 @@ Form1::~Form1() = default;
 void Form1::CreateControls() {
   QWidget* area = layout_area_;
   for (const IndexedPlace& place : InputFieldPlaces()) {
-    auto* field = new QLineEdit(area);
+    auto* field = new InputField(area);
     field->setObjectName(ToQString(plan::FieldName({plan::FieldArray::Text1, place.index})));
     field->setGeometry(ToPixels(place.place));
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setMaxLength(std::numeric_limits<int>::max());
-    QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, kInputBackground);
-    field->setPalette(colours);
     field->setAccessibleName(Caption({plan::FieldArray::Text1, place.index}));
     field->installEventFilter(this);
+    connect(field, &InputField::InputRefused, this,
+            [this, index = place.index](qsizetype length) { RefuseInput(index, length); });
     inputs_[place.index] = field;
   }
   for (const IndexedPlace& place : ResultFieldPlaces()) {
@@ -133,13 +138,13 @@ void Form1::CreateControls() {
   legend_swatch->setObjectName("Label5");
   legend_swatch->setGeometry(ToPixels(kLegendSwatch));
   legend_swatch->SetColours(kInputBackground, Qt::black);
+  // The swatch shows what the note beside it says: pink is to be filled in.
+  legend_swatch->setAccessibleName(ToQString(plan::kLegendNote));
 
   const auto lines = LinePlaces();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto* line = new QFrame(area);
+    auto* line = new SeparatorLine(area);
     line->setObjectName(QString("Line%1").arg(i + 1));
-    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setLineWidth(1);
     line->setGeometry(TwipsToPixels(lines[i].left), TwipsToPixels(lines[i].top),
                       TwipsToPixels(lines[i].right - lines[i].left), 1);
   }
@@ -150,6 +155,39 @@ void Form1::CreateControls() {
   comd_->setFont(JapaneseFont(kWindowFont));
   comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
+  FindCaptions();
+}
+
+// Each input field's caption is the label just left of it on its row.
+void Form1::FindCaptions() {
+  const QList<BoxLabel*> labels = layout_area_->findChildren<BoxLabel*>();
+  for (const int index : plan::kInputFields) {
+    const QRect field = inputs_[index]->geometry();
+    for (BoxLabel* label : labels) {
+      const QRect place = label->geometry();
+      const bool beside = place.top() == field.top() && place.right() < field.left();
+      if (beside &&
+          (captions_[index] == nullptr || place.right() > captions_[index]->geometry().right())) {
+        captions_[index] = label;
+      }
+    }
+  }
+}
+
+// Whatever gave it the focus (Tab, a jump, the return from a message, a
+// click, activation), the field comes into view with its caption, so the
+// user never types blind on a small screen.
+void Form1::BringIntoView(QWidget* control) {
+  QRect shown = control->geometry();
+  for (const int index : plan::kInputFields) {
+    if (inputs_[index] == control && captions_[index] != nullptr) {
+      shown |= captions_[index]->geometry();
+    }
+  }
+  constexpr int kMargin = 8;
+  const QPoint centre = shown.center();
+  scroll_->ensureVisible(centre.x(), centre.y(), shown.width() / 2 + kMargin,
+                         shown.height() / 2 + kMargin);
 }
 
 // The focus order: the input fields block by block, in their index order,
@@ -189,6 +227,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     focus_after_own_message_.clear();  // the user is back at work
   }
+  if (type == QEvent::FocusIn) BringIntoView(static_cast<QWidget*>(watched));
   if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -211,22 +250,41 @@ void Form1::Calculate() {
     plan_complete_ = !failure;
   } catch (const std::bad_alloc&) {
     // A pasted text too large to copy: the run stops where it was, and the
-    // window carries on.
-    ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
-                   "メモリが足りないため、計画表を最後まで計算できませんでした。", false);
+    // window carries on. Where it stopped is not known, so every field may
+    // be left from before.
+    constexpr std::string_view kOutOfMemory =
+        "メモリが足りないため、計画表を最後まで計算できませんでした。";
+    failure_reason_ = kOutOfMemory;
+    for (int i = 1; i <= plan::kResultFieldCount; ++i) ResultBox(i)->SetStale(true);
+    ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。", ToQString(kOutOfMemory), false);
     return;
   }
+  failure_reason_.clear();
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) ResultBox(i)->SetStale(false);
   if (failure) ReportFailure(*failure);
 }
 
+BoxLabel* Form1::ResultBox(int index) const { return static_cast<BoxLabel*>(results_[index]); }
+
 void Form1::ReportFailure(const plan::PlanFailure& failure) {
+  // The fields the run did not reach still show an earlier plan: greyed
+  // until a run completes.
+  for (const int index : plan::ResultsNotWritten(failure)) ResultBox(index)->SetStale(true);
+  failure_reason_ = plan::FailureReason(failure, sheet_);
   if (const auto field = failure.InputAtFault()) {
     QLineEdit* input = inputs_[field->index];
     input->setFocus(Qt::OtherFocusReason);
   }
-  ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。",
-                 ToQString(plan::FailureReason(failure, sheet_)),
+  ShowOwnMessage(ToQString(plan::kFailureHeadline) + "。", ToQString(failure_reason_),
                  failure.InputAtFault().has_value());
+}
+
+void Form1::RefuseInput(int index, qsizetype length) {
+  const std::string caption = plan::FieldCaption({plan::FieldArray::Text1, index});
+  ShowOwnMessage(ToQString(plan::kInputRefusedHeadline) + "。",
+                 ToQString(plan::InputTooLongReason(caption, static_cast<std::size_t>(length),
+                                                    InputField::kMaxLength)),
+                 false);
 }
 
 // A warning of the window's own. What it says may quote what the user
@@ -238,6 +296,7 @@ void Form1::ShowOwnMessage(const QString& text, const QString& informative_text,
   message.setTextFormat(Qt::PlainText);
   message.setInformativeText(informative_text);
   for (QLabel* label : message.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  WidenToFit(message);
   LendActivation();
   select_on_return_ = select_field;
   message.exec();
@@ -245,6 +304,32 @@ void Form1::ShowOwnMessage(const QString& text, const QString& informative_text,
   if (auto* field = qobject_cast<QLineEdit*>(focus_after_own_message_.data());
       field != nullptr && select_field) {
     field->selectAll();
+  }
+}
+
+// Wide enough for the title in the window's frame and for each line of the
+// text without a break inside a word (Japanese breaks between any two
+// characters), up to most of the screen.
+void Form1::WidenToFit(QMessageBox& message) const {
+  const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
+  const int most = screen.isValid() ? screen.width() * 4 / 5 : 1000;
+  for (QLabel* label : message.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    int widest = 0;
+    for (const QString& line : label->text().split('\n')) {
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line) + 2);
+    }
+    label->setMinimumWidth(std::min(widest, most));
+  }
+  // The frame's title bar also holds the icon and the close button.
+  constexpr int kTitleBarButtons = 160;
+  const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                        .horizontalAdvance(message.windowTitle()) +
+                    kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(message.layout())) {
+    grid->addItem(
+        new QSpacerItem(std::min(title, most), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
   }
 }
 
@@ -283,7 +368,8 @@ void Form1::SavePdf() {
 }
 
 void Form1::CopyPlan() {
-  QApplication::clipboard()->setText(ToQString(plan::PlanAsTabSeparatedText(sheet_)));
+  QApplication::clipboard()->setText(
+      ToQString(plan::PlanAsTabSeparatedText(sheet_, failure_reason_)));
 }
 
 std::unique_ptr<QMenu> Form1::ContextMenuAt(const QPoint& global_position) {

@@ -2,16 +2,21 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "calc/calculate_plan.h"
 #include "window_plan_sheet.h"
 
 class QMenu;
+class QMessageBox;
+class QScrollArea;
 
 namespace ui {
 
+class BoxLabel;
 class CalculateButton;
 
 // The one window of the program: the thirteen pink input fields, the 61
@@ -44,9 +49,15 @@ class Form1 : public QWidget {
 
  private:
   void CreateControls();
+  void FindCaptions();
   void SetTabOrder();
+  void BringIntoView(QWidget* control);
+  BoxLabel* ResultBox(int index) const;
   void Calculate();
   void ReportFailure(const plan::PlanFailure& failure);
+  // A paste or keystroke into Text1(index) that would make it too long.
+  void RefuseInput(int index, qsizetype length);
+  void WidenToFit(QMessageBox& message) const;
   // A warning of the window's own; select_field selects the text of the
   // field that has the caret, the one the warning is about.
   void ShowOwnMessage(const QString& text, const QString& informative_text, bool select_field);
@@ -56,7 +67,10 @@ class Form1 : public QWidget {
   // Before a dialog of the window's own: the caret comes back where it is.
   void LendActivation();
 
+  QScrollArea* scroll_ = nullptr;
   QWidget* layout_area_ = nullptr;
+  // Each input field's caption label, brought into view with it.
+  std::array<QWidget*, plan::kLastInputField + 1> captions_{};
   WindowPlanSheet::Inputs inputs_{};
   WindowPlanSheet::Results results_{};
   CalculateButton* comd_ = nullptr;
@@ -68,6 +82,9 @@ class Form1 : public QWidget {
   QPointer<QWidget> focus_after_own_message_;
   bool select_on_return_ = false;
   bool plan_complete_ = false;
+  // Why the last calculation stopped; empty after a complete one. The
+  // copied plan starts with it.
+  std::string failure_reason_;
 };
 
 }  // namespace ui

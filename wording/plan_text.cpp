@@ -1,9 +1,11 @@
 #include "plan_text.h"
 
 #include <array>
+#include <span>
 
 #include "calc/number_text.h"
 #include "captions.h"
+#include "failure_message.h"
 #include "utf8.h"
 
 namespace plan {
@@ -12,15 +14,40 @@ namespace {
 constexpr FieldRef In(int index) { return {FieldArray::Text1, index}; }
 constexpr FieldRef Out(int index) { return {FieldArray::Lbl, index}; }
 
-// The summary fields as the window shows them, block by block.
-constexpr auto kSummaryOrder = std::to_array<FieldRef>({
-    In(1),   In(2),   In(3),   Out(1),                                      // building cost
-    In(5),   In(6),   In(7),   In(8),                                       // unit rent
-    Out(2),  Out(3),  Out(4),  Out(5),  Out(6),  Out(7),  Out(8), Out(9),   // income
-    In(17),  In(18),  Out(10), Out(11), Out(12), Out(13), In(23), Out(14),  // taxes and fee
-    In(25),  In(26),  In(27),  Out(15),                                     // loan
-    Out(16), Out(17), Out(18), Out(19),                                     // balance
-});
+// A block of the summary as the window shows it: its heading label (0 for a
+// block the window gives none), then a caption and a text a line.
+struct SummaryBlock {
+  int heading_label;
+  std::span<const FieldRef> fields;
+};
+
+constexpr auto kBuildingCost = std::to_array<FieldRef>({In(1), In(2), In(3), Out(1)});
+constexpr auto kUnitRent = std::to_array<FieldRef>({In(5), In(6), In(7), In(8)});
+constexpr auto kTaxesAndFee =
+    std::to_array<FieldRef>({In(17), In(18), Out(10), Out(11), Out(12), Out(13), In(23), Out(14)});
+constexpr auto kLoan = std::to_array<FieldRef>({In(25), In(26), In(27), Out(15)});
+constexpr auto kBalance = std::to_array<FieldRef>({Out(16), Out(17), Out(18), Out(19)});
+
+constexpr std::array<SummaryBlock, 5> kSummaryBlocks = {{
+    {11, kBuildingCost},  // 基本データ
+    {26, kUnitRent},      // 1室家賃設定
+    {31, kTaxesAndFee},   // 固定資産税
+    {0, kLoan},
+    {21, kBalance},  // 収支計画
+}};
+
+// The income block is a small table, as on the screen: a row for rent,
+// common-service charge, parking and their total, a column for the month
+// and one for the year.
+constexpr std::array<int, 2> kIncomeHeadingLabels = {7, 12};   // 月額収入, 年間収入
+constexpr std::array<int, 4> kIncomeRowLabels = {6, 5, 4, 3};  // 家賃収入 … 収入合計②
+constexpr std::array<int, 4> kMonthlyIncomeFields = {2, 3, 4, 5};  // Lbl(2) … Lbl(5)
+constexpr int kAnnualIncomeOffset = 4;                             // Lbl(6) … Lbl(9)
+constexpr int kPlanTableTitleLabel = 28;                           // ぬぴろ返済計画表
+
+constexpr std::string_view kAmountUnitLine = "（金額の単位：万円）";
+
+std::string_view Label1(int index) { return CaptionText({CaptionArray::Label1, index}); }
 
 // A spreadsheet takes a cell that begins with one of these as a formula.
 bool StartsAFormula(std::string_view cell) {
@@ -52,16 +79,40 @@ void AppendFieldCell(std::string& text, std::string_view cell) {
   AppendCell(text, cell);
 }
 
-}  // namespace
-
-std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
-  std::string text;
-  for (const FieldRef field : kSummaryOrder) {
+void AppendSummaryBlock(std::string& text, const PlanSheet& sheet, const SummaryBlock& block) {
+  if (block.heading_label != 0) {
+    text.append(Label1(block.heading_label));
+    text.push_back('\n');
+  }
+  for (const FieldRef field : block.fields) {
     AppendCell(text, FieldCaption(field));
     text.push_back('\t');
     AppendFieldCell(text, FieldText(sheet, field));
     text.push_back('\n');
   }
+  text.push_back('\n');
+}
+
+void AppendIncome(std::string& text, const PlanSheet& sheet) {
+  for (const int heading : kIncomeHeadingLabels) {
+    text.push_back('\t');
+    text.append(Label1(heading));
+  }
+  text.push_back('\n');
+  for (std::size_t row = 0; row < kIncomeRowLabels.size(); ++row) {
+    text.append(Label1(kIncomeRowLabels[row]));
+    for (const int field :
+         {kMonthlyIncomeFields[row], kMonthlyIncomeFields[row] + kAnnualIncomeOffset}) {
+      text.push_back('\t');
+      AppendFieldCell(text, sheet.ResultText(field));
+    }
+    text.push_back('\n');
+  }
+  text.push_back('\n');
+}
+
+void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
+  text.append(Label1(kPlanTableTitleLabel));
   text.push_back('\n');
   text.append(YearHeading());
   for (int column = 0; column < kPlanColumnCount; ++column) {
@@ -77,6 +128,29 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet) {
     }
     text.push_back('\n');
   }
+}
+
+}  // namespace
+
+std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason) {
+  std::string text;
+  if (!failure_reason.empty()) {
+    text.append(kFailureHeadline);
+    text.append("：");
+    AppendCell(text, failure_reason);
+    text.push_back('\n');
+  }
+  text.append(kPlanTitle);
+  text.push_back('\n');
+  text.append(kAmountUnitLine);
+  text.append("\n\n");
+  AppendSummaryBlock(text, sheet, kSummaryBlocks[0]);
+  AppendSummaryBlock(text, sheet, kSummaryBlocks[1]);
+  AppendIncome(text, sheet);
+  for (std::size_t block = 2; block < kSummaryBlocks.size(); ++block) {
+    AppendSummaryBlock(text, sheet, kSummaryBlocks[block]);
+  }
+  AppendPlanTable(text, sheet);
   return text;
 }
 

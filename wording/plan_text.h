@@ -1,17 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/plan_sheet.h"
 
 namespace plan {
 
 // The whole plan as tab-separated text, one row a line, ready to paste into
-// a spreadsheet: first every summary field as a caption and its text, block
-// by block and inputs included, then an empty line and the repayment plan
-// table with its headings. Tabs and line breaks inside a text become spaces,
-// so that they cannot break the rows, and a text that is no number but
-// would start a spreadsheet formula is written with a leading apostrophe.
-std::string PlanAsTabSeparatedText(const PlanSheet& sheet);
+// a spreadsheet: the title and the unit of the amounts, then block by block
+// as the window shows them, each under its heading, every summary field as
+// a caption and its text (inputs included), the income as a small table of
+// month and year, and last the repayment plan table with its headings.
+// A plan whose calculation failed starts with 「計算できませんでした：」 and
+// the reason, so that its stale fields are never taken for a plan.
+// Tabs and line breaks inside a text become spaces, so that they cannot
+// break the rows, and a text that is no number but would start a
+// spreadsheet formula is written with a leading apostrophe.
+std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {});
 
 }  // namespace plan

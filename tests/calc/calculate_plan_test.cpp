@@ -151,7 +151,16 @@ TEST_P(FailingPlan, StopsAtItsStepAndLeavesLaterFieldsAlone) {
   MemoryPlanSheet sheet = WorkedExample(GetParam().changes);
   for (int i = 1; i <= kResultFieldCount; ++i) sheet.SetResultText(i, "stale");
 
-  EXPECT_EQ(CalculatePlan(sheet), GetParam().failure);
+  const auto failure = CalculatePlan(sheet);
+  EXPECT_EQ(failure, GetParam().failure);
+
+  // What the window greys out is exactly what the run left alone.
+  std::vector<int> left_alone;
+  for (int i = 1; i <= kResultFieldCount; ++i) {
+    if (sheet.ResultText(i) == "stale") left_alone.push_back(i);
+  }
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(ResultsNotWritten(*failure), left_alone);
 
   bool reached = false;
   for (const auto& [step, field] : testing::WriteOrder()) {

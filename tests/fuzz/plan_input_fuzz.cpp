@@ -58,7 +58,9 @@ void CheckCopiedPlan(const plan::PlanSheet& sheet) {
     }
     start = end + 1;
   }
-  Require(lines == 40, "the copied plan has another number of rows");
+  // Title, unit, five summary blocks, the income table and the plan table,
+  // whatever the fields hold.
+  Require(lines == 50, "the copied plan has another number of rows");
 }
 
 }  // namespace

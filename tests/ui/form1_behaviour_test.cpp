@@ -12,6 +12,7 @@
 
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
+#include "ui/input_field.h"
 #include "window_test_support.h"
 #include "worked_example.h"
 
@@ -291,8 +292,8 @@ class Form1Behaviour : public QObject {
   void whateverIsPastedKeepsTheWindowWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a million digits")
-        << QString(1000000, '9') << "「建築費」の数値が大きすぎます。";
+    QTest::newRow("as many digits as a field takes")
+        << QString(InputField::kMaxLength, '9') << "「建築費」の数値が大きすぎます。";
     QTest::newRow("control characters")
         << QString("50\t00\n\x01") << "「建築費」に数値を入力してください。";
     QTest::newRow("right-to-left mark")
@@ -324,6 +325,82 @@ class Form1Behaviour : public QObject {
     testing::Lbl(*window_, 11)->repaint();
   }
 
+  // A field holds at most InputField::kMaxLength characters: more would
+  // freeze the window. A longer paste, from the keyboard or the field's own
+  // menu, or a keystroke past the limit is refused whole and says why.
+  void tooLongAPasteIsRefusedWhole_data() {
+    QTest::addColumn<qsizetype>("kept");
+    QTest::addColumn<qsizetype>("pasted");
+    QTest::addColumn<bool>("from_menu");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("one character too many")
+        << qsizetype{0} << InputField::kMaxLength + 1 << false << "32,768";
+    QTest::newRow("ten million characters")
+        << qsizetype{0} << qsizetype{10000000} << false << "10,000,000";
+    QTest::newRow("onto a long text") << qsizetype{30000} << qsizetype{2768} << false << "2,768";
+    QTest::newRow("from the field's menu") << qsizetype{0} << qsizetype{40000} << true << "40,000";
+  }
+
+  void tooLongAPasteIsRefusedWhole() {
+    QFETCH(qsizetype, kept);
+    QFETCH(qsizetype, pasted);
+    QFETCH(bool, from_menu);
+    QFETCH(QString, count);
+    QLineEdit* field = testing::Text1(*window_, 5);
+    const QString before = QString(kept, '1');
+    field->setText(before);
+    field->setFocus();
+    field->end(false);
+    QApplication::clipboard()->setText(QString(pasted, '7'));
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    if (from_menu) {
+      QMenu* menu = nullptr;
+      QTimer::singleShot(0, field, [&menu, field] {
+        menu = field->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        const QString paste_keys =
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+          if (action->text().endsWith('\t' + paste_keys)) paste = action;
+        }
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+      });
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              field->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(field, &event);
+      QTRY_VERIFY(!shown.text.isEmpty());
+    } else {
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(field->text(), before);
+    QCOMPARE(shown.text, QString("入力できませんでした。"));
+    QCOMPARE(shown.informative_text,
+             "「家 　賃」に入力できるのは 32,767 文字までです。入力しようとした文字列は " + count +
+                 " 文字のため、入力しませんでした。欄の内容は変わっていません。");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), field);
+  }
+
+  void typingPastTheLimitIsRefused() {
+    QLineEdit* field = testing::Text1(*window_, 5);
+    field->setText(QString(InputField::kMaxLength, '1'));
+    field->setFocus();
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::keyClick(field, Qt::Key_2);
+    QCOMPARE(field->text(), QString(InputField::kMaxLength, '1'));
+    QVERIFY(shown.informative_text.contains("入力しようとした文字列は 1 文字"));
+    // Within the limit, typing works as usual.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_2);
+    QCOMPARE(field->text(), QString(InputField::kMaxLength - 1, '1') + "2");
+  }
+
   void fullWidthDigitsCalculate() {
     testing::TypeWorkedExample(*window_);
     testing::Text1(*window_, 1)->setText("５０００");
@@ -352,10 +429,13 @@ class Form1Behaviour : public QObject {
     menu->actions().at(0)->trigger();
 
     const QStringList lines = QApplication::clipboard()->text().split('\n');
-    QCOMPARE(lines.value(0), QString("建築費\t5000"));
-    QCOMPARE(lines.value(3), QString("建築費総費用合計\t5800"));
+    QCOMPARE(lines.value(0), QString("ぬぴろアパート収支計画表"));
+    QCOMPARE(lines.value(1), QString("（金額の単位：万円）"));
+    QVERIFY(lines.contains("基本データ"));
+    QVERIFY(lines.contains("建築費\t5000"));
+    QVERIFY(lines.contains("建築費総費用合計\t5800"));
     QVERIFY(lines.contains("家 　賃\t6"));
-    QVERIFY(lines.contains("収入合計② 年間収入\t720"));
+    QVERIFY(lines.contains("収入合計②\t60\t720"));
     QVERIFY(lines.contains("月返済額①\t20."));
     QVERIFY(lines.contains("年間収支合計\t480."));
     QVERIFY(

@@ -31,7 +31,8 @@ TEST(QuoteForMessage, NamesInvisibleCharactersByTheirCode) {
   EXPECT_EQ(QuoteForMessage("1\n2\t3\0"s), "1<U+000A>2<U+0009>3<U+0000>");
   EXPECT_EQ(QuoteForMessage("5000\u200B"), "5000<U+200B>");
   EXPECT_EQ(QuoteForMessage("\uFEFF5\u2060000\u00AD"), "<U+FEFF>5<U+2060>000<U+00AD>");
-  EXPECT_EQ(QuoteForMessage("a\u202Eb\u200Fc\u2066d\u061C"), "a<U+202E>b<U+200F>c<U+2066>d<U+061C>");
+  EXPECT_EQ(QuoteForMessage("a\u202Eb\u200Fc\u2066d\u061C"),
+            "a<U+202E>b<U+200F>c<U+2066>d<U+061C>");
   EXPECT_EQ(QuoteForMessage("\x7f\u0085\U000E0041"), "<U+007F><U+0085><U+E0041>");
   // A named character counts as one towards the cut.
   EXPECT_EQ(QuoteForMessage("\u200B\u200B\u200B", 2), "<U+200B><U+200B>…");

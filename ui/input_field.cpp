@@ -1,0 +1,113 @@
+#include "input_field.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QValidator>
+#include <limits>
+
+#include "form_layout.h"
+
+namespace ui {
+namespace {
+
+// The last guard, for any way of inserting text that the field does not
+// check itself: a longer text is refused by the line edit, which then
+// restores the text it had.
+class LengthLimit : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int&) const override {
+    return text.size() <= InputField::kMaxLength ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+InputField::InputField(QWidget* parent) : QLineEdit(parent) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // No maximum length of the line edit's own: it would cut a paste silently.
+  setMaxLength(std::numeric_limits<int>::max());
+  setValidator(new LengthLimit(this));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, kInputBackground);
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+}
+
+bool InputField::Accepts(qsizetype inserted) const {
+  return text().size() - selectedText().size() + inserted <= kMaxLength;
+}
+
+bool InputField::RefusesPaste(bool from_selection) {
+  const QString pasted = QGuiApplication::clipboard()->text(from_selection ? QClipboard::Selection
+                                                                           : QClipboard::Clipboard);
+  if (Accepts(pasted.size())) return false;
+  emit InputRefused(pasted.size());
+  return true;
+}
+
+void InputField::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    if (RefusesPaste(false)) return;
+  } else if (const QString typed = event->text();
+             !typed.isEmpty() && typed.front().isPrint() && !Accepts(typed.size())) {
+    emit InputRefused(typed.size());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void InputField::inputMethodEvent(QInputMethodEvent* event) {
+  if (!Accepts(event->commitString().size())) {
+    emit InputRefused(event->commitString().size());
+    event->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
+}
+
+void InputField::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the X selection.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      RefusesPaste(true)) {
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::dropEvent(QDropEvent* event) {
+  const qsizetype dropped = event->mimeData()->text().size();
+  if (!Accepts(dropped)) {
+    emit InputRefused(dropped);
+    event->ignore();
+    return;
+  }
+  QLineEdit::dropEvent(event);
+}
+
+// The line edit's own menu, in the desktop's language, whose 「貼り付け」
+// checks the length first.
+void InputField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The line edit names its paste action by its (translated) caption.
+  const QString paste_caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu->actions()) {
+    if (!action->text().startsWith(paste_caption)) continue;
+    disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+    connect(action, &QAction::triggered, this, [this] {
+      if (!RefusesPaste(false)) paste();
+    });
+  }
+  menu->popup(event->globalPos());
+}
+
+}  // namespace ui

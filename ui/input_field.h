@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui {
+
+// A pink input field: right-aligned text, black on pink on any desktop
+// palette.
+//
+// Its text is held to kMaxLength characters, far above the few hundred
+// digits any number can mean: the line edit lays out its whole text on
+// every paint, and a field holding millions of characters would freeze the
+// window. A paste, drop or keystroke that would pass the limit is refused
+// whole, the field unchanged, and InputRefused says so; nothing is ever cut
+// silently.
+class InputField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  static constexpr qsizetype kMaxLength = 32767;
+
+  explicit InputField(QWidget* parent);
+
+  // Whether inserting text of this many characters in place of the
+  // selection keeps the field within kMaxLength.
+  bool Accepts(qsizetype inserted) const;
+
+ signals:
+  // An insertion of `length` characters was refused.
+  void InputRefused(qsizetype length);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // Checks a paste from the clipboard or the X selection before the line
+  // edit takes it.
+  bool RefusesPaste(bool from_selection);
+};
+
+}  // namespace ui
