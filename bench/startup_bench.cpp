@@ -1,9 +1,13 @@
-// Start-up time, from process start to the first painted frame, of the plan
-// window beside a bare Qt window started the same way in the same run. The
-// platform is the one in QT_QPA_PLATFORM (offscreen unless set).
+// Start-up, from process start to the first painted frame, of the plan
+// window beside two windows started the same way in the same run: a bare Qt
+// window, and one with a single Japanese caption in the plan's field font,
+// which shares the plan window's font set-up. The time is the wall-clock
+// time; "cpu_ms" is the processor time the process used (user and system).
+// The platform is the one in QT_QPA_PLATFORM (offscreen unless set).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -14,6 +18,7 @@ extern char** environ;
 namespace {
 
 void StartUntilFirstFrame(benchmark::State& state, const char* program) {
+  double cpu_seconds = 0;
   for (auto _ : state) {
     char* argv[] = {const_cast<char*>(program), nullptr};
     const auto start = std::chrono::steady_clock::now();
@@ -23,14 +28,18 @@ void StartUntilFirstFrame(benchmark::State& state, const char* program) {
       return;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    cpu_seconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the program did not reach its first frame");
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1000 / state.iterations());
 }
 
 void BM_StartUp_PlanWindow(benchmark::State& state) {
@@ -39,8 +48,15 @@ void BM_StartUp_PlanWindow(benchmark::State& state) {
 void BM_StartUp_BareWindow(benchmark::State& state) {
   StartUntilFirstFrame(state, STARTUP_BARE_WINDOW);
 }
+void BM_StartUp_OneCaptionWindow(benchmark::State& state) {
+  StartUntilFirstFrame(state, STARTUP_LABEL_WINDOW);
+}
 
 BENCHMARK(BM_StartUp_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StartUp_OneCaptionWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(BM_StartUp_PlanWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -28,7 +28,11 @@ constexpr qsizetype kMostTooltipCharacters = 2000;
 const QColor kStaleText(0x5f, 0x5f, 0x5f);
 
 bool Fits(const QFont& font, const QString& text, qreal width) {
-  return QFontMetricsF(font).horizontalAdvance(text) <= width;
+  const QFontMetricsF metrics(font);
+  // No glyph is wider than the widest: a short text fits without being
+  // laid out, which spares shaping every caption twice at start.
+  if (text.size() * metrics.maxWidth() <= width) return true;
+  return metrics.horizontalAdvance(text) <= width;
 }
 
 // Numbers have no spaces to wrap at: the tooltip breaks them itself.

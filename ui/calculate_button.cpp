@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "device_pixels.h"
 #include "form_layout.h"
 
 namespace ui {
@@ -40,35 +41,35 @@ void CalculateButton::keyPressEvent(QKeyEvent* event) {
 }
 
 // A raised face with a light edge at the top and left and a dark one at the
-// bottom and right, sunken while pressed, with a dotted focus frame.
+// bottom and right, sunken while pressed, with a dotted focus frame. The
+// edges are laid on whole device pixels, so they are even at any scale.
 void CalculateButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect outer = rect().adjusted(0, 0, -1, -1);
   const QColor face = FaceColour();
-  painter.fillRect(rect(), face);
-
-  const QColor light = face.lighter(150);
-  const QColor dark = face.darker(200);
-  const QColor& top_left = isDown() ? dark : light;
-  const QColor& bottom_right = isDown() ? light : dark;
-  painter.setPen(Qt::black);
-  painter.drawRect(outer);
-  const QRect inner = outer.adjusted(1, 1, -1, -1);
-  painter.setPen(top_left);
-  painter.drawLine(inner.topLeft(), inner.topRight());
-  painter.drawLine(inner.topLeft(), inner.bottomLeft());
-  painter.setPen(bottom_right);
-  painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-  painter.drawLine(inner.topRight(), inner.bottomRight());
-
-  QRect label = inner.adjusted(2, 2, -2, -2);
+  {
+    const DevicePixels pixels(painter, *this);
+    const QRectF outer = pixels.Outline();
+    const qreal w = pixels.LineWidth();
+    painter.fillRect(outer, face);
+    pixels.DrawFrame(Qt::black);
+    const QRectF inner = outer.adjusted(w, w, -w, -w);
+    const QColor light = face.lighter(150);
+    const QColor dark = face.darker(200);
+    const QColor& top_left = isDown() ? dark : light;
+    const QColor& bottom_right = isDown() ? light : dark;
+    painter.fillRect(QRectF(inner.left(), inner.top(), inner.width(), w), top_left);
+    painter.fillRect(QRectF(inner.left(), inner.top(), w, inner.height()), top_left);
+    painter.fillRect(QRectF(inner.left(), inner.bottom() - w, inner.width(), w), bottom_right);
+    painter.fillRect(QRectF(inner.right() - w, inner.top(), w, inner.height()), bottom_right);
+  }
+  QRect label = rect().adjusted(4, 4, -4, -4);
   if (isDown()) label.translate(1, 1);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   painter.drawText(label, Qt::AlignCenter, text());
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(label.adjusted(1, 1, -1, -1));
+    painter.drawRect(label.adjusted(0, 0, -1, -1));
   }
 }
 
