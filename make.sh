@@ -19,8 +19,9 @@ sudo); nothing is installed when everything is there.
 USAGE
 }
 
+# qt6-translations-l10n: Qt's own texts (menus, dialog buttons) in Japanese.
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic)
+  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies; CPack asks
 # file(1) which files are programs.
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
@@ -97,6 +98,7 @@ case "${1:-}" in
     build/bench/bench/calc_bench
     build/bench/bench/plan_calc_memory_bench
     build/bench/bench/plan_pdf_bench
+    build/bench/bench/input_field_bench
     build/bench/bench/startup_bench
     install_missing "${TEST_PACKAGES[@]}"
     echo "Start-up on a real X server:"
