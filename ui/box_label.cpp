@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
+#include <memory>
 
 #include "device_pixels.h"
 
@@ -27,13 +29,20 @@ constexpr qsizetype kMostTooltipCharacters = 2000;
 // enough to read on white, green and yellow (contrast above 4.5:1).
 const QColor kStaleText(0x5f, 0x5f, 0x5f);
 
-bool Fits(const QFont& font, const QString& text, qreal width) {
-  const QFontMetricsF metrics(font);
-  // No glyph is wider than the widest: a short text fits without being
-  // laid out, which spares shaping every caption twice at start.
-  if (text.size() * metrics.maxWidth() <= width) return true;
-  return metrics.horizontalAdvance(text) <= width;
+// A text on one line in a font, shaped once: measured, then drawn.
+std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font) {
+  auto layout = std::make_unique<QTextLayout>(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
 }
+
+qreal WidthOf(const QTextLayout& layout) { return layout.lineAt(0).naturalTextWidth(); }
 
 // Numbers have no spaces to wrap at: the tooltip breaks them itself.
 QString TooltipText(const QString& text) {
@@ -90,28 +99,40 @@ QString BoxLabel::VisibleText() const {
   return all.left(length);
 }
 
-BoxLabel::Fit BoxLabel::FitText() const {
-  const qreal width = contentsRect().width();
-  QFont fitted = font();
+struct BoxLabel::LaidOutFit {
+  Fit fit;
+  std::unique_ptr<QTextLayout> line;  // none for an empty text
+};
+
+BoxLabel::LaidOutFit BoxLabel::FitAndLayOut() const {
   const QString visible = VisibleText();
-  if (Fits(fitted, visible, width)) return {fitted, visible, false};
+  QFont fitted = font();
+  if (visible.isEmpty()) return {{fitted, visible, false}, nullptr};
+  const qreal width = contentsRect().width();
+  auto line = OneLine(visible, fitted);
+  if (WidthOf(*line) <= width) return {{fitted, visible, false}, std::move(line)};
   if (text().size() <= kMostFittedCharacters) {
     for (const int spacing : kLetterSpacings) {
       fitted.setLetterSpacing(QFont::PercentageSpacing, spacing);
-      if (Fits(fitted, visible, width)) return {fitted, visible, false};
+      line = OneLine(visible, fitted);
+      if (WidthOf(*line) <= width) return {{fitted, visible, false}, std::move(line)};
     }
     for (qreal points = font().pointSizeF() - kFontStep; points >= kSmallestPoints;
          points -= kFontStep) {
       fitted.setPointSizeF(points);
-      if (Fits(fitted, visible, width)) return {fitted, visible, false};
+      line = OneLine(visible, fitted);
+      if (WidthOf(*line) <= width) return {{fitted, visible, false}, std::move(line)};
     }
   }
   fitted = font();
   fitted.setLetterSpacing(QFont::PercentageSpacing,
                           kLetterSpacings[std::size(kLetterSpacings) - 1]);
   const Qt::TextElideMode side = (alignment() & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight;
-  return {fitted, QFontMetricsF(fitted).elidedText(visible, side, width), true};
+  const QString shown = QFontMetricsF(fitted).elidedText(visible, side, width);
+  return {{fitted, shown, true}, OneLine(shown, fitted)};
 }
+
+BoxLabel::Fit BoxLabel::FitText() const { return FitAndLayOut().fit; }
 
 bool BoxLabel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
@@ -142,12 +163,21 @@ void BoxLabel::paintEvent(QPaintEvent*) {
       pixels.DrawFrame(background_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     }
   }
-  const Fit fit = FitText();
-  painter.setFont(fit.font);
+  const LaidOutFit fitted = FitAndLayOut();
+  if (!fitted.line) return;
   QColor colour = text_colour_.value_or(palette().color(QPalette::WindowText));
   if (stale_) colour = kStaleText;
   painter.setPen(colour);
-  painter.drawText(contentsRect(), static_cast<int>(alignment()), fit.shown);
+  // Placed as the alignment asks: right, left or centred, and centred
+  // vertically.
+  const QRectF area = contentsRect();
+  const QTextLine line = fitted.line->lineAt(0);
+  const qreal spare = area.width() - line.naturalTextWidth();
+  qreal x = area.left();
+  if (alignment() & Qt::AlignRight) x += spare;
+  if (alignment() & Qt::AlignHCenter) x += spare / 2;
+  const qreal y = area.top() + (area.height() - line.height()) / 2;
+  fitted.line->draw(&painter, QPointF(x, y));
 }
 
 }  // namespace ui

@@ -42,6 +42,9 @@ class BoxLabel : public QLabel {
 
  private:
   QString VisibleText() const;
+  // The fit with its text laid out: shaped once, for measuring and drawing.
+  struct LaidOutFit;
+  LaidOutFit FitAndLayOut() const;
 
   bool bordered_;
   bool stale_ = false;

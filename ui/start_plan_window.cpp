@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "japanese_fonts.h"
 #include "project_identity.h"
 #include "qt_translations.h"
 
@@ -11,6 +12,11 @@ std::unique_ptr<Form1> StartPlanWindow() {
   QApplication::setApplicationName("apartment-plan");
   QApplication::setDesktopFileName(project::kApplicationId);
   InstallJapaneseQtTranslations();
+  // Qt's own dialogs, menus and tooltips in the window's Japanese font, not
+  // a Latin one that would fall back glyph by glyph; a line edit also lays
+  // out its first, empty text in the application's font, so this spares
+  // loading a font the window never shows.
+  QApplication::setFont(JapaneseFont(kWindowFont));
   auto window = std::make_unique<Form1>();
   window->showMaximized();
   return window;

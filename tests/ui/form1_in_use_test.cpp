@@ -146,7 +146,7 @@ class Form1InUse : public QObject {
       ++cut;
       QVERIFY2(fit.shown.startsWith(QChar(0x2026)), qPrintable(fit.shown));
       QVERIFY(field->text().endsWith(fit.shown.mid(1)));
-      QCOMPARE(field->accessibleName().isEmpty() ? field->text() : field->accessibleName(),
+      QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
                field->text());
       QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(field, &hover);
