@@ -48,11 +48,15 @@ qreal WidthOf(const QTextLayout& layout) { return layout.lineAt(0).naturalTextWi
 QString TooltipText(const QString& text) {
   QString lines;
   const qsizetype shown = std::min(text.size(), kMostTooltipCharacters);
-  for (qsizetype from = 0; from < shown; from += kTooltipLineCharacters) {
+  qsizetype from = 0;
+  while (from < shown) {
+    qsizetype to = std::min(from + kTooltipLineCharacters, shown);
+    if (to < text.size() && text.at(to).isLowSurrogate()) ++to;  // never split a pair
     if (from > 0) lines += '\n';
-    lines += text.mid(from, std::min(kTooltipLineCharacters, shown - from));
+    lines += text.mid(from, to - from);
+    from = to;
   }
-  if (shown < text.size()) lines += "…";
+  if (from < text.size()) lines += "…";
   return lines;
 }
 
