@@ -75,6 +75,38 @@ class XSession : public QObject {
         testing::RenderedColour(testing::Comd(window), {6, testing::Comd(window)->height() / 2}),
         QColor(192, 255, 192));
   }
+
+  // On an 800×600 screen (the session this test runs in), the window
+  // manager's maximized window scrolls; the caret's field never hides.
+  void caretStaysInViewOnASmallScreen() {
+    if (QGuiApplication::primaryScreen()->size().width() > 800) {
+      QSKIP("runs in the 800x600 session (x_session_small_screen)");
+    }
+    Form1 window;
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(window.isMaximized());
+    testing::TypeWorkedExample(window);
+    testing::Text1(window, 1)->clear();
+    testing::Text1(window, 27)->setFocus();
+    Xdotool({"key", "Tab"});
+    QTRY_COMPARE(QApplication::focusWidget(), testing::Comd(window));
+    QVERIFY(testing::ShownPart(window).contains(testing::Comd(window)->geometry()));
+    const QRect cost_and_caption =
+        testing::Text1(window, 1)->geometry() | testing::Label1(window, 10)->geometry();
+    QVERIFY(!testing::ShownPart(window).contains(cost_and_caption));
+
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    Xdotool({"key", "space"});
+    QTRY_VERIFY(!shown.text.isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
+    QTRY_VERIFY(testing::ShownPart(window).contains(cost_and_caption));
+
+    // Typing goes where the user sees the caret.
+    Xdotool({"type", "--delay", "5", "5000"});
+    QTRY_COMPARE(testing::Text1(window, 1)->text(), QString("5000"));
+  }
 };
 
 }  // namespace

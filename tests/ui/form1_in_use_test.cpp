@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollArea>
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
@@ -68,13 +67,6 @@ QPalette DarkPalette() {
   return dark;
 }
 
-// The part of the laid-out area the viewport shows.
-QRect ShownPart(const Form1& window) {
-  auto* scroll = window.findChild<QScrollArea*>();
-  QWidget* area = testing::LayoutArea(window);
-  return QRect(area->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
-}
-
 class Form1InUse : public QObject {
   Q_OBJECT
 
@@ -95,11 +87,11 @@ class Form1InUse : public QObject {
     testing::Text1(*window_, 27)->setFocus();
     QTest::keyClick(testing::Text1(*window_, 27), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), testing::Comd(*window_));
-    QVERIFY(ShownPart(*window_).contains(testing::Comd(*window_)->geometry()));
+    QVERIFY(testing::ShownPart(*window_).contains(testing::Comd(*window_)->geometry()));
 
     const QRect cost_and_caption =
         testing::Text1(*window_, 1)->geometry() | testing::Label1(*window_, 10)->geometry();
-    QVERIFY(!ShownPart(*window_).contains(cost_and_caption));
+    QVERIFY(!testing::ShownPart(*window_).contains(cost_and_caption));
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
     QTest::keyClick(testing::Comd(*window_), Qt::Key_Space);
@@ -107,19 +99,19 @@ class Form1InUse : public QObject {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
-    QVERIFY(ShownPart(*window_).contains(cost_and_caption));
+    QVERIFY(testing::ShownPart(*window_).contains(cost_and_caption));
 
     testing::Comd(*window_)->setFocus();
-    QVERIFY(!ShownPart(*window_).contains(cost_and_caption));
+    QVERIFY(!testing::ShownPart(*window_).contains(cost_and_caption));
     QTest::keyClick(testing::Comd(*window_), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
-    QVERIFY(ShownPart(*window_).contains(cost_and_caption));
+    QVERIFY(testing::ShownPart(*window_).contains(cost_and_caption));
 
     // A Tab jump down to the land area brings it in with its caption 「坪」.
     testing::Text1(*window_, 8)->setFocus();
     QTest::keyClick(testing::Text1(*window_, 8), Qt::Key_Tab);
-    QVERIFY(ShownPart(*window_).contains(testing::Text1(*window_, 17)->geometry() |
-                                         testing::Label2(*window_, 3)->geometry()));
+    QVERIFY(testing::ShownPart(*window_).contains(testing::Text1(*window_, 17)->geometry() |
+                                                  testing::Label2(*window_, 3)->geometry()));
   }
 
   // A twenty-digit building cost gives results wider than their fields:

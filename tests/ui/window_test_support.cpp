@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QtTest>
 
@@ -75,6 +76,12 @@ void TypeWorkedExample(Form1& window) {
     Text1(window, field)
         ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+}
+
+QRect ShownPart(const Form1& window) {
+  auto* scroll = window.findChild<QScrollArea*>();
+  QWidget* area = LayoutArea(window);
+  return QRect(area->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
 }
 
 QColor RenderedColour(QWidget* widget, QPoint at) {

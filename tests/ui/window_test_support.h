@@ -47,6 +47,10 @@ bool ShowAndActivate(Form1& window);
 // Types the worked example into the input fields.
 void TypeWorkedExample(Form1& window);
 
+// The part of the laid-out area that the window's viewport shows now, in
+// the area's coordinates (those of the controls' geometry).
+QRect ShownPart(const Form1& window);
+
 // The colour of one pixel of the widget as it paints itself.
 QColor RenderedColour(QWidget* widget, QPoint at);
 
