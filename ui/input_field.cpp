@@ -49,7 +49,11 @@ bool InputField::Accepts(qsizetype inserted) const {
 bool InputField::RefusesPaste(bool from_selection) {
   const QString pasted = QGuiApplication::clipboard()->text(from_selection ? QClipboard::Selection
                                                                            : QClipboard::Clipboard);
-  if (Accepts(pasted.size())) return false;
+  // The middle button drops the selection before it pastes, so nothing of
+  // the text is replaced; the keyboard and the menu replace the selection.
+  const bool fits =
+      from_selection ? text().size() + pasted.size() <= kMaxLength : Accepts(pasted.size());
+  if (fits) return false;
   emit InputRefused(pasted.size());
   return true;
 }

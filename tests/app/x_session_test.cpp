@@ -2,6 +2,8 @@
 // manager maximizes it, keystrokes and clicks arrive through the server.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -74,6 +76,29 @@ class XSession : public QObject {
     QTRY_COMPARE(
         testing::RenderedColour(testing::Comd(window), {6, testing::Comd(window)->height() / 2}),
         QColor(192, 255, 192));
+  }
+
+  // X's middle-button paste of the selection is held to the field's limit
+  // like any other paste: refused whole, with the reason.
+  void middleButtonPasteOfTooLongASelectionIsRefused() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+    QLineEdit* field = testing::Text1(window, 6);
+    field->setText("0.5");
+    QGuiApplication::clipboard()->setText(QString(40000, '7'), QClipboard::Selection);
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!shown.text.isEmpty());
+    QCOMPARE(field->text(), QString("0.5"));
+    QVERIFY(shown.informative_text.contains("40,000 文字"));
+    // A short selection pastes as usual.
+    QGuiApplication::clipboard()->setText("1", QClipboard::Selection);
+    field->end(false);
+    QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(field->text().contains('1'));
   }
 
   // On an 800×600 screen (the session this test runs in), the window
