@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -188,6 +189,14 @@ void Form1::BringIntoView(QWidget* control) {
   const QPoint centre = shown.center();
   scroll_->ensureVisible(centre.x(), centre.y(), shown.width() / 2 + kMargin,
                          shown.height() / 2 + kMargin);
+}
+
+// A window made smaller (by the user, or by the window manager maximizing it
+// on a small screen after it was shown) keeps the caret's field in view.
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->parentWidget() == layout_area_) BringIntoView(focused);
 }
 
 // The focus order: the input fields block by block, in their index order,

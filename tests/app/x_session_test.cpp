@@ -25,6 +25,16 @@ QString Run(const QString& program, const QStringList& arguments) {
 // Types through the X server, one field after the other; "Tab" presses the key.
 void Xdotool(const QStringList& arguments) { Run("xdotool", arguments); }
 
+// Shows the window maximized and asks the window manager to activate it: a
+// window manager that has only just started may map a first window without
+// giving it the focus.
+bool ShowMaximizedAndActive(Form1& window) {
+  window.showMaximized();
+  if (!QTest::qWaitForWindowExposed(&window, 10000)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window, 10000);
+}
+
 class XSession : public QObject {
   Q_OBJECT
 
@@ -49,8 +59,7 @@ class XSession : public QObject {
 
   void typingTheWorkedExampleFillsThePlan() {
     Form1 window;
-    window.showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowMaximizedAndActive(window));
     QTRY_VERIFY(window.isMaximized());
     QTRY_VERIFY(window.width() >= window.screen()->availableGeometry().width() - 16);
     QCOMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
@@ -82,8 +91,7 @@ class XSession : public QObject {
   // like any other paste: refused whole, with the reason.
   void middleButtonPasteOfTooLongASelectionIsRefused() {
     Form1 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowMaximizedAndActive(window));
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
     QLineEdit* field = testing::Text1(window, 6);
     field->setText("0.5");
@@ -108,9 +116,10 @@ class XSession : public QObject {
       QSKIP("runs in the 800x600 session (x_session_small_screen)");
     }
     Form1 window;
-    window.showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowMaximizedAndActive(window));
     QTRY_VERIFY(window.isMaximized());
+    // The window manager's maximizing resize may come after the state.
+    QTRY_VERIFY(window.frameGeometry().width() <= 800 && window.frameGeometry().height() <= 600);
     testing::TypeWorkedExample(window);
     testing::Text1(window, 1)->clear();
     testing::Text1(window, 27)->setFocus();

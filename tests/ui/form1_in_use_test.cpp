@@ -78,10 +78,15 @@ class Form1InUse : public QObject {
   void cleanup() { window_.reset(); }
 
   // On an 800×600 screen the caret's field and its caption are always in
-  // view: after Tab to the button, after the message about an empty field
-  // far above, and after the Tab from the button wraps to the top.
+  // view: when the window shrinks, after Tab to the button, after the
+  // message about an empty field far above, and after the Tab from the
+  // button wraps to the top.
   void caretFieldStaysInViewOnASmallScreen() {
+    // Made smaller with the caret on the button, the window scrolls to it.
+    testing::Comd(*window_)->setFocus();
     window_->resize(800, 600);
+    QVERIFY(testing::ShownPart(*window_).contains(testing::Comd(*window_)->geometry()));
+    testing::Text1(*window_, 1)->setFocus();
     testing::TypeWorkedExample(*window_);
     testing::Text1(*window_, 1)->clear();
     testing::Text1(*window_, 27)->setFocus();
