@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "device_pixels.h"
+#include "form_layout.h"
 
 namespace ui {
 namespace {
@@ -24,10 +25,6 @@ constexpr qreal kSmallestPoints = 8.0;
 // A tooltip shows a long text in lines of this many characters.
 constexpr qsizetype kTooltipLineCharacters = 60;
 constexpr qsizetype kMostTooltipCharacters = 2000;
-
-// The text of a field from an earlier calculation: greyed, and still dark
-// enough to read on white, green and yellow (contrast above 4.5:1).
-const QColor kStaleText(0x5f, 0x5f, 0x5f);
 
 // A text on one line in a font, shaped once: measured, then drawn.
 std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font) {

@@ -57,10 +57,7 @@ void CalculateButton::paintEvent(QPaintEvent*) {
     const QColor dark = face.darker(200);
     const QColor& top_left = isDown() ? dark : light;
     const QColor& bottom_right = isDown() ? light : dark;
-    painter.fillRect(QRectF(inner.left(), inner.top(), inner.width(), w), top_left);
-    painter.fillRect(QRectF(inner.left(), inner.top(), w, inner.height()), top_left);
-    painter.fillRect(QRectF(inner.left(), inner.bottom() - w, inner.width(), w), bottom_right);
-    painter.fillRect(QRectF(inner.right() - w, inner.top(), w, inner.height()), bottom_right);
+    pixels.DrawEdges(inner, top_left, bottom_right);
   }
   QRect label = rect().adjusted(4, 4, -4, -4);
   if (isDown()) label.translate(1, 1);

@@ -20,12 +20,13 @@ DevicePixels::DevicePixels(QPainter& painter, const QWidget& widget) : painter_(
 
 DevicePixels::~DevicePixels() { painter_.restore(); }
 
-void DevicePixels::DrawFrame(const QRectF& rect, const QColor& colour) const {
+void DevicePixels::DrawEdges(const QRectF& rect, const QColor& top_left,
+                             const QColor& bottom_right) const {
   const qreal w = line_width_;
-  painter_.fillRect(QRectF(rect.left(), rect.top(), rect.width(), w), colour);
-  painter_.fillRect(QRectF(rect.left(), rect.bottom() - w, rect.width(), w), colour);
-  painter_.fillRect(QRectF(rect.left(), rect.top() + w, w, rect.height() - 2 * w), colour);
-  painter_.fillRect(QRectF(rect.right() - w, rect.top() + w, w, rect.height() - 2 * w), colour);
+  painter_.fillRect(QRectF(rect.left(), rect.top(), rect.width(), w), top_left);
+  painter_.fillRect(QRectF(rect.left(), rect.top(), w, rect.height()), top_left);
+  painter_.fillRect(QRectF(rect.left(), rect.bottom() - w, rect.width(), w), bottom_right);
+  painter_.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), bottom_right);
 }
 
 }  // namespace ui

@@ -26,9 +26,11 @@ class DevicePixels {
   // the scale factor (1 at 1 to 1.75, 2 at 2).
   qreal LineWidth() const { return line_width_; }
 
-  // A frame of LineWidth() just inside rect.
-  void DrawFrame(const QRectF& rect, const QColor& colour) const;
-  void DrawFrame(const QColor& colour) const { DrawFrame(outline_, colour); }
+  // Edges of LineWidth() just inside rect: the top and left in one colour,
+  // then the bottom and right in another (a bevel), each the full length.
+  void DrawEdges(const QRectF& rect, const QColor& top_left, const QColor& bottom_right) const;
+  // A frame of one colour just inside the outline.
+  void DrawFrame(const QColor& colour) const { DrawEdges(outline_, colour, colour); }
 
  private:
   QPainter& painter_;
