@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/checked_output.h"
 #include "command_line.h"
+#include "plan_io/checked_output.h"
 #include "project_identity.h"
 #include "ui/start_plan_window.h"
 #include "wording/message_quote.h"
@@ -19,11 +19,11 @@ constexpr int kExitOutput = 3;
 
 // --help and --version answer before Qt starts, so they need no display.
 int Print(std::string_view text) {
-  CheckedOutput out(stdout);
+  plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return 0;
-  std::fputs(("apartment-plan: 標準出力に書き込めませんでした（" + InputOutputReason(out.error()) +
-              "）。\n")
+  std::fputs(("apartment-plan: 標準出力に書き込めませんでした（" +
+              plan::InputOutputReason(out.error()) + "）。\n")
                  .c_str(),
              stderr);
   return kExitOutput;

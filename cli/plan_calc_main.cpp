@@ -10,8 +10,8 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
-#include "checked_output.h"
-#include "plan_calc_input.h"
+#include "plan_io/checked_output.h"
+#include "plan_io/field_lines.h"
 #include "project_identity.h"
 #include "wording/failure_message.h"
 #include "wording/message_quote.h"
@@ -54,10 +54,10 @@ int UsageError(std::string_view message) {
 
 // Prints text and closes standard output; a lost write is a failure.
 int Print(std::string_view text, int status) {
-  CheckedOutput out(stdout);
+  plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return status;
-  Say("標準出力に書き込めませんでした（" + InputOutputReason(out.error()) + "）。");
+  Say("標準出力に書き込めませんでした（" + plan::InputOutputReason(out.error()) + "）。");
   return kExitInputOutput;
 }
 
@@ -67,7 +67,7 @@ struct ReadOutcome {
 };
 
 ReadOutcome ReadInput(std::FILE* in, plan::MemoryPlanSheet& sheet) {
-  InputLines lines(sheet);
+  plan::FieldLines lines(sheet);
   char chunk[65536];
   for (;;) {
     errno = 0;
@@ -90,7 +90,7 @@ int Run(int argc, char** argv) {
   plan::MemoryPlanSheet sheet;
   const ReadOutcome read = ReadInput(stdin, sheet);
   if (read.read_error != 0) {
-    Say("標準入力を読み込めませんでした（" + InputOutputReason(read.read_error) + "）。");
+    Say("標準入力を読み込めませんでした（" + plan::InputOutputReason(read.read_error) + "）。");
     return kExitInputOutput;
   }
   if (read.usage_error) return UsageError(*read.usage_error);
@@ -98,14 +98,14 @@ int Run(int argc, char** argv) {
   const auto failure = plan::CalculatePlan(sheet);
 
   // Field by field: a long text is never gathered into a second copy.
-  CheckedOutput out(stdout);
+  plan::CheckedOutput out(stdout);
   for (int i = 1; i <= plan::kResultFieldCount; ++i) {
     out.Write("Lbl(" + std::to_string(i) + ")=");
     out.Write(sheet.ResultText(i));
     out.Write("\n");
   }
   if (!out.Close()) {
-    Say("標準出力に書き込めませんでした（" + InputOutputReason(out.error()) + "）。");
+    Say("標準出力に書き込めませんでした（" + plan::InputOutputReason(out.error()) + "）。");
     return kExitInputOutput;
   }
   if (!failure) return kExitCompleted;

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "plan_io/field_limit.h"
+
 namespace ui {
 
 // A pink input field: right-aligned text, black on pink on any desktop
@@ -17,7 +19,7 @@ class InputField : public QLineEdit {
   Q_OBJECT
 
  public:
-  static constexpr qsizetype kMaxLength = 32767;
+  static constexpr qsizetype kMaxLength = plan::kFieldMaxLength;
 
   explicit InputField(QWidget* parent);
 

@@ -12,7 +12,7 @@
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
-#include "cli/plan_calc_input.h"
+#include "plan_io/field_lines.h"
 #include "wording/plan_text.h"
 #include "wording/utf8.h"
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   plan::MemoryPlanSheet read;
-  if (const auto error = ReadInputLines(bytes, read)) {
+  if (const auto error = plan::ReadFieldLines(bytes, read)) {
     Require(IsCleanText(*error, ""), "a usage message holds a control character or bad UTF-8");
   } else {
     (void)plan::CalculatePlan(read);

@@ -6,15 +6,17 @@
 
 #include "calc/memory_plan_sheet.h"
 
+namespace plan {
+
 // Sets the input fields from lines "Text1(i)=TEXT" as they arrive, in
 // pieces of any size. The text is everything after the first "=",
 // unchanged. A line may end in "\n" or "\r\n" (a file saved on Windows); a
 // byte order mark at the very start is ignored, and so are empty lines.
 // A line of another shape, or one naming an index that has no input field,
 // is a usage error: the reader says what is wrong.
-class InputLines {
+class FieldLines {
  public:
-  explicit InputLines(plan::MemoryPlanSheet& sheet) : sheet_(sheet) {}
+  explicit FieldLines(MemoryPlanSheet& sheet) : sheet_(sheet) {}
 
   // Takes the next bytes of the input.
   [[nodiscard]] std::optional<std::string> Feed(std::string_view bytes);
@@ -25,10 +27,15 @@ class InputLines {
  private:
   std::optional<std::string> TakeLine();
 
-  plan::MemoryPlanSheet& sheet_;
+  MemoryPlanSheet& sheet_;
   std::string line_;
   int number_ = 0;
 };
 
 // The whole input at once, by the same rules.
-std::optional<std::string> ReadInputLines(std::string_view input, plan::MemoryPlanSheet& sheet);
+std::optional<std::string> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet);
+
+// The line that FieldLines reads back as this field's text: "Text1(1)=5000\n".
+std::string FieldLine(int index, std::string_view text);
+
+}  // namespace plan

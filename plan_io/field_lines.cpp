@@ -1,4 +1,4 @@
-#include "plan_calc_input.h"
+#include "plan_io/field_lines.h"
 
 #include <charconv>
 #include <utility>
@@ -6,6 +6,7 @@
 #include "calc/plan_fields.h"
 #include "wording/message_quote.h"
 
+namespace plan {
 namespace {
 
 constexpr std::string_view kPrefix = "Text1(";
@@ -29,7 +30,7 @@ std::optional<std::pair<int, std::size_t>> FieldOfLine(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> InputLines::Feed(std::string_view bytes) {
+std::optional<std::string> FieldLines::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t newline = bytes.find('\n');
     line_.append(bytes.substr(0, newline));
@@ -40,12 +41,12 @@ std::optional<std::string> InputLines::Feed(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::optional<std::string> InputLines::Finish() {
+std::optional<std::string> FieldLines::Finish() {
   if (line_.empty()) return std::nullopt;
   return TakeLine();
 }
 
-std::optional<std::string> InputLines::TakeLine() {
+std::optional<std::string> FieldLines::TakeLine() {
   std::string line = std::exchange(line_, std::string());
   ++number_;
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
@@ -57,10 +58,10 @@ std::optional<std::string> InputLines::TakeLine() {
   if (!field) {
     // The line is shown cut at a character, its invisible and control
     // characters made visible, so that it cannot garble the terminal.
-    return where + "expected Text1(i)=TEXT, got '" +
-           plan::QuoteForMessage(line, kMostShownCharacters) + "'";
+    return where + "expected Text1(i)=TEXT, got '" + QuoteForMessage(line, kMostShownCharacters) +
+           "'";
   }
-  if (!plan::IsInputField(field->first)) {
+  if (!IsInputField(field->first)) {
     return where + "Text1(" + std::to_string(field->first) + ") is not an input field";
   }
   // The text moves into the sheet: a long line is never held twice.
@@ -69,8 +70,17 @@ std::optional<std::string> InputLines::TakeLine() {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadInputLines(std::string_view input, plan::MemoryPlanSheet& sheet) {
-  InputLines lines(sheet);
+std::optional<std::string> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet) {
+  FieldLines lines(sheet);
   if (auto error = lines.Feed(input)) return error;
   return lines.Finish();
 }
+
+std::string FieldLine(int index, std::string_view text) {
+  std::string line;
+  line.reserve(kPrefix.size() + 2 + kSuffix.size() + text.size() + 1);
+  line.append(kPrefix).append(std::to_string(index)).append(kSuffix).append(text).push_back('\n');
+  return line;
+}
+
+}  // namespace plan

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace plan {
+
 // Standard output whose every write, the flush and the close are checked,
 // so that lost output is never reported as success.
 class CheckedOutput {
@@ -25,3 +27,5 @@ class CheckedOutput {
 
 // Why reading or writing failed, in the user's words: "空き容量がありません".
 std::string InputOutputReason(int error);
+
+}  // namespace plan

@@ -1,7 +1,9 @@
-#include "checked_output.h"
+#include "plan_io/checked_output.h"
 
 #include <cerrno>
 #include <cstring>
+
+namespace plan {
 
 void CheckedOutput::Write(std::string_view text) {
   if (error_ != 0 || text.empty()) return;
@@ -38,3 +40,5 @@ std::string InputOutputReason(int error) {
       return std::strerror(error);
   }
 }
+
+}  // namespace plan
