@@ -19,6 +19,13 @@ QColor CalculateButton::FaceColour() const {
   return hasFocus() ? kFocusedButton : QApplication::palette().color(QPalette::Button);
 }
 
+// On the fixed light green, the desktop's button text (white under a dark
+// palette) would hardly show: the text is then fixed too, dark on light.
+QColor CalculateButton::TextColour() const {
+  if (hasFocus()) return kFocusedButtonText;
+  return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+}
+
 // The new colour is painted at once, before the handler returns; pending
 // events are not processed here, so a fast click whose press gave the focus
 // still arrives whole.
@@ -61,11 +68,10 @@ void CalculateButton::paintEvent(QPaintEvent*) {
   }
   QRect label = rect().adjusted(4, 4, -4, -4);
   if (isDown()) label.translate(1, 1);
-  painter.setPen(
-      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  painter.setPen(TextColour());
   painter.drawText(label, Qt::AlignCenter, text());
   if (hasFocus()) {
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setPen(QPen(TextColour(), 1, Qt::DotLine));
     painter.drawRect(label.adjusted(0, 0, -1, -1));
   }
 }

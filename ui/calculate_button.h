@@ -22,6 +22,8 @@ class CalculateButton : public QPushButton {
  private:
   // The colour its face is painted in now.
   QColor FaceColour() const;
+  // The colour of its caption and focus frame on that face.
+  QColor TextColour() const;
 };
 
 }  // namespace ui

@@ -265,6 +265,34 @@ class Form1InUse : public QObject {
     window_ = std::make_unique<Form1>();
   }
 
+  // The focused 「計算」 is light green on any desktop, so its caption is
+  // dark on it whatever the palette's button text (white on a dark one).
+  void focusedButtonReadsOnADarkDesktop() {
+    window_.reset();
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    {
+      Form1 window;
+      QVERIFY(testing::ShowAndActivate(window));
+      CalculateButton* button = testing::Comd(window);
+      button->setFocus();
+      QTRY_VERIFY(button->hasFocus());
+      const QImage image = button->grab().toImage();
+      // Inside the bevel and the dotted focus frame, left of the caption.
+      const QColor face = image.pixelColor(7, image.height() / 2);
+      QCOMPARE(face, QColor(192, 255, 192));
+      double most = 1.0;
+      for (int y = 6; y < image.height() - 6; ++y) {
+        for (int x = 6; x < image.width() - 6; ++x) {
+          most = std::max(most, Contrast(face, image.pixelColor(x, y)));
+        }
+      }
+      QVERIFY2(most >= 4.5, qPrintable(QString::number(most)));
+    }
+    QApplication::setPalette(light);
+    window_ = std::make_unique<Form1>();
+  }
+
   // A screen reader sees a frame, a named swatch and separators.
   void screenReadersSeeAFrameNamedSwatchAndSeparators() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
