@@ -1,6 +1,7 @@
 #include "failure_message.h"
 
 #include "captions.h"
+#include "input_units.h"
 #include "message_quote.h"
 
 namespace plan {
@@ -15,6 +16,10 @@ std::string UnreadableReason(FieldRef field, FailureKind kind, const PlanSheet& 
       text.empty() ? "（空欄です）" : "（入力：「" + QuoteForMessage(text) + "」）";
   if (field.array == FieldArray::Text1) {
     if (kind == FailureKind::Overflow) return caption + "の数値が大きすぎます。" + shown;
+    if (IsNumberWithUnit(text)) {
+      return caption + "は単位（" + std::string(InputUnit(field.index)) +
+             "）を付けずに数値だけを入力してください。" + shown;
+    }
     return caption + "に数値を入力してください。" + shown;
   }
   const std::string value = "（値：「" + QuoteForMessage(text) + "」）";
