@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -8,10 +7,11 @@
 #include <string>
 
 #include "calc/calculate_plan.h"
+#include "own_message.h"
+#include "plan_output.h"
 #include "window_plan_sheet.h"
 
 class QMenu;
-class QMessageBox;
 class QScrollArea;
 
 namespace ui {
@@ -32,11 +32,12 @@ class Form1 : public QWidget {
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
-  plan::PlanSheet& Sheet();
-
   // Whether the last 「計算」 wrote the whole plan; a plan never calculated
   // or stopped by a failure is not complete, and its print says so.
-  bool PlanComplete() const { return plan_complete_; }
+  bool PlanComplete() const { return outcome_.complete; }
+
+  // The plan's commands (copy, print, save as PDF), for the window's menus.
+  PlanOutput& Output() { return *output_; }
 
   // The context menu at a point of the screen: 「コピー」 over a result field,
   // and always 「計画表をコピー」, 「印刷…」 and 「PDFに保存…」.
@@ -53,20 +54,11 @@ class Form1 : public QWidget {
   void FindCaptions();
   void SetTabOrder();
   void BringIntoView(QWidget* control);
-  BoxLabel* ResultBox(int index) const;
   void Calculate();
+  void SetResultsStale(bool stale);
   void ReportFailure(const plan::PlanFailure& failure);
   // A paste or keystroke into Text1(index) that would make it too long.
   void RefuseInput(int index, qsizetype length);
-  void WidenToFit(QMessageBox& message) const;
-  // A warning of the window's own; select_field selects the text of the
-  // field that has the caret, the one the warning is about.
-  void ShowOwnMessage(const QString& text, const QString& informative_text, bool select_field);
-  void CopyPlan();
-  void PrintWithPreview();
-  void SavePdf();
-  // Before a dialog of the window's own: the caret comes back where it is.
-  void LendActivation();
 
   QScrollArea* scroll_ = nullptr;
   QWidget* layout_area_ = nullptr;
@@ -76,16 +68,9 @@ class Form1 : public QWidget {
   WindowPlanSheet::Results results_{};
   CalculateButton* comd_ = nullptr;
   WindowPlanSheet sheet_;
-  // Where the caret goes when the window is activated after a message of
-  // its own, instead of the first field: the field the message was about.
-  // Cleared as soon as the user types or clicks in the window, so that no
-  // order or timing of the window system's activation events matters.
-  QPointer<QWidget> focus_after_own_message_;
-  bool select_on_return_ = false;
-  bool plan_complete_ = false;
-  // Why the last calculation stopped; empty after a complete one. The
-  // copied plan starts with it.
-  std::string failure_reason_;
+  CalculationOutcome outcome_;
+  OwnMessages messages_;
+  PlanOutput* output_ = nullptr;
 };
 
 }  // namespace ui

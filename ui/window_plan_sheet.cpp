@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "box_label.h"
 #include "text_conversion.h"
 
 namespace ui {

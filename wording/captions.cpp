@@ -69,23 +69,6 @@ constexpr std::array<std::pair<int, std::string_view>, 46> kLabel1Captions = {{
 
 constexpr std::array<std::string_view, 4> kLabel2Captions = {"家賃", "％", "坪単価", "坪"};
 
-// The label beside each input field.
-constexpr std::array<std::pair<int, CaptionRef>, 13> kInputCaptions = {{
-    {1, L1(10)},
-    {2, L1(9)},
-    {3, L1(8)},
-    {5, L1(25)},
-    {6, L1(24)},
-    {7, L1(22)},
-    {8, L1(17)},
-    {17, L2(3)},
-    {18, L2(2)},
-    {23, L2(1)},
-    {25, L1(1)},
-    {26, L1(13)},
-    {27, L1(15)},
-}};
-
 // The summary results Lbl(1) to Lbl(19): the caption of the field's row,
 // then the column or block heading when the row caption alone is ambiguous
 // ("家賃収入 月額収入", "固定資産税 土地（時価）").
@@ -135,13 +118,17 @@ std::string_view RowCaption(int row) {
   return CaptionText(L1(kRowCaptionLabels.at(static_cast<std::size_t>(row))));
 }
 
+CaptionRef InputCaption(int input_index) {
+  for (const auto& [index, caption] : kInputCaptions) {
+    if (index == input_index) return caption;
+  }
+  assert(false && "not an input field");
+  return {};
+}
+
 std::string FieldCaption(FieldRef field) {
   if (field.array == FieldArray::Text1) {
-    for (const auto& [index, caption] : kInputCaptions) {
-      if (index == field.index) return std::string(CaptionText(caption));
-    }
-    assert(false && "not an input field");
-    return {};
+    return std::string(CaptionText(InputCaption(field.index)));
   }
   assert(IsResultField(field.index));
   if (field.index < kFirstPlanTableField) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/plan_fields.h"
 
@@ -34,6 +35,27 @@ std::string_view CaptionText(CaptionRef caption);
 
 // "Label1(28)", "Label2(3)".
 std::string CaptionName(CaptionRef caption);
+
+// The label beside each input field Text1(i), its caption.
+inline constexpr auto kInputCaptions = std::to_array<std::pair<int, CaptionRef>>({
+    {1, {CaptionArray::Label1, 10}},
+    {2, {CaptionArray::Label1, 9}},
+    {3, {CaptionArray::Label1, 8}},
+    {5, {CaptionArray::Label1, 25}},
+    {6, {CaptionArray::Label1, 24}},
+    {7, {CaptionArray::Label1, 22}},
+    {8, {CaptionArray::Label1, 17}},
+    {17, {CaptionArray::Label2, 3}},
+    {18, {CaptionArray::Label2, 2}},
+    {23, {CaptionArray::Label2, 1}},
+    {25, {CaptionArray::Label1, 1}},
+    {26, {CaptionArray::Label1, 13}},
+    {27, {CaptionArray::Label1, 15}},
+});
+static_assert(kInputCaptions.size() == kInputFields.size(), "one caption for each input field");
+
+// The caption label of the input field Text1(input_index).
+CaptionRef InputCaption(int input_index);
 
 // The labels of the repayment plan table: the heading of its year column,
 // the headings of its seven field columns (in the order of kPlanColumns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -8,7 +9,6 @@
 #include "ui/form1.h"
 
 class QFrame;
-class QLabel;
 class QLineEdit;
 
 namespace ui {

@@ -1,0 +1,85 @@
+#include "plan_output.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "own_message.h"
+#include "plan_page.h"
+#include "text_conversion.h"
+#include "wording/captions.h"
+#include "wording/plan_text.h"
+
+namespace ui {
+
+PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
+                       const CalculationOutcome& outcome, OwnMessages& messages)
+    : QObject(&window),
+      window_(window),
+      sheet_(sheet),
+      outcome_(outcome),
+      messages_(messages),
+      copy_plan_(new QAction("計画表をコピー", this)),
+      print_(new QAction("印刷…", this)),
+      save_pdf_(new QAction("PDFに保存…", this)) {
+  print_->setShortcut(QKeySequence::Print);
+  // Added to the window, the print shortcut works wherever the caret is.
+  window.addAction(print_);
+  connect(copy_plan_, &QAction::triggered, this, &PlanOutput::CopyPlan);
+  connect(print_, &QAction::triggered, this, &PlanOutput::PrintWithPreview);
+  connect(save_pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
+}
+
+std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
+  auto menu = std::make_unique<QMenu>(&window_);
+  if (result_under != nullptr) {
+    menu->addAction("コピー", menu.get(),
+                    [result_under] { QApplication::clipboard()->setText(result_under->text()); });
+  }
+  menu->addAction(copy_plan_);
+  menu->addSeparator();
+  menu->addAction(print_);
+  menu->addAction(save_pdf_);
+  return menu;
+}
+
+void PlanOutput::CopyPlan() const {
+  QApplication::clipboard()->setText(
+      ToQString(plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason)));
+}
+
+void PlanOutput::PrintWithPreview() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(DefaultPlanPageLayout());
+  printer.setDocName(ToQString(plan::kPlanTitle));
+  QPrintPreviewDialog preview(&printer, &window_);
+  preview.setWindowTitle("印刷プレビュー");
+  const PageDetails details{QDate::currentDate(), outcome_.complete};
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this, details](QPrinter* target) { PrintPlan(*target, sheet_, details); });
+  messages_.LendActivation();
+  preview.exec();
+}
+
+void PlanOutput::SavePdf() {
+  const QDate today = QDate::currentDate();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  messages_.LendActivation();
+  QString path = QFileDialog::getSaveFileName(
+      &window_, "PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)");
+  if (path.isEmpty()) return;
+  if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+  const QString reason = SavePlanPdf(path, sheet_, {today, outcome_.complete});
+  if (!reason.isEmpty()) {
+    messages_.Show("PDFを保存できませんでした。", "「" + path + "」：" + reason, false);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "calc/plan_sheet.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class OwnMessages;
+
+// What the last 「計算」 left behind: whether it wrote the whole plan (a plan
+// never calculated or stopped by a failure is not complete, and its print
+// says so), and why it stopped (empty after a complete run; the copied plan
+// starts with it).
+struct CalculationOutcome {
+  bool complete = false;
+  std::string failure_reason;
+};
+
+// The plan taken out of the window: copied as text, printed after a
+// preview, saved as PDF. Each is a command of its own (a QAction), so the
+// context menu and any menu of the window offer the same one, with the
+// same shortcut; the print shortcut works in the whole window.
+class PlanOutput : public QObject {
+  Q_OBJECT
+
+ public:
+  PlanOutput(QWidget& window, const plan::PlanSheet& sheet, const CalculationOutcome& outcome,
+             OwnMessages& messages);
+
+  QAction* CopyPlanAction() const { return copy_plan_; }  // 「計画表をコピー」
+  QAction* PrintAction() const { return print_; }         // 「印刷…」
+  QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
+
+  // The context menu: 「コピー」 of a result field's text when the pointer is
+  // over one (result_under, else null), then the plan's commands.
+  std::unique_ptr<QMenu> ContextMenu(QLabel* result_under) const;
+
+  void CopyPlan() const;
+  void PrintWithPreview();
+  void SavePdf();
+
+ private:
+  QWidget& window_;
+  const plan::PlanSheet& sheet_;
+  const CalculationOutcome& outcome_;
+  OwnMessages& messages_;
+  QAction* copy_plan_;
+  QAction* print_;
+  QAction* save_pdf_;
+};
+
+}  // namespace ui
