@@ -2,9 +2,9 @@
 # The installed tree, as a desktop sees it: installs the build into a scratch
 # DESTDIR under /usr and checks it with the validators the desktops use.
 #
-#   tests/app/install_test.sh BUILD_DIR VERSION APPLICATION_ID
+#   tests/app/install_test.sh BUILD_DIR VERSION APPLICATION_ID MIME_TYPE FILE_SUFFIX
 set -euo pipefail
-build=$1 version=$2 id=$3
+build=$1 version=$2 id=$3 mime_type=$4 suffix=$5
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -16,6 +16,31 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 desktop_entry="$usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate $desktop_entry"
 grep -qx "Icon=$id" "$desktop_entry" || fail "the desktop entry's icon is not $id"
+grep -qx "Exec=apartment-plan %f" "$desktop_entry" || fail "the desktop entry does not pass the file"
+grep -qx "MimeType=$mime_type;" "$desktop_entry" || fail "the desktop entry does not open $mime_type"
+
+# The plan files' type, as a desktop finds it: the database built from the
+# installed package, then asked by name and by content (a plan saved under
+# another name, with and without a byte order mark), and a text file that
+# only mentions the program stays text.
+XDG_DATA_DIRS="$usr/share" update-mime-database "$usr/share/mime" >"$root/mime.log" 2>&1 || fail "update-mime-database failed"
+[ ! -s "$root/mime.log" ] || { cat "$root/mime.log" >&2; fail "update-mime-database warned"; }
+mkdir "$root/plans"
+printf '# apartment-plan plan 1\nText1(1)=5000\n' >"$root/plans/駅前.$suffix"
+printf '# apartment-plan plan 1\nText1(1)=5000\n' >"$root/plans/renamed"
+printf '\xef\xbb\xbf# apartment-plan plan 1\n' >"$root/plans/with-bom.txt"
+printf 'notes on # apartment-plan plan 1\n' >"$root/plans/notes.txt"
+printf 'Text1(1)=5000\n' >"$root/plans/empty-but-named.$suffix"
+file_type() {
+  XDG_DATA_DIRS="$usr/share" XDG_DATA_HOME="$root/no-user-data" XDG_CURRENT_DESKTOP=GNOME \
+    xdg-mime query filetype "$1"
+}
+for plan in "駅前.$suffix" renamed with-bom.txt "empty-but-named.$suffix"; do
+  found=$(file_type "$root/plans/$plan")
+  [ "$found" = "$mime_type" ] || fail "xdg-mime says $plan is '$found', not $mime_type"
+done
+found=$(file_type "$root/plans/notes.txt")
+[ "$found" = "text/plain" ] || fail "xdg-mime says notes.txt is '$found', not text/plain"
 
 metainfo="$usr/share/metainfo/$id.metainfo.xml"
 # --no-net: the screenshot's address is not fetched; every other check runs.

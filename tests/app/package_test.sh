@@ -20,7 +20,7 @@ deb="$work/out/apartment-plan_${version}_$(dpkg --print-architecture).deb"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >"$work/contents"
 for path in /usr/bin/apartment-plan /usr/bin/plan-calc \
   "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
-  "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
+  "/usr/share/icons/hicolor/scalable/apps/$id.svg" "/usr/share/mime/packages/$id.xml" \
   /usr/share/man/man1/apartment-plan.1.gz /usr/share/man/man1/plan-calc.1.gz \
   /usr/share/doc/apartment-plan/copyright /usr/share/doc/apartment-plan/changelog.gz; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
