@@ -141,8 +141,8 @@ class AsciiNumber {
   bool large_mode_ = false;
 };
 
-// A buffer large enough for any finite double in fixed notation with one
-// decimal: 309 integer digits, sign, point and tenths.
+// A buffer large enough for any finite double in fixed notation with up to
+// two decimals: 309 integer digits, sign, point and decimals.
 struct FixedText {
   char chars[330];
   std::size_t size;
@@ -159,7 +159,7 @@ std::string IntegerText(double x) {
 
 FixedText RoundedFixedText(double x, int decimals) {
   assert(std::isfinite(x));
-  assert(decimals == 0 || decimals == 1);
+  assert(decimals >= 0 && decimals <= 2);
   FixedText text;
   const auto result = std::to_chars(std::begin(text.chars), std::end(text.chars), x,
                                     std::chars_format::fixed, decimals);
@@ -308,6 +308,15 @@ std::string PatternText(double x, int decimals) {
   if (point != std::string_view::npos && digits[point + 1] != '0')
     text.push_back(digits[point + 1]);
   return text;
+}
+
+std::string TwoDecimalsText(double x) {
+  const FixedText fixed = RoundedFixedText(x, 2);
+  std::string_view text = fixed.view();
+  // A value that rounds to zero is written without its sign.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+    text.remove_prefix(1);
+  return std::string(text);
 }
 
 double FloorInt(double x) { return std::floor(x); }

@@ -49,6 +49,12 @@ double RoundHalfEven(double x, int decimals);
 // zero is "." (or "-." when its sign is negative). x must be finite.
 std::string PatternText(double x, int decimals);
 
+// x rounded to two decimals, halves to the even neighbour on the exact
+// binary value of x, written with both decimals and in full, without
+// exponent or grouping: "12.41", "2.68", "-0.05", "1000000000000000000000.00".
+// A value that rounds to zero is "0.00", never "-0.00". x must be finite.
+std::string TwoDecimalsText(double x);
+
 // The greatest integer not above x.
 double FloorInt(double x);
 

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberRejects,
                                            "- 1", "1-", "inf", "nan", "0x10", "\t1", "1\n", "\xff",
                                            "1\xef\xbc", "\xe3\x80", "1\0"s, "５,00", ",5", "1,2345",
                                            "12345,678", "1,000,00", "1,,000", "1,", "1,000.5,0",
-                                           ".5,0", "1.000,5", "٣", "\u00a0", "5\u00a0000",
-                                           "1\xc2", "5000\u200b", "\ufeff5", "5\u00ad0"));
+                                           ".5,0", "1.000,5", "٣", "\u00a0", "5\u00a0000", "1\xc2",
+                                           "5000\u200b", "\ufeff5", "5\u00ad0"));
 
 TEST(ParseNumber, ValueBeyondADoubleIsAnOverflow) {
   for (const std::string& text :
@@ -170,6 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
         // The fifteen digit places are no limit.
         RoundCase{1e20, 0, 1e20, "100000000000000000000."},
         RoundCase{-1234567890123456.0, 1, -1234567890123456.0, "-1234567890123456."}));
+
+struct TwoDecimalsCase {
+  double value;
+  std::string text;
+};
+void PrintTo(const TwoDecimalsCase& c, std::ostream* os) { *os << c.text; }
+
+class TwoDecimalsTextWrites : public ::testing::TestWithParam<TwoDecimalsCase> {};
+
+TEST_P(TwoDecimalsTextWrites, RoundedHalfToEven) {
+  EXPECT_EQ(TwoDecimalsText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TwoDecimalsTextWrites,
+    ::testing::Values(TwoDecimalsCase{720.0 / 5800 * 100, "12.41"}, TwoDecimalsCase{2.5, "2.50"},
+                      TwoDecimalsCase{800, "800.00"}, TwoDecimalsCase{-7.9138, "-7.91"},
+                      // Exact halves go to the even neighbour; 2.675 lies just below.
+                      TwoDecimalsCase{0.125, "0.12"}, TwoDecimalsCase{0.375, "0.38"},
+                      TwoDecimalsCase{-0.125, "-0.12"}, TwoDecimalsCase{2.675, "2.67"},
+                      // A value that rounds to zero has no sign; -0.005 lies just beyond.
+                      TwoDecimalsCase{0, "0.00"}, TwoDecimalsCase{-0.0, "0.00"},
+                      TwoDecimalsCase{-0.004, "0.00"}, TwoDecimalsCase{-0.005, "-0.01"},
+                      // Every magnitude in full.
+                      TwoDecimalsCase{1e21, "1000000000000000000000.00"},
+                      TwoDecimalsCase{-1e22, "-10000000000000000000000.00"},
+                      TwoDecimalsCase{std::numeric_limits<double>::max(),
+                                      std::string(testing::kLargestDoubleText) + ".00"}));
 
 TEST(FloorInt, GreatestIntegerNotAbove) {
   EXPECT_EQ(FloorInt(3.9), 3);

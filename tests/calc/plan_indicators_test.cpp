@@ -1,0 +1,137 @@
+#include "calc/plan_indicators.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "worked_example.h"
+
+namespace plan {
+namespace {
+
+using Texts = std::vector<std::pair<int, std::string>>;
+
+// The worked example's completed sheet, with some result texts replaced.
+MemoryPlanSheet CompletedExample(const Texts& results = {}, const Texts& inputs = {}) {
+  MemoryPlanSheet sheet;
+  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+  for (int i = 1; i <= kResultFieldCount; ++i)
+    sheet.SetResultText(i, testing::kWorkedExampleResults[i - 1]);
+  for (const auto& [field, text] : results) sheet.SetResultText(field, text);
+  for (const auto& [field, text] : inputs) sheet.SetInputText(field, text);
+  return sheet;
+}
+
+std::vector<std::string> Texts7(const PlanSheet& sheet) {
+  std::vector<std::string> texts;
+  for (const Indicator indicator : kIndicators) texts.push_back(IndicatorText(sheet, indicator));
+  return texts;
+}
+
+TEST(PlanIndicators, WorkedExample) {
+  // 720 / 5800; (720 − 6 − 21 − 29) / 5800; (720 − 6 − 42 − 29) / 5800;
+  // 240 / 720; 643 / 240; (240 + 6 + 42) / (720 − 29); 5800 − 5000.
+  const std::vector<std::string> expected = {"12.41%", "11.45%", "11.09%", "33.33%",
+                                             "2.68",   "41.68%", "800"};
+  EXPECT_EQ(Texts7(CompletedExample()), expected);
+
+  MemoryPlanSheet calculated;
+  for (const auto& [field, text] : testing::kWorkedExampleInputs)
+    calculated.SetInputText(field, text);
+  ASSERT_EQ(CalculatePlan(calculated), std::nullopt);
+  EXPECT_EQ(Texts7(calculated), expected);
+}
+
+TEST(PlanIndicators, KeysAsPlanCalcPrintsThem) {
+  std::vector<std::string_view> keys;
+  for (const Indicator indicator : kIndicators) keys.push_back(IndicatorKey(indicator));
+  EXPECT_EQ(keys, (std::vector<std::string_view>{
+                      "GrossYield", "NetYieldYears1to3", "NetYieldFromYear4", "RepaymentRatio",
+                      "DebtServiceCoverage", "BreakEvenOccupancy", "OwnFunds"}));
+}
+
+struct IndicatorCase {
+  std::string name;
+  Texts results;
+  Texts inputs;
+  Indicator indicator;
+  std::string text;
+};
+void PrintTo(const IndicatorCase& c, std::ostream* os) { *os << c.name; }
+
+class IndicatorOf : public ::testing::TestWithParam<IndicatorCase> {};
+
+TEST_P(IndicatorOf, ChangedSheet) {
+  const IndicatorCase& c = GetParam();
+  EXPECT_EQ(IndicatorText(CompletedExample(c.results, c.inputs), c.indicator), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, IndicatorOf,
+    ::testing::Values(
+        // A plan that costs nothing has no yield: a division by zero.
+        IndicatorCase{"NoCostNoGrossYield", {{1, "0"}}, {}, Indicator::GrossYield, "—"},
+        IndicatorCase{"NoCostNoNetYield", {{1, "0"}}, {}, Indicator::NetYieldFromYear4, "—"},
+        // Without a loan the coverage divides by a repayment of zero.
+        IndicatorCase{
+            "NoRepaymentNoCoverage", {{28, "0"}}, {}, Indicator::DebtServiceCoverage, "—"},
+        IndicatorCase{"NoRepaymentRatioZero", {{26, "0"}}, {}, Indicator::RepaymentRatio, "0.00%"},
+        // The fee eats the income: 0 / 0 is no value either.
+        IndicatorCase{"IncomeAllFee",
+                      {{46, "720"}, {28, "0"}, {34, "0"}, {40, "0"}},
+                      {},
+                      Indicator::BreakEvenOccupancy,
+                      "—"},
+        // A management fee of 1152 (200 %): (720 − 6 − 21 − 1152) / 5800 is
+        // −7.913…%; (720 − 6 − 42 − 1152) / 240 is −2.
+        IndicatorCase{"NegativeYield", {{44, "1152."}}, {}, Indicator::NetYieldYears1to3, "-7.91%"},
+        IndicatorCase{
+            "NegativeCoverage", {{46, "1152."}}, {}, Indicator::DebtServiceCoverage, "-2.00"},
+        // (76.99 − 6 − 42 − 29) / 5800 × 100 is −0.00017…: no minus sign.
+        IndicatorCase{
+            "RoundsToMinusZero", {{22, "76.99"}}, {}, Indicator::NetYieldFromYear4, "0.00%"},
+        IndicatorCase{"CoverageRoundsToMinusZero",
+                      {{22, "76.99"}},
+                      {},
+                      Indicator::DebtServiceCoverage,
+                      "0.00"},
+        // An exact half at the second decimal goes to the even neighbour:
+        // 643 / 5144 is 0.125, 11 / 8 is 1.375.
+        IndicatorCase{"HalfToEvenDown", {{28, "5144"}}, {}, Indicator::DebtServiceCoverage, "0.12"},
+        IndicatorCase{"HalfToEvenUp",
+                      {{22, "11"}, {34, "0"}, {40, "0"}, {46, "0"}, {28, "8"}},
+                      {},
+                      Indicator::DebtServiceCoverage,
+                      "1.38"},
+        // A digitless pattern text reads as zero, as the steps read it.
+        IndicatorCase{"DigitlessTaxIsZero",
+                      {{32, "."}, {38, "."}, {44, "-."}},
+                      {},
+                      Indicator::NetYieldYears1to3,
+                      "12.41%"},
+        // A result that does not read back has no indicator.
+        IndicatorCase{"UnreadableIncome", {{9, ""}}, {}, Indicator::GrossYield, "—"},
+        IndicatorCase{"UnreadableFee", {{44, "stale"}}, {}, Indicator::NetYieldYears1to3, "—"},
+        // Very large values in full, no exponent; beyond a double, none.
+        IndicatorCase{"LargeYieldInFull",
+                      {{1, "1"}, {9, "100000000000000000000"}},
+                      {},
+                      Indicator::GrossYield,
+                      "10000000000000000000000.00%"},
+        IndicatorCase{"YieldBeyondADouble",
+                      {{1, "0.001"}, {9, "1" + std::string(306, '0')}},
+                      {},
+                      Indicator::GrossYield,
+                      "—"},
+        // The own funds read the loan as typed.
+        IndicatorCase{"OwnFundsGroupedLoan", {}, {{25, " ５,000 "}}, Indicator::OwnFunds, "800"},
+        IndicatorCase{"OwnFundsNegative", {}, {{25, "6000.5"}}, Indicator::OwnFunds, "-200.5"},
+        IndicatorCase{"OwnFundsUnreadableLoan", {}, {{25, "abc"}}, Indicator::OwnFunds, "—"}),
+    [](const ::testing::TestParamInfo<IndicatorCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace plan
