@@ -6,6 +6,8 @@
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
+#include "calc/plan_indicators.h"
+#include "calc/stress_table.h"
 #include "worked_example.h"
 
 namespace {
@@ -20,6 +22,24 @@ void BM_CalculatePlan_WorkedExample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculatePlan_WorkedExample);
+
+// What the investment figures add after a completed plan: the seven
+// indicators and the sixteen stressed plans.
+void BM_IndicatorsAndStressTable_WorkedExample(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet;
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs)
+    sheet.SetInputText(field, text);
+  if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
+  for (auto _ : state) {
+    for (const plan::Indicator indicator : plan::kIndicators) {
+      auto text = plan::IndicatorText(sheet, indicator);
+      benchmark::DoNotOptimize(text);
+    }
+    auto cells = plan::CalculateStressTable(sheet);
+    benchmark::DoNotOptimize(cells);
+  }
+}
+BENCHMARK(BM_IndicatorsAndStressTable_WorkedExample);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
