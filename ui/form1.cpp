@@ -20,6 +20,7 @@
 #include "form_layout.h"
 #include "input_field.h"
 #include "japanese_fonts.h"
+#include "program_switches.h"
 #include "project_identity.h"
 #include "separator_line.h"
 #include "text_conversion.h"
@@ -95,6 +96,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
 
   SetTabOrder();
   output_ = new PlanOutput(*this, sheet_, outcome_, messages_);
+  switches_ = new ProgramSwitches(*this);
   resize(layout_area_->size());
 }
 
@@ -191,9 +193,12 @@ void Form1::SetTabOrder() {
 
 bool Form1::event(QEvent* event) {
   if (event->type() != QEvent::WindowActivate) return QWidget::event(event);
-  // Each activation puts the caret in the first field, except the return
-  // from a message of the window's own, which leaves it where the message
-  // wanted it.
+  // Back from another program, the caret is where the user left it: Qt
+  // gives the focus back to the window's focused field.
+  if (switches_->TakeReturnFromAnotherProgram()) return QWidget::event(event);
+  // Each activation at the start and after a window of the program's own
+  // puts the caret in the first field, except the return from a message of
+  // the window's own, which leaves it where the message wanted it.
   QWidget* returned = messages_.FocusOnActivation();
   if (returned == nullptr) {
     inputs_[1]->setFocus(Qt::ActiveWindowFocusReason);

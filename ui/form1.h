@@ -18,6 +18,7 @@ namespace ui {
 
 class BoxLabel;
 class CalculateButton;
+class ProgramSwitches;
 
 // The one window of the program: the thirteen pink input fields, the 61
 // result fields, their captions, the separator lines, the colour legend, the
@@ -71,6 +72,7 @@ class Form1 : public QWidget {
   CalculationOutcome outcome_;
   OwnMessages messages_;
   PlanOutput* output_ = nullptr;
+  ProgramSwitches* switches_ = nullptr;
 };
 
 }  // namespace ui

@@ -87,6 +87,35 @@ class XSession : public QObject {
         QColor(192, 255, 192));
   }
 
+  // Another program takes the focus and gives it back: the caret is still
+  // in 「返済期間」, and the figure typed next lands there, not in 「建築費」.
+  void caretStaysPutWhileAnotherProgramHasTheFocus() {
+    Form1 window;
+    QVERIFY(ShowMaximizedAndActive(window));
+    QLineEdit* period = testing::Text1(window, 27);
+    period->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), period);
+
+    QProcess other;
+    other.start("xmessage", {"-title", "another-program", "another program"});
+    QVERIFY(other.waitForStarted());
+    const QString other_window =
+        Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "another-program"});
+    QVERIFY2(!other_window.isEmpty(), "the other program's window did not appear");
+    Xdotool({"windowactivate", "--sync", other_window});
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationInactive, 10000);
+    other.terminate();
+    QVERIFY(other.waitForFinished(10000));
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
+    QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    QCOMPARE(QApplication::focusWidget(), period);
+    Xdotool({"type", "--delay", "5", "5"});
+    QTRY_COMPARE(period->text(), QString("5"));
+    QCOMPARE(testing::Text1(window, 1)->text(), QString());
+  }
+
   // X's middle-button paste of the selection is held to the field's limit
   // like any other paste: refused whole, with the reason.
   void middleButtonPasteOfTooLongASelectionIsRefused() {
