@@ -217,17 +217,47 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   }
   if (type == QEvent::FocusIn) BringIntoView(static_cast<QWidget*>(watched));
   if (type == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* key_event = static_cast<QKeyEvent*>(event);
+    const int key = key_event->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-      for (const auto& [from, to] : kTabJumps) {
-        if (watched == inputs_[from]) {
-          inputs_[to]->setFocus(Qt::TabFocusReason);
-          return true;
-        }
+      if (QWidget* to = JumpFrom(watched); to != nullptr) {
+        to->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+    // Return or Enter in a field moves on as Tab does, as in many business
+    // programs; a held key moves once, so that its repeats do not run
+    // through the fields or reach the button.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (QWidget* next = FieldAfter(watched); next != nullptr) {
+        if (!key_event->isAutoRepeat()) next->setFocus(Qt::TabFocusReason);
+        return true;
       }
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// The field a Tab jump leads to from this one, or null.
+QWidget* Form1::JumpFrom(QObject* field) const {
+  for (const auto& [from, to] : kTabJumps) {
+    if (field == inputs_[from]) return inputs_[to];
+  }
+  return nullptr;
+}
+
+// Where Tab goes from an input field: the first field of the next block
+// after a jump, the next field in the tab order, or the button after the
+// last field. Null for anything but an input field.
+QWidget* Form1::FieldAfter(QObject* field) const {
+  if (QWidget* jump = JumpFrom(field); jump != nullptr) return jump;
+  const auto& order = plan::kInputFields;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (field == inputs_[order[i]]) {
+      return i + 1 < order.size() ? static_cast<QWidget*>(inputs_[order[i + 1]]) : comd_;
+    }
+  }
+  return nullptr;
 }
 
 void Form1::Calculate() {

@@ -55,6 +55,8 @@ class Form1 : public QWidget {
   void FindCaptions();
   void SetTabOrder();
   void BringIntoView(QWidget* control);
+  QWidget* JumpFrom(QObject* field) const;
+  QWidget* FieldAfter(QObject* field) const;
   void Calculate();
   void SetResultsStale(bool stale);
   void ReportFailure(const plan::PlanFailure& failure);

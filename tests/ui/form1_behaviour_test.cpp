@@ -92,9 +92,55 @@ class Form1Behaviour : public QObject {
   void otherKeysTypeAsUsual() {
     testing::Text1(*window_, 3)->setFocus();
     QTest::keyClicks(testing::Text1(*window_, 3), "300");
-    QTest::keyClick(testing::Text1(*window_, 3), Qt::Key_Return);
+    QTest::keyClick(testing::Text1(*window_, 3), Qt::Key_Escape);
     QCOMPARE(testing::Text1(*window_, 3)->text(), QString("300"));
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 3));
+  }
+
+  // Return and Enter in a field move on as Tab does, jumps included, and
+  // from the last field to the button; the text stays as typed.
+  void returnMovesOnAsTab_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Return in Text1(1)") << 1 << int(Qt::Key_Return) << "Text1(2)";
+    QTest::newRow("Return in Text1(3)") << 3 << int(Qt::Key_Return) << "Text1(5)";
+    QTest::newRow("Enter in Text1(7)") << 7 << int(Qt::Key_Enter) << "Text1(8)";
+    QTest::newRow("Return in Text1(8)") << 8 << int(Qt::Key_Return) << "Text1(17)";
+    QTest::newRow("Enter in Text1(18)") << 18 << int(Qt::Key_Enter) << "Text1(23)";
+    QTest::newRow("Return in Text1(23)") << 23 << int(Qt::Key_Return) << "Text1(25)";
+    QTest::newRow("Return in Text1(26)") << 26 << int(Qt::Key_Return) << "Text1(27)";
+    QTest::newRow("Return in Text1(27)") << 27 << int(Qt::Key_Return) << "Comd";
+  }
+
+  void returnMovesOnAsTab() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QLineEdit* field = testing::Text1(*window_, from);
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QCOMPARE(field->text(), QString("12"));
+  }
+
+  // A held Return moves once: its repeats neither run through the fields
+  // nor press the button they reach.
+  void heldReturnMovesOnce() {
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, 27)->setFocus();
+    QTest::keyPress(testing::Text1(*window_, 27), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), testing::Comd(*window_));
+    for (QWidget* target : {static_cast<QWidget*>(testing::Comd(*window_)),
+                            static_cast<QWidget*>(testing::Text1(*window_, 26))}) {
+      target->setFocus();
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      QApplication::sendEvent(target, &repeat);
+      QCOMPARE(QApplication::focusWidget(), target);
+      QVERIFY(!testing::Comd(*window_)->isDown());
+    }
+    QCOMPARE(testing::Lbl(*window_, 61)->text(), QString());
   }
 
   void buttonIsLightGreenOnlyWhileFocused() {
