@@ -36,8 +36,33 @@ TEST(QuoteForMessage, NamesInvisibleCharactersByTheirCode) {
   EXPECT_EQ(QuoteForMessage("\x7f\u0085\U000E0041"), "<U+007F><U+0085><U+E0041>");
   // A named character counts as one towards the cut.
   EXPECT_EQ(QuoteForMessage("\u200B\u200B\u200B", 2), "<U+200B><U+200B>…");
+  // Blanks that the number texts do not take as blanks, and fillers that
+  // look like one: 「5000 」 must not look like an accepted blank.
+  EXPECT_EQ(QuoteForMessage("5000\u2002"), "5000<U+2002>");
+  EXPECT_EQ(QuoteForMessage("\u2000\u200A\u202F\u205F\u2800\u115F\u1160", 7),
+            "<U+2000><U+200A><U+202F><U+205F><U+2800><U+115F><U+1160>");
   // Visible text is left alone, the ideographic space and emoji among it.
   EXPECT_EQ(QuoteForMessage("５\u3000０"), "５\u3000０");
+}
+
+// A path in a message: quoted like a field, on lines that fit the message,
+// broken after a folder's '/' where a line has one.
+TEST(QuotePathForMessage, WrapsALongPathAfterItsFolders) {
+  EXPECT_EQ(QuotePathForMessage("/home/a/plan.pdf"), "/home/a/plan.pdf");
+  const std::string folder(50, 'f');
+  EXPECT_EQ(QuotePathForMessage("/" + folder + "/" + std::string(30, 'n') + ".pdf"),
+            "/" + folder + "/\n" + std::string(30, 'n') + ".pdf");
+  // No '/' to break after: the line is broken where it is full.
+  const std::string lines = QuotePathForMessage(std::string(130, 'x'));
+  EXPECT_EQ(lines,
+            std::string(60, 'x') + "\n" + std::string(60, 'x') + "\n" + std::string(10, 'x'));
+  // Wide characters take two columns; a named character is never split.
+  EXPECT_EQ(QuotePathForMessage(std::string(58, 'x') + "\u202E"),
+            std::string(58, 'x') + "\n<U+202E>");
+  std::string wide;
+  for (int i = 0; i < 30; ++i) wide += "あ";
+  EXPECT_EQ(QuotePathForMessage(wide + "い"), wide + "\nい");
+  EXPECT_TRUE(QuotePathForMessage(std::string(5000, '/')).ends_with("…"));
 }
 
 }  // namespace
