@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plan_io {
+
+// What the name to be written names today, when it is something a save must
+// not replace: only a new name, a regular file or a link to one is written.
+enum class RefusedTarget { kFolder, kDevice, kPipe, kSocket, kBrokenLink, kOther };
+
+// Why a file was not written. Either the name was refused (refused is set,
+// error is 0), or a system call failed with errno error.
+struct WriteFailure {
+  std::optional<RefusedTarget> refused;
+  int error = 0;
+  // The new file did take the name; only flushing its folder to the disk
+  // failed, so the save may not survive a crash.
+  bool replaced = false;
+
+  friend bool operator==(const WriteFailure&, const WriteFailure&) = default;
+};
+
+// Writes bytes as the whole content of the file at path, or not at all.
+// The bytes go to a new file beside it, are flushed to the disk, and the new
+// file then takes the old one's name in one step, so that a failure at any
+// point (a full disk after part of the bytes, an I/O error, a crash) leaves
+// the old file as it was and no temporary file behind. A short write is
+// retried for the rest; a write that then fails fails the whole save.
+//
+// A new file gets the permissions the user's umask allows; a replaced file
+// keeps its own. A link to a regular file replaces the file it points to and
+// stays a link. A folder, a device, a named pipe, a socket or a dangling
+// link is refused and left untouched.
+std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace plan_io

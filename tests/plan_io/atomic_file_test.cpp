@@ -1,0 +1,196 @@
+#include "plan_io/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "tiny_file_system.h"
+
+namespace plan_io {
+namespace {
+
+namespace fs = std::filesystem;
+using plan::testing::FileContent;
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "atomic_file_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    old_umask_ = umask(022);
+  }
+  void TearDown() override {
+    umask(old_umask_);
+    fs::remove_all(folder_);
+  }
+
+  std::string In(const std::string& name) const { return folder_ + "/" + name; }
+
+  static void Write(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+  }
+
+  // The names in a folder: a save leaves no temporary file behind.
+  static std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static mode_t Mode(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return 0;
+    return status.st_mode & 07777;
+  }
+
+  std::string folder_;
+  mode_t old_umask_ = 022;
+};
+
+TEST_F(AtomicFile, WritesANewFileWithThePermissionsOfTheUmask) {
+  for (const mode_t mask : {022, 077, 002}) {
+    SCOPED_TRACE(mask);
+    umask(mask);
+    const std::string path = In("new" + std::to_string(mask) + ".pdf");
+    EXPECT_EQ(WriteFileAtomically(path, "%PDF-1.4 new"), std::nullopt);
+    EXPECT_EQ(FileContent(path), "%PDF-1.4 new");
+    EXPECT_EQ(Mode(path), 0666 & ~mask);
+  }
+  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"new18.pdf", "new2.pdf", "new63.pdf"}));
+}
+
+TEST_F(AtomicFile, ReplacesAFileKeepingItsPermissions) {
+  const std::string path = In("plan.pdf");
+  Write(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  EXPECT_EQ(WriteFileAtomically(path, std::string(100000, 'n')), std::nullopt);
+  EXPECT_EQ(FileContent(path), std::string(100000, 'n'));
+  EXPECT_EQ(Mode(path), 0640);
+  EXPECT_EQ(WriteFileAtomically(path, ""), std::nullopt);
+  EXPECT_EQ(FileContent(path), "");
+  EXPECT_EQ(Names(folder_), std::vector<std::string>{"plan.pdf"});
+}
+
+TEST_F(AtomicFile, ALinkToAFileReplacesTheFileAndStaysALink) {
+  ASSERT_TRUE(fs::create_directory(In("real")));
+  Write(In("real/plan.pdf"), "old");
+  fs::create_symlink("real/plan.pdf", In("link.pdf"));
+  EXPECT_EQ(WriteFileAtomically(In("link.pdf"), "new"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(In("link.pdf")));
+  EXPECT_EQ(FileContent(In("real/plan.pdf")), "new");
+  EXPECT_EQ(Names(In("real")), std::vector<std::string>{"plan.pdf"});
+}
+
+// A name that is not a file is refused and the node stays what it was:
+// a save must never put a regular file in the place of a device or a pipe.
+TEST_F(AtomicFile, RefusesWhatIsNotARegularFile) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;  // false: cannot be made here
+    RefusedTarget refused;
+    fs::file_type type;
+  };
+  const auto device = [](const std::string& path) {
+    return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // as /dev/null
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; },
+       RefusedTarget::kPipe, fs::file_type::fifo},
+      {"device", device, RefusedTarget::kDevice, fs::file_type::character},
+      {"link-to-device", [](const std::string& p) { return symlink("/dev/null", p.c_str()) == 0; },
+       RefusedTarget::kDevice, fs::file_type::symlink},
+      {"link-to-fifo",
+       [this](const std::string& p) {
+         return mkfifo(In("target-fifo").c_str(), 0600) == 0 &&
+                symlink("target-fifo", p.c_str()) == 0;
+       },
+       RefusedTarget::kPipe, fs::file_type::symlink},
+      {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; },
+       RefusedTarget::kFolder, fs::file_type::directory},
+      {"dangling-link", [](const std::string& p) { return symlink("nowhere", p.c_str()) == 0; },
+       RefusedTarget::kBrokenLink, fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = In(c.name);
+    if (!c.make(path)) {
+      std::cout << "[  NOTE    ] " << c.name << " not made here (" << std::strerror(errno)
+                << "), case left out\n";
+      continue;
+    }
+    const auto failure = WriteFileAtomically(path, "new");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->refused, c.refused);
+    EXPECT_EQ(fs::symlink_status(path).type(), c.type);
+  }
+  EXPECT_FALSE(fs::exists(In("nowhere")));
+  for (const std::string& name : Names(folder_)) EXPECT_EQ(name.find(".part"), std::string::npos);
+}
+
+TEST_F(AtomicFile, SaysWhyItCouldNotWrite) {
+  const auto missing = WriteFileAtomically(In("missing/plan.pdf"), "new");
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->error, ENOENT);
+  EXPECT_FALSE(missing->refused.has_value());
+  EXPECT_TRUE(WriteFileAtomically("", "new").has_value());
+  Write(In("file"), "x");
+  const auto not_folder = WriteFileAtomically(In("file/plan.pdf"), "new");
+  ASSERT_TRUE(not_folder.has_value());
+  EXPECT_EQ(not_folder->error, ENOTDIR);
+}
+
+// On a disk that fills up part-way, the write that fails (the first, on a
+// full disk, or a later one after a short write) fails the save: the old
+// file keeps its content and no part of the new one is left.
+TEST_F(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    bool fill_first;  // the disk is full before the save: its first write fails
+    bool replace;     // an old file is there
+  };
+  constexpr std::size_t kDisk = 20 * 1024;
+  const std::string payload(3 * kDisk, 'n');  // more than the disk holds: a later write fails
+  for (const Case c : {Case{"a later write, new file", false, false},
+                       Case{"a later write, replaced file", false, true},
+                       Case{"the first write, new file", true, false},
+                       Case{"the first write, replaced file", true, true}}) {
+    SCOPED_TRACE(c.name);
+    const plan::testing::TinyFileSystem disk(folder_, kDisk);
+    if (!disk.Mounted()) {
+      GTEST_SKIP() << disk.WhyNot();
+    }
+    const std::string path = disk.Path() + "/plan.pdf";
+    if (c.replace) Write(path, "old\n");
+    if (c.fill_first) {
+      ASSERT_TRUE(plan::testing::FillUp(disk.Path()));
+    }
+    const auto before = Names(disk.Path());
+
+    const auto failure = WriteFileAtomically(path, payload);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->error, ENOSPC);
+    EXPECT_FALSE(failure->replaced);
+    EXPECT_EQ(Names(disk.Path()), before);
+    if (c.replace) {
+      EXPECT_EQ(FileContent(path), "old\n");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plan_io
