@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-namespace plan_io {
+namespace plan {
 namespace {
 
 WriteFailure SystemFailure(int error) { return {std::nullopt, error != 0 ? error : EIO, false}; }
@@ -174,4 +174,4 @@ std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::st
   return std::nullopt;
 }
 
-}  // namespace plan_io
+}  // namespace plan

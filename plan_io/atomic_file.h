@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace plan_io {
+namespace plan {
 
 // What the name to be written names today, when it is something a save must
 // not replace: only a new name, a regular file or a link to one is written.
@@ -35,4 +35,4 @@ struct WriteFailure {
 // link is refused and left untouched.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-}  // namespace plan_io
+}  // namespace plan

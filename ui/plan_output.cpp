@@ -16,6 +16,7 @@
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/plan_text.h"
+#include "wording/save_failure.h"
 
 namespace ui {
 
@@ -76,9 +77,9 @@ void PlanOutput::SavePdf() {
       &window_, "PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)");
   if (path.isEmpty()) return;
   if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
-  const QString reason = SavePlanPdf(path, sheet_, {today, outcome_.complete});
-  if (!reason.isEmpty()) {
-    messages_.Show("PDFを保存できませんでした。", "「" + path + "」：" + reason, false);
+  const QString details = SavePlanPdf(path, sheet_, {today, outcome_.complete});
+  if (!details.isEmpty()) {
+    messages_.Show(ToQString(plan::kPdfSaveFailedHeadline) + "。", details, false);
   }
 }
 

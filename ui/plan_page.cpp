@@ -1,15 +1,19 @@
 #include "plan_page.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "form_layout.h"
 #include "japanese_fonts.h"
+#include "plan_io/atomic_file.h"
+#include "plan_io/write_failure_text.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/page_text.h"
+#include "wording/save_failure.h"
 
 namespace ui {
 namespace {
@@ -131,24 +135,28 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
 }
 
 QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QByteArray name = QFile::encodeName(path);
+  const std::string_view shown_name(name.constData(), static_cast<std::size_t>(name.size()));
+  // The whole PDF in memory first: the file is then written by one checked
+  // writer that catches a short or failed write, which a PDF writer
+  // streaming into a file does not report.
+  QBuffer pdf_bytes;
+  pdf_bytes.open(QIODevice::WriteOnly);
   {
-    QPdfWriter pdf(&file);
+    QPdfWriter pdf(&pdf_bytes);
     pdf.setTitle(ToQString(plan::kPlanTitle));
     pdf.setCreator("apartment-plan");
     pdf.setPageLayout(DefaultPlanPageLayout());
     if (!PrintPlan(pdf, sheet, details)) {
-      file.cancelWriting();
-      return "PDF を作れませんでした";
+      return ToQString(plan::SaveFailureDetails(shown_name, plan::kPdfNotMadeReason));
     }
   }
-  if (file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
+  const QByteArray& bytes = pdf_bytes.data();
+  if (const auto failure = plan::WriteFileAtomically(
+          std::string(shown_name),
+          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    return ToQString(plan::WriteFailureDetails(shown_name, *failure));
   }
-  if (!file.commit()) return file.errorString();
   return {};
 }
 

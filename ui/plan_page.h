@@ -34,8 +34,9 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const Pa
 
 // Writes the plan as a PDF file at path, never half: the file is written
 // beside it under another name and renamed when complete, so a failure
-// leaves an existing file as it was. Returns the reason on failure, empty
-// on success.
+// leaves an existing file as it was. Only a new name, a regular file or a
+// link to one is written. Returns the details for the message on failure
+// (the path, quoted, and why), empty on success.
 QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details);
 
 // 「収支計画表_20261220.pdf」.

@@ -17,7 +17,7 @@
 
 #include "tiny_file_system.h"
 
-namespace plan_io {
+namespace plan {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,14 +170,14 @@ TEST_F(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
                        Case{"the first write, new file", true, false},
                        Case{"the first write, replaced file", true, true}}) {
     SCOPED_TRACE(c.name);
-    const plan::testing::TinyFileSystem disk(folder_, kDisk);
+    const testing::TinyFileSystem disk(folder_, kDisk);
     if (!disk.Mounted()) {
       GTEST_SKIP() << disk.WhyNot();
     }
     const std::string path = disk.Path() + "/plan.pdf";
     if (c.replace) Write(path, "old\n");
     if (c.fill_first) {
-      ASSERT_TRUE(plan::testing::FillUp(disk.Path()));
+      ASSERT_TRUE(testing::FillUp(disk.Path()));
     }
     const auto before = Names(disk.Path());
 
@@ -193,4 +193,4 @@ TEST_F(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace plan_io
+}  // namespace plan

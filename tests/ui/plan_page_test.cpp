@@ -9,9 +9,12 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "tiny_file_system.h"
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
 #include "worked_example.h"
+
+#include <sys/stat.h>
 
 namespace ui {
 namespace {
@@ -118,6 +121,63 @@ class PlanPage : public QObject {
     QVERIFY(replaced.open(QIODevice::ReadOnly));
     QVERIFY(replaced.readAll().startsWith("%PDF-"));
     QCOMPARE(QDir(folder_.path()).entryList({"existing*"}, QDir::Files).size(), 1);
+  }
+
+  // The disk fills up while the PDF is written, at its first write or at a
+  // later one after a short write: the save fails and says why, the old
+  // file keeps its content, and nothing of the new one is left.
+  void fullDiskFailsTheSave_data() {
+    QTest::addColumn<bool>("fill_first");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("a later write, new file") << false << false;
+    QTest::newRow("a later write, replaced file") << false << true;
+    QTest::newRow("the first write, new file") << true << false;
+    QTest::newRow("the first write, replaced file") << true << true;
+  }
+
+  void fullDiskFailsTheSave() {
+    QFETCH(bool, fill_first);
+    QFETCH(bool, replace);
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString whole = folder_.filePath("whole.pdf");
+    QCOMPARE(SavePlanPdf(whole, sheet, {kPrintDate, true}), QString());
+    // A disk that holds about half of the PDF.
+    const auto size = static_cast<std::size_t>(QFileInfo(whole).size());
+    const plan::testing::TinyFileSystem disk(folder_.path().toStdString(), size / 2);
+    if (!disk.Mounted()) QSKIP(disk.WhyNot().c_str());
+    const QString tiny = QString::fromStdString(disk.Path());
+    const QString path = tiny + "/old.pdf";
+    if (replace) {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      QCOMPARE(old.write("old\n"), 4);
+      old.close();
+    }
+    if (fill_first) QVERIFY(plan::testing::FillUp(disk.Path()));
+    const QStringList before = QDir(tiny).entryList(QDir::AllEntries | QDir::Hidden);
+
+    const QString details = SavePlanPdf(path, sheet, {kPrintDate, true});
+    QCOMPARE(details, "「" + path +
+                          "」\nディスクの空き容量が足りません。"
+                          "元のファイルがあれば、そのまま残っています。");
+    QCOMPARE(QDir(tiny).entryList(QDir::AllEntries | QDir::Hidden), before);
+    if (replace)
+      QCOMPARE(QString::fromStdString(plan::testing::FileContent(path.toStdString())),
+               QString("old\n"));
+  }
+
+  // A named pipe or a device in the PDF's place stays what it is.
+  void onlyARegularFileIsReplaced() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    const QString pipe = folder_.filePath("pipe.pdf");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(SavePlanPdf(pipe, sheet, {kPrintDate, true}).contains("名前付きパイプ"));
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+    const QString link = folder_.filePath("null.pdf");
+    QVERIFY(QFile::link("/dev/null", link));
+    QVERIFY(SavePlanPdf(link, sheet, {kPrintDate, true}).contains("装置ファイル"));
+    QVERIFY(QFileInfo(link).isSymLink());
   }
 
   void suggestedName() {
