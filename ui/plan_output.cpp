@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -13,6 +12,7 @@
 
 #include "own_message.h"
 #include "plan_page.h"
+#include "save_dialog.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/plan_text.h"
@@ -73,10 +73,10 @@ void PlanOutput::SavePdf() {
   const QDate today = QDate::currentDate();
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
-  QString path = QFileDialog::getSaveFileName(
-      &window_, "PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)");
+  const QString path = AskWhereToSave(
+      &window_,
+      {"PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)", "pdf"});
   if (path.isEmpty()) return;
-  if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
   const QString details = SavePlanPdf(path, sheet_, {today, outcome_.complete});
   if (!details.isEmpty()) {
     messages_.Show(ToQString(plan::kPdfSaveFailedHeadline) + "。", details, false);
