@@ -9,6 +9,7 @@
 
 #include "device_pixels.h"
 #include "form_layout.h"
+#include "plain_text.h"
 
 namespace ui {
 namespace {
@@ -139,7 +140,8 @@ bool BoxLabel::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     // Only a field that cannot show its whole text explains itself.
     if (FitText().cut) {
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), TooltipText(text()), this);
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         ShownLiterally(TooltipText(text())), this);
     } else {
       QToolTip::hideText();
       event->ignore();

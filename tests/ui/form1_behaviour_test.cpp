@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include "ui/calculate_button.h"
@@ -316,6 +317,9 @@ class Form1Behaviour : public QObject {
 
   void typedMarkupIsShownAsPlainText() {
     QFETCH(QString, text);
+    // Long enough not to fit 「建物（６０％）」, Lbl(11), which then shows
+    // the whole text as its tooltip, in lines of 60 characters.
+    const QString typed = text + QString(60, '9');
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pipe = folder.filePath("p.png");
@@ -324,15 +328,22 @@ class Form1Behaviour : public QObject {
     QVERIFY(QDir::setCurrent(folder.path()));
 
     testing::TypeWorkedExample(*window_);
-    testing::Text1(*window_, 1)->setText(text);
+    testing::Text1(*window_, 1)->setText(typed);
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
-    QVERIFY(QDir::setCurrent(working_folder));
     QVERIFY(shown.plain_text_only);
     QCOMPARE(shown.informative_text,
-             "「建築費」に数値を入力してください。（入力：「" + text + "」）");
-    QCOMPARE(testing::Lbl(*window_, 11)->textFormat(), Qt::PlainText);
+             "「建築費」に数値を入力してください。（入力：「" + typed.left(20) + "…」）");
+    QLabel* building = testing::Lbl(*window_, 11);
+    QCOMPARE(building->textFormat(), Qt::PlainText);
+    QCOMPARE(building->text(), typed);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), building->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(building, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(testing::ToolTipAsShown(), typed.left(60) + "\n" + typed.mid(60));
+    QToolTip::hideText();
+    QVERIFY(QDir::setCurrent(working_folder));
   }
 
   void whateverIsPastedKeepsTheWindowWhole_data() {

@@ -147,7 +147,7 @@ class Form1InUse : public QObject {
                field->text());
       QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(field, &hover);
-      QCOMPARE(QToolTip::text(), field->text());
+      QCOMPARE(testing::ToolTipAsShown(), field->text());
       QToolTip::hideText();
     }
     QVERIFY(fitted > 0);

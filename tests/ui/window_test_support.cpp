@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "ui/calculate_button.h"
@@ -76,6 +78,13 @@ void TypeWorkedExample(Form1& window) {
     Text1(window, field)
         ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+}
+
+QString ToolTipAsShown() {
+  if (!Qt::mightBeRichText(QToolTip::text())) return QToolTip::text();
+  QTextDocument document;
+  document.setHtml(QToolTip::text());
+  return document.toPlainText();
 }
 
 QRect ShownPart(const Form1& window) {

@@ -51,6 +51,10 @@ void TypeWorkedExample(Form1& window);
 // the area's coordinates (those of the controls' geometry).
 QRect ShownPart(const Form1& window);
 
+// The tooltip shown now, as the user reads it: rendered from its rich text,
+// so that any markup it took from a text would show here.
+QString ToolTipAsShown();
+
 // The colour of one pixel of the widget as it paints itself.
 QColor RenderedColour(QWidget* widget, QPoint at);
 
