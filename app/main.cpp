@@ -22,9 +22,7 @@ int Print(std::string_view text) {
   plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return 0;
-  std::fputs(("apartment-plan: 標準出力に書き込めませんでした（" +
-              plan::InputOutputReason(out.error()) + "）。\n")
-                 .c_str(),
+  std::fputs(("apartment-plan: 標準出力に書き込めませんでした（" + out.reason() + "）。\n").c_str(),
              stderr);
   return kExitOutput;
 }

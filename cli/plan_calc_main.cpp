@@ -1,20 +1,28 @@
 // plan-calc: draws up the plan without the window, for scripts and tests.
-// Reads "Text1(i)=TEXT" lines on standard input and prints the 61 result
-// fields "Lbl(i)=TEXT" on standard output.
+// Reads "Text1(i)=TEXT" lines from a file or standard input and prints the
+// 61 result fields "Lbl(i)=TEXT" on standard output.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "plan_io/checked_output.h"
+#include "plan_io/descriptor_read.h"
 #include "plan_io/field_lines.h"
+#include "plan_io/line_escape.h"
 #include "project_identity.h"
 #include "wording/failure_message.h"
-#include "wording/message_quote.h"
+#include "wording/plan_calc_text.h"
+#include "wording/read_failure.h"
 
 namespace {
 
@@ -24,21 +32,13 @@ constexpr int kExitUsage = 2;
 constexpr int kExitInputOutput = 3;
 constexpr int kExitOutOfMemory = 4;
 
-constexpr std::string_view kUsage =
-    "Usage: plan-calc [--help | --version] < INPUT\n"
-    "\n"
-    "Draws up the income and expense plan of a rental apartment building.\n"
-    "INPUT holds lines Text1(i)=TEXT for the input fields i = 1, 2, 3, 5, 6, 7,\n"
-    "8, 17, 18, 23, 25, 26, 27; everything after the first '=' is the field's\n"
-    "text. A field not given stays empty; a later line for the same field wins.\n"
-    "Lines may end in LF or CR LF; a byte order mark at the start and empty\n"
-    "lines are ignored.\n"
-    "Prints the result fields Lbl(1)=TEXT to Lbl(61)=TEXT.\n"
-    "\n"
-    "Exit status: 0 when the plan was completed; 1 when the calculation\n"
-    "failed (the fields as they stand are printed, the reason goes to standard\n"
-    "error); 2 for a usage error; 3 when standard input could not be read or\n"
-    "standard output could not be written; 4 when memory ran out.\n";
+// Memory ran out, wherever it was: the message stands ready, so saying it
+// needs none, and the program ends without unwinding.
+[[noreturn]] void OutOfMemory() {
+  const std::string_view message = plan::kPlanCalcOutOfMemory;
+  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
+  _exit(kExitOutOfMemory);
+}
 
 void Say(std::string_view line) {
   std::fwrite("plan-calc: ", 1, 11, stderr);
@@ -48,7 +48,8 @@ void Say(std::string_view line) {
 
 int UsageError(std::string_view message) {
   Say(message);
-  std::fputs("Try 'plan-calc --help'.\n", stderr);
+  std::fwrite(plan::kTryPlanCalcHelp.data(), 1, plan::kTryPlanCalcHelp.size(), stderr);
+  std::fputc('\n', stderr);
   return kExitUsage;
 }
 
@@ -57,55 +58,115 @@ int Print(std::string_view text, int status) {
   plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return status;
-  Say("標準出力に書き込めませんでした（" + plan::InputOutputReason(out.error()) + "）。");
+  Say(plan::OutputFailedMessage(out.reason()));
   return kExitInputOutput;
 }
 
-struct ReadOutcome {
-  std::optional<std::string> usage_error;
-  int read_error = 0;
+// What the arguments ask for: a file to read, or standard input.
+struct Request {
+  enum class Action { kPlan, kHelp, kVersion } action = Action::kPlan;
+  std::optional<std::string> path;
 };
 
-ReadOutcome ReadInput(std::FILE* in, plan::MemoryPlanSheet& sheet) {
-  plan::FieldLines lines(sheet);
+// --help and --version stand alone; otherwise at most one file, "-" for
+// standard input, "--" before a name that starts with "-".
+std::optional<std::string> ReadArguments(std::span<char* const> arguments, Request& request) {
+  if (arguments.size() == 1 && std::string_view(arguments[0]) == "--help") {
+    request.action = Request::Action::kHelp;
+    return std::nullopt;
+  }
+  if (arguments.size() == 1 && std::string_view(arguments[0]) == "--version") {
+    request.action = Request::Action::kVersion;
+    return std::nullopt;
+  }
+  bool options = true;
+  bool file_named = false;
+  for (const std::string_view argument : arguments) {
+    if (options && argument == "--") {
+      options = false;
+      continue;
+    }
+    if (options && argument.size() > 1 && argument.starts_with('-')) {
+      if (argument == "--help" || argument == "--version") return plan::NotAloneMessage(argument);
+      return plan::UnknownOptionMessage(argument);
+    }
+    if (file_named) return plan::ExtraArgumentMessage(argument);
+    file_named = true;
+    if (!options || argument != "-") request.path = std::string(argument);
+  }
+  return std::nullopt;
+}
+
+struct ReadOutcome {
+  int status = kExitCompleted;
+  std::string message;
+};
+
+// Reads the lines into the sheet in chunks: a long line is held once.
+ReadOutcome ReadInput(int fd, std::string_view source, plan::MemoryPlanSheet& sheet) {
+  plan::SheetFieldSink sink(sheet);
+  plan::FieldLines lines(sink);
   char chunk[65536];
   for (;;) {
-    errno = 0;
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
-    if (auto error = lines.Feed(std::string_view(chunk, got))) return {std::move(error), 0};
-    if (got < sizeof chunk) break;
+    const long got = plan::ReadSome(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      const plan::ReadFailure failure{plan::ReadProblem::kUnreadable, 0,
+                                      plan::StreamFailureReason(fd, errno)};
+      return {kExitInputOutput, plan::ReadFailureMessage(source, failure)};
+    }
+    auto failure = got == 0 ? lines.Finish()
+                            : lines.Feed(std::string_view(chunk, static_cast<std::size_t>(got)));
+    if (failure) return {kExitUsage, plan::ReadFailureMessage(source, *failure)};
+    if (got == 0) return {};
   }
-  if (std::ferror(in)) return {std::nullopt, errno != 0 ? errno : EIO};
-  return {lines.Finish(), 0};
+}
+
+ReadOutcome ReadSource(const Request& request, plan::MemoryPlanSheet& sheet) {
+  if (!request.path) return ReadInput(STDIN_FILENO, plan::kStandardInputName, sheet);
+  const std::string source = plan::FileSourceName(*request.path);
+  const int fd = open(request.path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {kExitInputOutput, plan::ReadFailureMessage(source, plan::OpenFailure(errno))};
+  ReadOutcome outcome = ReadInput(fd, source, sheet);
+  close(fd);
+  return outcome;
+}
+
+// Field by field, escaped: a long text is never gathered into a second copy,
+// and no text can start a line of its own or reach a terminal as a control.
+void WriteResults(const plan::PlanSheet& sheet, plan::CheckedOutput& out) {
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
+    out.Write("Lbl(" + std::to_string(i) + ")=");
+    plan::EscapeText(sheet.ResultText(i), [&](std::string_view piece) { out.Write(piece); });
+    out.Write("\n");
+  }
 }
 
 int Run(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") return Print(kUsage, kExitCompleted);
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    return Print(std::string("plan-calc ") + project::kVersion + "\n", kExitCompleted);
+  Request request;
+  const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (auto error = ReadArguments(arguments, request)) return UsageError(*error);
+  switch (request.action) {
+    case Request::Action::kHelp:
+      return Print(plan::PlanCalcUsage(), kExitCompleted);
+    case Request::Action::kVersion:
+      return Print(std::string("plan-calc ") + project::kVersion + "\n", kExitCompleted);
+    case Request::Action::kPlan:
+      break;
   }
-  if (argc > 1)
-    return UsageError("unexpected argument '" + plan::QuoteForMessage(argv[1], 40) + "'");
 
   plan::MemoryPlanSheet sheet;
-  const ReadOutcome read = ReadInput(stdin, sheet);
-  if (read.read_error != 0) {
-    Say("標準入力を読み込めませんでした（" + plan::InputOutputReason(read.read_error) + "）。");
-    return kExitInputOutput;
+  const ReadOutcome read = ReadSource(request, sheet);
+  if (read.status == kExitUsage) return UsageError(read.message);
+  if (read.status != kExitCompleted) {
+    Say(read.message);
+    return read.status;
   }
-  if (read.usage_error) return UsageError(*read.usage_error);
 
   const auto failure = plan::CalculatePlan(sheet);
-
-  // Field by field: a long text is never gathered into a second copy.
   plan::CheckedOutput out(stdout);
-  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
-    out.Write("Lbl(" + std::to_string(i) + ")=");
-    out.Write(sheet.ResultText(i));
-    out.Write("\n");
-  }
+  WriteResults(sheet, out);
   if (!out.Close()) {
-    Say("標準出力に書き込めませんでした（" + plan::InputOutputReason(out.error()) + "）。");
+    Say(plan::OutputFailedMessage(out.reason()));
     return kExitInputOutput;
   }
   if (!failure) return kExitCompleted;
@@ -117,10 +178,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::bad_alloc&) {
-    Say("メモリが足りないため、計画表を作れませんでした。");
-    return kExitOutOfMemory;
-  }
+  std::set_new_handler(OutOfMemory);
+  return Run(argc, argv);
 }

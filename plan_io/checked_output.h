@@ -6,26 +6,28 @@
 
 namespace plan {
 
-// Standard output whose every write, the flush and the close are checked,
-// so that lost output is never reported as success.
+// Output whose every write, the flush and the close are checked, so that
+// lost output is never reported as success.
 class CheckedOutput {
  public:
-  explicit CheckedOutput(std::FILE* stream) : stream_(stream) {}
+  explicit CheckedOutput(std::FILE* stream);
 
   void Write(std::string_view text);
 
   // Flushes and closes the stream; false when anything written was lost.
   [[nodiscard]] bool Close();
 
-  // The errno of the first failure, 0 while there was none.
-  int error() const { return error_; }
+  // Why the first failure happened, in the user's words; empty while there
+  // was none.
+  const std::string& reason() const { return reason_; }
 
  private:
-  std::FILE* stream_;
-  int error_ = 0;
-};
+  void Fail();
 
-// Why reading or writing failed, in the user's words: "空き容量がありません".
-std::string InputOutputReason(int error);
+  std::FILE* stream_;
+  int descriptor_;  // kept apart: the stream is gone after its close
+  bool failed_ = false;
+  std::string reason_;
+};
 
 }  // namespace plan

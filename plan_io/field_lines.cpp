@@ -4,15 +4,21 @@
 #include <utility>
 
 #include "calc/plan_fields.h"
-#include "wording/message_quote.h"
+#include "plan_io/field_limit.h"
+#include "plan_io/line_escape.h"
 
 namespace plan {
 namespace {
 
 constexpr std::string_view kPrefix = "Text1(";
 constexpr std::string_view kSuffix = ")=";
+constexpr std::string_view kNamePrefix = "Name=";
+constexpr std::string_view kHeaderPrefix = "# apartment-plan plan ";
+constexpr std::string_view kVersion = kPlanFileHeader.substr(kHeaderPrefix.size());
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kMostShownCharacters = 40;
+constexpr std::size_t kMostVersionDigits = 9;
+
+static_assert(kPlanFileHeader.starts_with(kHeaderPrefix));
 
 // The field index of a line "Text1(i)=…", written without sign or leading
 // zeros, and where its text begins.
@@ -28,58 +34,121 @@ std::optional<std::pair<int, std::size_t>> FieldOfLine(std::string_view line) {
   return std::pair{index, close + kSuffix.size()};
 }
 
+bool IsDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The first line: the format's header when it names one. A version of
+// digits is a version this program does not know; anything else after the
+// format's name is no header.
+std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
+  const bool header = line.starts_with(kHeaderPrefix);
+  if (!header) {
+    if (required) return ReadFailure(ReadProblem::kNoHeader, 1);
+    return std::nullopt;
+  }
+  const std::string_view version = line.substr(kHeaderPrefix.size());
+  if (version == kVersion) return std::nullopt;
+  if (IsDigits(version) && version.size() <= kMostVersionDigits) {
+    return ReadFailure(ReadProblem::kUnknownVersion, 1, std::string(version));
+  }
+  return ReadFailure(ReadProblem::kNoHeader, 1);
+}
+
 }  // namespace
 
-std::optional<std::string> FieldLines::Feed(std::string_view bytes) {
+std::optional<ReadFailure> FieldLines::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t newline = bytes.find('\n');
     line_.append(bytes.substr(0, newline));
     if (newline == std::string_view::npos) break;
     bytes.remove_prefix(newline + 1);
-    if (auto error = TakeLine()) return error;
+    if (auto failure = TakeLine()) return failure;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> FieldLines::Finish() {
-  if (line_.empty()) return std::nullopt;
-  return TakeLine();
+std::optional<ReadFailure> FieldLines::Finish() {
+  if (!line_.empty()) return TakeLine();
+  if (number_ == 0 && rules_.header_required) return ReadFailure(ReadProblem::kNoHeader, 1);
+  return std::nullopt;
 }
 
-std::optional<std::string> FieldLines::TakeLine() {
+std::optional<ReadFailure> FieldLines::TakeLine() {
   std::string line = std::exchange(line_, std::string());
   ++number_;
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   if (line.ends_with('\r')) line.pop_back();
+  if (number_ == 1) {
+    if (auto failure = CheckHeader(line, rules_.header_required)) return failure;
+  }
   if (line.empty()) return std::nullopt;
 
-  const std::string where = "line " + std::to_string(number_) + ": ";
+  if (line.starts_with('#')) {  // a comment: only checked to be text a line can hold
+    return TakeText(line, -1);
+  }
+  if (line.starts_with(kNamePrefix)) {
+    line.erase(0, kNamePrefix.size());
+    return TakeText(line, 0);
+  }
   const auto field = FieldOfLine(line);
-  if (!field) {
-    // The line is shown cut at a character, its invisible and control
-    // characters made visible, so that it cannot garble the terminal.
-    return where + "expected Text1(i)=TEXT, got '" + QuoteForMessage(line, kMostShownCharacters) +
-           "'";
-  }
+  if (!field) return ReadFailure(ReadProblem::kLineShape, number_, std::move(line));
   if (!IsInputField(field->first)) {
-    return where + "Text1(" + std::to_string(field->first) + ") is not an input field";
+    ReadFailure failure(ReadProblem::kNotInputField, number_);
+    failure.field = field->first;
+    return failure;
   }
-  // The text moves into the sheet: a long line is never held twice.
+  // The text moves on: a long line is never held twice.
   line.erase(0, field->second);
-  sheet_.TakeInputText(field->first, std::move(line));
+  return TakeText(line, field->first);
+}
+
+// Unescapes a line's text and hands it on: to the field, to the name (0), or
+// nowhere for a comment (-1).
+std::optional<ReadFailure> FieldLines::TakeText(std::string& text, int field) {
+  if (auto failure = UnescapeInPlace(text)) {
+    failure->line = number_;
+    return failure;
+  }
+  if (field < 0) return std::nullopt;
+  if (rules_.most_field_length != 0) {
+    const std::size_t length = FieldLength(text);
+    if (length > rules_.most_field_length) {
+      ReadFailure failure(ReadProblem::kFieldTooLong, number_);
+      failure.field = field;
+      failure.count = length;
+      failure.most = rules_.most_field_length;
+      return failure;
+    }
+  }
+  if (field == 0) {
+    sink_.TakeName(std::move(text));
+  } else {
+    sink_.TakeField(field, std::move(text));
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet) {
-  FieldLines lines(sheet);
-  if (auto error = lines.Feed(input)) return error;
+void SheetFieldSink::TakeField(int index, std::string&& text) {
+  sheet_.TakeInputText(index, std::move(text));
+}
+
+std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet) {
+  SheetFieldSink sink(sheet);
+  FieldLines lines(sink);
+  if (auto failure = lines.Feed(input)) return failure;
   return lines.Finish();
 }
 
 std::string FieldLine(int index, std::string_view text) {
-  std::string line;
-  line.reserve(kPrefix.size() + 2 + kSuffix.size() + text.size() + 1);
-  line.append(kPrefix).append(std::to_string(index)).append(kSuffix).append(text).push_back('\n');
+  std::string line(kPrefix);
+  line.append(std::to_string(index)).append(kSuffix).append(EscapedText(text)).push_back('\n');
+  return line;
+}
+
+std::string NameLine(std::string_view name) {
+  std::string line(kNamePrefix);
+  line.append(EscapedText(name)).push_back('\n');
   return line;
 }
 

@@ -1,41 +1,91 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/memory_plan_sheet.h"
+#include "wording/read_failure.h"
 
 namespace plan {
 
-// Sets the input fields from lines "Text1(i)=TEXT" as they arrive, in
-// pieces of any size. The text is everything after the first "=",
-// unchanged. A line may end in "\n" or "\r\n" (a file saved on Windows); a
-// byte order mark at the very start is ignored, and so are empty lines.
-// A line of another shape, or one naming an index that has no input field,
-// is a usage error: the reader says what is wrong.
+// The field line format, read by plan-calc and written as the plan files:
+//
+//   # apartment-plan plan 1
+//   Name=TEXT
+//   Text1(1)=TEXT
+//   …
+//
+// One field a line, "Text1(i)=" and the field's text, escaped as
+// plan_io/line_escape.h says; the text is everything after the first "=".
+// The optional "Name=" line holds the plan's name (the property or the
+// landowner), which is not part of the calculation. A line starting with
+// "#" is a comment; the first line, when it starts "# apartment-plan plan ",
+// names the format's version, and a version this program does not know is
+// refused. Lines may end in "\n" or "\r\n"; a byte order mark at the very
+// start is ignored, and so are empty lines. A field not given stays empty; a
+// later line for the same field wins.
+inline constexpr std::string_view kPlanFileHeader = "# apartment-plan plan 1";
+
+// Where the lines read go.
+class FieldLineSink {
+ public:
+  virtual void TakeField(int index, std::string&& text) = 0;
+  virtual void TakeName(std::string&& name) = 0;
+
+ protected:
+  ~FieldLineSink() = default;
+};
+
+struct FieldLineRules {
+  bool header_required = false;       // a plan file; plan-calc also reads bare lines
+  std::size_t most_field_length = 0;  // in FieldLength's units; 0 for no bound
+};
+
+// Reads lines as they arrive, in pieces of any size. A line of another shape,
+// an index that has no input field, or a text that breaks a rule is refused
+// with its line number.
 class FieldLines {
  public:
-  explicit FieldLines(MemoryPlanSheet& sheet) : sheet_(sheet) {}
+  explicit FieldLines(FieldLineSink& sink, FieldLineRules rules = {})
+      : sink_(sink), rules_(rules) {}
 
   // Takes the next bytes of the input.
-  [[nodiscard]] std::optional<std::string> Feed(std::string_view bytes);
+  [[nodiscard]] std::optional<ReadFailure> Feed(std::string_view bytes);
 
   // The input has ended: takes its last line, when it had no line end.
-  [[nodiscard]] std::optional<std::string> Finish();
+  [[nodiscard]] std::optional<ReadFailure> Finish();
 
  private:
-  std::optional<std::string> TakeLine();
+  std::optional<ReadFailure> TakeLine();
+  std::optional<ReadFailure> TakeText(std::string& line, int field);
 
-  MemoryPlanSheet& sheet_;
+  FieldLineSink& sink_;
+  FieldLineRules rules_;
   std::string line_;
   int number_ = 0;
 };
 
-// The whole input at once, by the same rules.
-std::optional<std::string> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet);
+// The whole input at once into a sheet's input fields, by the same rules; the
+// name is dropped.
+std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet);
 
-// The line that FieldLines reads back as this field's text: "Text1(1)=5000\n".
+// A sink that sets a sheet's input fields and drops the name, as plan-calc
+// reads.
+class SheetFieldSink final : public FieldLineSink {
+ public:
+  explicit SheetFieldSink(MemoryPlanSheet& sheet) : sheet_(sheet) {}
+  void TakeField(int index, std::string&& text) override;
+  void TakeName(std::string&&) override {}
+
+ private:
+  MemoryPlanSheet& sheet_;
+};
+
+// The lines that FieldLines reads back as the same texts:
+// "Text1(1)=5000\n", "Name=駅前の土地\n".
 std::string FieldLine(int index, std::string_view text);
+std::string NameLine(std::string_view name);
 
 }  // namespace plan

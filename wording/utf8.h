@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace plan {
@@ -12,5 +13,8 @@ struct Decoded {
 
 // One UTF-8 sequence at pos, strictly: no overlong forms, no surrogates.
 Decoded DecodeUtf8(std::string_view text, std::size_t pos);
+
+// Appends c, a code point that is no surrogate, as UTF-8.
+void AppendUtf8(std::string& text, char32_t c);
 
 }  // namespace plan

@@ -36,7 +36,7 @@ const bool kSigpipeIgnored = [] {
 }();
 
 // How the child's standard input and output are set up.
-enum class Stream { Pipe, Closed, Directory, DevFull, ReaderGone };
+enum class Stream { Pipe, NonBlocking, Closed, Directory, DevFull, ReaderGone, WrongWayRound };
 
 std::string Drain(int fd) {
   std::string all;
@@ -50,6 +50,7 @@ std::string Drain(int fd) {
 void SetUpStream(posix_spawn_file_actions_t* actions, Stream stream, int target, int pipe_end) {
   switch (stream) {
     case Stream::Pipe:
+    case Stream::NonBlocking:
     case Stream::ReaderGone:
       posix_spawn_file_actions_adddup2(actions, pipe_end, target);
       break;
@@ -62,6 +63,10 @@ void SetUpStream(posix_spawn_file_actions_t* actions, Stream stream, int target,
     case Stream::DevFull:
       posix_spawn_file_actions_addopen(actions, target, "/dev/full", O_WRONLY, 0);
       break;
+    case Stream::WrongWayRound:  // input open for writing, output for reading
+      posix_spawn_file_actions_addopen(actions, target, "/dev/null",
+                                       target == 0 ? O_WRONLY : O_RDONLY, 0);
+      break;
   }
 }
 
@@ -73,6 +78,10 @@ Outcome RunPlanCalc(const std::string& input, std::vector<std::string> args = {}
   EXPECT_EQ(pipe(out), 0);
   EXPECT_EQ(pipe(err), 0);
   if (stdout_stream == Stream::ReaderGone) close(out[0]);
+  // The flag belongs to the pipe, so the child's end does not block either.
+  if (stdin_stream == Stream::NonBlocking) {
+    EXPECT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   SetUpStream(&actions, stdin_stream, 0, in[0]);
@@ -162,32 +171,109 @@ TEST(PlanCalc, EmptyInputStopsAtTheSecondStep) {
 }
 
 TEST(PlanCalc, ControlCharactersInATextStayOutOfTheReasonLine) {
-  const Outcome run = RunPlanCalc("Text1(1)=1\r\x1b[2J\0\xff"s);
+  const Outcome run = RunPlanCalc("Text1(1)=1\\u000D\\u001B[2J\\u0000\\u0085\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
   EXPECT_EQ(run.err.find('\r'), std::string::npos);
 }
 
-TEST(PlanCalc, UsageErrorsPrintNothingOnStandardOutput) {
-  for (const std::string input : {"Text1(4)=1\n", "Text1(28)=1\n", "Text1(0)=1\n", "Text1(01)=1\n",
-                                  "Text1(+1)=1\n", "Text1(1)\n", "Text1 (1)=1\n", "text1(1)=1\n",
-                                  "Lbl(1)=1\n", "\xEF\xBB\xBF\xEF\xBB\xBFText1(1)=1\n",
-                                  "Text1(99999999999999999999)=1\n", "Text1(1)=5\nfoo"}) {
-    const Outcome run = RunPlanCalc(input);
-    EXPECT_EQ(run.status, 2) << input;
-    EXPECT_EQ(run.out, "") << input;
-    EXPECT_NE(run.err, "") << input;
+// A result echoing a typed text is written with the input's escape: it
+// cannot start a line of its own for a reader that splits at any line end,
+// nor send a control sequence to a terminal.
+TEST(PlanCalc, ResultTextsCannotForgeALine) {
+  const Outcome run =
+      RunPlanCalc("Text1(1)=x\\u000DLbl(1)=999\\u2028Lbl(2)=1\\u001B[2J\\u005C\\u0085\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("\nLbl(11)=x\\u000DLbl(1)=999\\u2028Lbl(2)=1\\u001B[2J\\u005C\\u0085\n"),
+            std::string::npos)
+      << run.out;
+  for (const std::string_view breaker : {"\r", "\x1b", "\xC2\x85", "\xE2\x80\xA8"}) {
+    EXPECT_EQ(run.out.find(breaker), std::string::npos);
   }
-  const Outcome argument = RunPlanCalc(WorkedExampleInput(), {"--frobnicate"});
-  EXPECT_EQ(argument.status, 2);
-  EXPECT_EQ(argument.out, "");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 61);
 }
 
-TEST(PlanCalc, HelpPrintsUsage) {
+// Each usage error names the line and what is wrong with it, and prints
+// nothing on standard output.
+TEST(PlanCalc, UsageErrorsPrintNothingOnStandardOutput) {
+  struct Case {
+    std::string input;
+    std::string message;
+  };
+  const std::string hint = "\n使い方は plan-calc --help で表示します。\n";
+  for (const Case& c : std::initializer_list<Case>{
+           {"Text1(4)=1\n",
+            "標準入力の 1 行目の Text1(4) は入力欄ではありません。入力欄の番号は 1, 2, 3, 5, 6, "
+            "7, 8, 17, 18, 23, 25, 26, 27 です。"},
+           {"Text1(28)=1\n", ""},
+           {"Text1(0)=1\n", ""},
+           {"Text1(01)=1\n", ""},
+           {"Text1(+1)=1\n", ""},
+           {"Text1(1)\n", "標準入力の 1 行目が Text1(i)=テキスト の形ではありません：「Text1(1)」"},
+           {"Text1 (1)=1\n", ""},
+           {"text1(1)=1\n", ""},
+           {"Lbl(1)=1\n", ""},
+           {"\xEF\xBB\xBF\xEF\xBB\xBFText1(1)=1\n", ""},
+           {"Text1(99999999999999999999)=1\n", ""},
+           {"Text1(1)=5\nfoo", "標準入力の 2 行目が Text1(i)=テキスト の形ではありません：「foo」"},
+           {"Text1(1)=50\r00\n",
+            "標準入力の 1 行目に、そのままでは書けない文字 <U+000D> があります。\\u000A のように "
+            "\\u と 16 進数 4 桁で書きます。"},
+           {"Text1(1)=5\tx\n", ""},
+           {"Text1(1)=5\xC2\x85\n", ""},
+           {"\n\nText1(2)=5\xE2\x80\xA8\n",
+            "標準入力の 3 行目に、そのままでは書けない文字 <U+2028> があります。\\u000A のように "
+            "\\u と 16 進数 4 桁で書きます。"},
+           {"Text1(1)=5\xFF\n",
+            "標準入力の 1 行目に UTF-8 でない文字があります。計画表は UTF-8 で書きます。"},
+           {"Text1(1)=C:\\plan\n",
+            "標準入力の 1 行目の「\\plan」は読めません。\\ の後には u と 16 進数 4 "
+            "桁を書きます（改行は "
+            "\\u000A）。"},
+           {"Text1(1)=\\u12\n", ""},
+           {"Text1(1)=\\uD800\n", ""},
+           {"# apartment-plan plan 2\nText1(1)=1\n",
+            "標準入力は計画表のファイルの版「2」で書かれています。このプログラムが読めるのは版「1」"
+            "です。"},
+           {"# comment \x1b[2J\n", ""},
+       }) {
+    const Outcome run = RunPlanCalc(c.input);
+    EXPECT_EQ(run.status, 2) << c.input;
+    EXPECT_EQ(run.out, "") << c.input;
+    if (c.message.empty()) {
+      EXPECT_TRUE(run.err.starts_with("plan-calc: 標準入力の ")) << c.input << run.err;
+    } else {
+      EXPECT_EQ(run.err, "plan-calc: " + c.message + hint) << c.input;
+    }
+  }
+}
+
+TEST(PlanCalc, ArgumentsAreRefusedInJapanese) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {{"--frobnicate"}, "使えないオプションです：「--frobnicate」"},
+           {{"--help", "x"}, "「--help」はほかの引数と一緒には使えません"},
+           {{"x", "--version"}, "「--version」はほかの引数と一緒には使えません"},
+           {{"a", "b"}, "余分な引数です：「b」（読むファイルは 1 つだけ指定します）"},
+           {{"-", "-"}, "余分な引数です：「-」（読むファイルは 1 つだけ指定します）"},
+           {{"-x\x1b"}, "使えないオプションです：「-x<U+001B>」"},
+       }) {
+    const Outcome run = RunPlanCalc(WorkedExampleInput(), c.args);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "plan-calc: " + c.message + "\n使い方は plan-calc --help で表示します。\n");
+  }
+}
+
+TEST(PlanCalc, HelpPrintsUsageInJapaneseAndEnglish) {
   const Outcome run = RunPlanCalc("", {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("Usage: plan-calc", 0), 0u);
+  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--help | --version] [ファイル]\n"));
+  EXPECT_NE(run.out.find("\nUsage: plan-calc [--help | --version] [FILE]\n"), std::string::npos);
 }
 
 TEST(PlanCalc, LongTextsPassThrough) {
@@ -227,36 +313,59 @@ TEST_P(LostStream, IsAnInputOutputFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, LostStream,
-    ::testing::Values(StreamCase{"FullDevice",
-                                 {},
-                                 Stream::Pipe,
-                                 Stream::DevFull,
-                                 "標準出力に書き込めませんでした（空き容量がありません）。"},
-                      StreamCase{"ClosedOutput",
-                                 {},
-                                 Stream::Pipe,
-                                 Stream::Closed,
-                                 "標準出力に書き込めませんでした（閉じられています）。"},
-                      StreamCase{"ReaderGone",
-                                 {},
-                                 Stream::Pipe,
-                                 Stream::ReaderGone,
-                                 "標準出力に書き込めませんでした（読み手が終了しています）。"},
-                      StreamCase{"HelpOnAFullDevice",
-                                 {"--help"},
-                                 Stream::Pipe,
-                                 Stream::DevFull,
-                                 "標準出力に書き込めませんでした（空き容量がありません）。"},
-                      StreamCase{"InputADirectory",
-                                 {},
-                                 Stream::Directory,
-                                 Stream::Pipe,
-                                 "標準入力を読み込めませんでした（フォルダです）。"},
-                      StreamCase{"ClosedInput",
-                                 {},
-                                 Stream::Closed,
-                                 Stream::Pipe,
-                                 "標準入力を読み込めませんでした（閉じられています）。"}),
+    ::testing::Values(
+        StreamCase{"FullDevice",
+                   {},
+                   Stream::Pipe,
+                   Stream::DevFull,
+                   "標準出力に書き込めませんでした（空き容量がありません）。"},
+        StreamCase{"ClosedOutput",
+                   {},
+                   Stream::Pipe,
+                   Stream::Closed,
+                   "標準出力に書き込めませんでした（閉じられています）。"},
+        StreamCase{"ReaderGone",
+                   {},
+                   Stream::Pipe,
+                   Stream::ReaderGone,
+                   "標準出力に書き込めませんでした（読み手が終了しています）。"},
+        StreamCase{"HelpOnAFullDevice",
+                   {"--help"},
+                   Stream::Pipe,
+                   Stream::DevFull,
+                   "標準出力に書き込めませんでした（空き容量がありません）。"},
+        StreamCase{"InputADirectory",
+                   {},
+                   Stream::Directory,
+                   Stream::Pipe,
+                   "標準入力を読み込めませんでした（フォルダです）。"},
+        StreamCase{"ClosedInput",
+                   {},
+                   Stream::Closed,
+                   Stream::Pipe,
+                   "標準入力を読み込めませんでした（閉じられています）。"},
+        StreamCase{
+            "OutputOpenForReading",
+            {},
+            Stream::Pipe,
+            Stream::WrongWayRound,
+            "標準出力に書き込めませんでした（読み取り専用で開かれていて、書き込めません）。"},
+        StreamCase{
+            "InputOpenForWriting",
+            {},
+            Stream::WrongWayRound,
+            Stream::Pipe,
+            "標準入力を読み込めませんでした（書き込み専用で開かれていて、読み込めません）。"},
+        StreamCase{"MissingFile",
+                   {"/nonexistent/plan"},
+                   Stream::Pipe,
+                   Stream::Pipe,
+                   "ファイル「/nonexistent/plan」が見つかりません。"},
+        StreamCase{"FileAFolder",
+                   {"/"},
+                   Stream::Pipe,
+                   Stream::Pipe,
+                   "ファイル「/」を読み込めませんでした（フォルダです）。"}),
     [](const ::testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
 
 // A file saved on Windows or by hand reads like the plain one.
@@ -268,24 +377,57 @@ TEST(PlanCalc, WindowsLineEndsByteOrderMarkAndEmptyLinesAreIgnored) {
   const Outcome run = RunPlanCalc(windows + "\n\r\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, plain.out);
-  // A carriage return elsewhere stays part of the text.
-  const Outcome inner = RunPlanCalc(WorkedExampleInput() + "Text1(1)=50\r00\r\n");
+  // A carriage return elsewhere is written as an escape, and comes back as one.
+  const Outcome inner = RunPlanCalc(WorkedExampleInput() + "Text1(1)=50\\u000D00\r\n");
   EXPECT_EQ(inner.status, 1);
-  EXPECT_NE(inner.out.find("Lbl(11)=50\r00\n"), std::string::npos);
+  EXPECT_NE(inner.out.find("Lbl(11)=50\\u000D00\n"), std::string::npos);
 }
 
 // The echoed line is cut at a character and shows no control or
 // reordering character.
 TEST(PlanCalc, UsageMessageQuotesTheLineSafely) {
+  const std::string hint = "\n使い方は plan-calc --help で表示します。\n";
   const std::string line = std::string(39, 'x') + "建\x1b[2J\u202Eabc";
   const Outcome run = RunPlanCalc(line + "\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "plan-calc: line 1: expected Text1(i)=TEXT, got '" + std::string(39, 'x') +
-                         "建…'\nTry 'plan-calc --help'.\n");
+  EXPECT_EQ(run.err, "plan-calc: 標準入力の 1 行目が Text1(i)=テキスト の形ではありません：「" +
+                         std::string(39, 'x') + "建…」" + hint);
   const Outcome controls = RunPlanCalc("a\x1b\u202E\x85\n");
-  EXPECT_EQ(controls.err,
-            "plan-calc: line 1: expected Text1(i)=TEXT, got 'a<U+001B><U+202E>\uFFFD'\nTry 'plan-calc "
-            "--help'.\n");
+  EXPECT_EQ(
+      controls.err,
+      "plan-calc: 標準入力の 1 行目が Text1(i)=テキスト の形ではありません：「a<U+001B><U+202E>"
+      "\uFFFD」" +
+          hint);
+}
+
+// Waiting on a standard input that does not block is no failure.
+TEST(PlanCalc, ReadsAStandardInputThatDoesNotBlock) {
+  const Outcome plain = RunPlanCalc(WorkedExampleInput());
+  const Outcome run =
+      RunPlanCalc(WorkedExampleInput() + std::string(1 << 20, '\n'), {}, Stream::NonBlocking);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, plain.out);
+}
+
+// A plan file, header, name and comments included, reads as its lines do on
+// standard input; "-" and "--" name standard input and a file as usual.
+TEST(PlanCalc, ReadsAFileGivenAsItsArgument) {
+  const Outcome plain = RunPlanCalc(WorkedExampleInput());
+  char path[] = "/tmp/plan-calc-test-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  const std::string file =
+      "# apartment-plan plan 1\nName=駅前\\u000A通り\n# a note\n" + WorkedExampleInput();
+  ASSERT_EQ(write(fd, file.data(), file.size()), static_cast<ssize_t>(file.size()));
+  ASSERT_EQ(close(fd), 0);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{path}, {"--", path}}) {
+    const Outcome run = RunPlanCalc("Text1(1)=1\n", args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+  }
+  const Outcome dash = RunPlanCalc(file, {"-"});
+  EXPECT_EQ(dash.out, plain.out);
+  EXPECT_EQ(unlink(path), 0);
 }
 
 // When memory runs out the program says so and exits; it does not abort.
@@ -299,6 +441,41 @@ TEST(PlanCalc, OutOfMemoryIsReportedNotAnAbort) {
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "plan-calc: メモリが足りないため、計画表を作れませんでした。\n");
+#endif
+}
+
+// However tight the memory, the plan is drawn up or the program says memory
+// ran out: never an abort. Below some limit the loader itself cannot map the
+// program (status 127); from the first limit at which it runs, each run ends
+// in one of the two.
+TEST(PlanCalc, EveryMemoryLimitEndsInThePlanOrTheMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limits leave";
+#else
+  const Outcome plain = RunPlanCalc(WorkedExampleInput());
+  bool started = false;
+  bool ran_out = false;
+  bool completed = false;
+  int completed_in_a_row = 0;  // far above the boundary every run completes
+  for (int kilobytes = 4000; kilobytes <= 16000 && completed_in_a_row < 50; kilobytes += 12) {
+    const Outcome run = RunPlanCalc(
+        WorkedExampleInput(),
+        {"-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\"", PLAN_CALC_PATH},
+        Stream::Pipe, Stream::Pipe, "/bin/sh");
+    if (!started && run.status == 127) continue;
+    started = true;
+    ASSERT_TRUE(run.status == 0 || run.status == 4)
+        << kilobytes << " KB: " << run.status << run.err;
+    completed_in_a_row = run.status == 0 ? completed_in_a_row + 1 : 0;
+    if (run.status == 4) {
+      ran_out = true;
+      EXPECT_EQ(run.err, "plan-calc: メモリが足りないため、計画表を作れませんでした。\n");
+    } else {
+      completed = true;
+      EXPECT_EQ(run.out, plain.out) << kilobytes;
+    }
+  }
+  EXPECT_TRUE(ran_out && completed) << "the limits did not reach from running out to the plan";
 #endif
 }
 

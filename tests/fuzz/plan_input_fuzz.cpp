@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   plan::MemoryPlanSheet read;
-  if (const auto error = plan::ReadFieldLines(bytes, read)) {
-    Require(IsCleanText(*error, ""), "a usage message holds a control character or bad UTF-8");
+  if (const auto failure = plan::ReadFieldLines(bytes, read)) {
+    const std::string message = plan::ReadFailureMessage(plan::kStandardInputName, *failure);
+    Require(IsCleanText(message, ""), "a usage message holds a control character or bad UTF-8");
   } else {
     (void)plan::CalculatePlan(read);
     CheckCopiedPlan(read);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "wording/read_failure.h"
+
+namespace plan {
+
+// Reads up to size bytes from the descriptor: again after a signal, and
+// after waiting when the descriptor does not block and has nothing yet.
+// Returns the bytes read, 0 at the end, or -1 with errno set.
+long ReadSome(int fd, char* buffer, std::size_t size);
+
+// Why reading from or writing to fd failed with error, in the user's words:
+// a stream open the other way round is said to be so, not "closed".
+std::string StreamFailureReason(int fd, int error);
+
+// Why a file could not be opened with error: missing, or unreadable and why.
+ReadFailure OpenFailure(int error);
+
+}  // namespace plan

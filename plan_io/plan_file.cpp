@@ -1,0 +1,111 @@
+#include "plan_io/plan_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+
+#include "plan_io/descriptor_read.h"
+#include "plan_io/field_limit.h"
+#include "plan_io/field_lines.h"
+
+namespace plan {
+namespace {
+
+// The longest line: "Text1(27)=" and a full field of escapes.
+constexpr std::size_t kMostLineBytes = 16 + 6 * kFieldMaxLength;
+static_assert(kPlanFileMostBytes >=
+              kPlanFileHeader.size() + 1 + (kInputFields.size() + 1) * kMostLineBytes);
+
+std::size_t Position(int field) {
+  const auto found = std::find(kInputFields.begin(), kInputFields.end(), field);
+  return static_cast<std::size_t>(std::distance(kInputFields.begin(), found));
+}
+
+class PlanFileSink final : public FieldLineSink {
+ public:
+  explicit PlanFileSink(PlanFile& plan) : plan_(plan) {}
+  void TakeField(int index, std::string&& text) override { plan_.Text(index) = std::move(text); }
+  void TakeName(std::string&& name) override { plan_.name = std::move(name); }
+
+ private:
+  PlanFile& plan_;
+};
+
+ReadFailure TooLarge(std::size_t size) {
+  ReadFailure failure(ReadProblem::kTooLarge);
+  failure.count = size;
+  failure.most = kPlanFileMostBytes;
+  return failure;
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string& PlanFile::Text(int field) { return texts.at(Position(field)); }
+const std::string& PlanFile::Text(int field) const { return texts.at(Position(field)); }
+
+std::string PlanFileText(const PlanFile& plan) {
+  std::string text(kPlanFileHeader);
+  text.push_back('\n');
+  if (!plan.name.empty()) text += NameLine(plan.name);
+  for (const int field : kInputFields) text += FieldLine(field, plan.Text(field));
+  return text;
+}
+
+std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes) {
+  if (bytes.size() > kPlanFileMostBytes) return TooLarge(bytes.size());
+  PlanFile plan;
+  PlanFileSink sink(plan);
+  FieldLines lines(sink, {.header_required = true, .most_field_length = kFieldMaxLength});
+  if (auto failure = lines.Feed(bytes)) return *std::move(failure);
+  if (auto failure = lines.Finish()) return *std::move(failure);
+  return plan;
+}
+
+std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path) {
+  // Not waiting on a FIFO with no writer, nor making a terminal ours.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.get() < 0) return OpenFailure(errno);
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0) {
+    return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(file.get(), errno));
+  }
+  if (S_ISDIR(status.st_mode)) return ReadFailure(ReadProblem::kDirectory);
+  if (!S_ISREG(status.st_mode)) return ReadFailure(ReadProblem::kNotAFile);
+  const auto size = static_cast<std::size_t>(status.st_size);
+  if (size > kPlanFileMostBytes) return TooLarge(size);
+
+  // One byte more than a plan may hold tells a file that grew meanwhile.
+  std::string bytes(kPlanFileMostBytes + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const long read = ReadSome(file.get(), bytes.data() + got, bytes.size() - got);
+    if (read < 0) {
+      return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(file.get(), errno));
+    }
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return ReadPlanFile(bytes);
+}
+
+}  // namespace plan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calc/plan_fields.h"
+#include "wording/read_failure.h"
+
+namespace plan {
+
+// A plan as a file holds it: the thirteen input texts and the plan's name.
+// Results are not stored; opening a plan calculates it again.
+struct PlanFile {
+  std::string name;                                    // empty when the plan has none
+  std::array<std::string, kInputFields.size()> texts;  // in the order of kInputFields
+
+  std::string& Text(int field);
+  const std::string& Text(int field) const;
+};
+
+// A plan file is at most this big: room for thirteen full fields and a name
+// as long, every character of them escaped (six bytes each), so that every
+// plan the window holds can be saved and opened again.
+inline constexpr std::size_t kPlanFileMostBytes = 4 << 20;
+
+// The file's bytes, UTF-8: the header line, the name line when there is a
+// name, and a line for each of the thirteen fields. plan-calc reads them.
+std::string PlanFileText(const PlanFile& plan);
+
+// A plan file's bytes, refused with the line at fault when they are not a
+// plan this program wrote or could have written: not UTF-8, too large, no
+// header or an unknown version, a line of another shape, an index that has
+// no field, a text longer than a field holds.
+std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes);
+
+// Opens and reads the file at path, then reads it as ReadPlanFile does. A
+// missing file, a folder, a device or FIFO (never waited on), a file too
+// large and a failed read are refused too.
+std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path);
+
+}  // namespace plan

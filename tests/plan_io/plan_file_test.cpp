@@ -1,0 +1,196 @@
+// Plan files: what the window saves it opens again, and a file that is not a
+// plan is refused with the line at fault and a message naming the file.
+
+#include "plan_io/plan_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "plan_io/field_limit.h"
+#include "plan_io/field_lines.h"
+#include "worked_example.h"
+
+namespace {
+
+using plan::ReadProblem;
+
+plan::PlanFile WorkedExample() {
+  plan::PlanFile plan;
+  plan.name = "駅前の土地";
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
+    plan.Text(field) = std::string(text);
+  }
+  return plan;
+}
+
+TEST(PlanFile, IsTheHeaderTheNameAndTheThirteenFields) {
+  plan::PlanFile plan = WorkedExample();
+  plan.Text(2) = "";
+  plan.Text(3) = " 3\\00 \n";
+  EXPECT_EQ(plan::PlanFileText(plan),
+            "# apartment-plan plan 1\nName=駅前の土地\nText1(1)=5000\nText1(2)=\n"
+            "Text1(3)= 3\\u005C00 \\u000A\nText1(5)=6\nText1(6)=0.5\nText1(7)=1\nText1(8)=8\n"
+            "Text1(17)=60\nText1(18)=50\nText1(23)=5\nText1(25)=5000\nText1(26)=2.5\n"
+            "Text1(27)=30\n");
+  plan.name.clear();
+  EXPECT_EQ(plan::PlanFileText(plan).find("Name="), std::string::npos);
+}
+
+// Files written by hand read too: a byte order mark, CR LF, comments, empty
+// lines, fields left out or given twice.
+TEST(PlanFile, ReadsWhatPlanCalcReads) {
+  const auto read = plan::ReadPlanFile(
+      "\xEF\xBB\xBF# apartment-plan plan 1\r\n# note\r\n\r\nText1(5)=1\r\nText1(5)=7\r\n");
+  ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
+  const plan::PlanFile& plan = std::get<plan::PlanFile>(read);
+  EXPECT_EQ(plan.Text(5), "7");
+  EXPECT_EQ(plan.Text(1), "");
+  EXPECT_EQ(plan.name, "");
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  ReadProblem problem;
+  int line;
+  std::string message;  // for the file 「plan.txt」; empty: not checked here
+};
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class BadPlanFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadPlanFile, IsRefusedWithTheLineAtFault) {
+  const BadFile& c = GetParam();
+  const auto read = plan::ReadPlanFile(c.bytes);
+  ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(read));
+  const plan::ReadFailure& failure = std::get<plan::ReadFailure>(read);
+  EXPECT_EQ(failure.problem, c.problem);
+  EXPECT_EQ(failure.line, c.line);
+  if (!c.message.empty()) {
+    EXPECT_EQ(plan::ReadFailureMessage(plan::FileSourceName("plan.txt"), failure), c.message);
+  }
+}
+
+const std::string kHeader = std::string(plan::kPlanFileHeader) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPlanFile,
+    ::testing::Values(
+        BadFile{"Empty", "", ReadProblem::kNoHeader, 1,
+                "ファイル「plan.txt」は計画表のファイルではありません（1 行目が「# apartment-plan "
+                "plan 1」ではありません）。"},
+        BadFile{"NoHeader", "Text1(1)=5000\n", ReadProblem::kNoHeader, 1, ""},
+        BadFile{"GarbledHeader", "# apartment-plan plan one\n", ReadProblem::kNoHeader, 1, ""},
+        BadFile{"HeaderWithMore", "# apartment-plan plan 1 beta\n", ReadProblem::kNoHeader, 1, ""},
+        BadFile{"UnknownVersion", "# apartment-plan plan 2\nText1(1)=5000\n",
+                ReadProblem::kUnknownVersion, 1,
+                "ファイル「plan.txt」は計画表のファイルの版「2」で書かれています。このプログラムが"
+                "読めるのは版「1」です。"},
+        BadFile{"NotUtf8", kHeader + "Text1(1)=50\xC0\xAF\n", ReadProblem::kNotUtf8, 2,
+                "ファイル「plan.txt」の 2 行目に UTF-8 でない文字があります。計画表は UTF-8 "
+                "で書きます。"},
+        BadFile{"Latin1Comment", kHeader + "# caf\xE9\n", ReadProblem::kNotUtf8, 2, ""},
+        BadFile{"OtherShape", kHeader + "\nLbl(1)=5800\n", ReadProblem::kLineShape, 3,
+                "ファイル「plan.txt」の 3 行目が Text1(i)=テキスト の形ではありません：「Lbl(1)="
+                "5800」"},
+        BadFile{"OutsideTheThirteen", kHeader + "Text1(4)=1\n", ReadProblem::kNotInputField, 2,
+                "ファイル「plan.txt」の 2 行目の Text1(4) は入力欄ではありません。入力欄の番号は "
+                "1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27 です。"},
+        BadFile{"FieldTooLong",
+                kHeader + "Text1(1)=" + std::string(plan::kFieldMaxLength + 1, '9') + "\n",
+                ReadProblem::kFieldTooLong, 2,
+                "ファイル「plan.txt」の 2 行目の「建築費」は 32,768 文字あり、欄に入る 32,767 "
+                "文字を超えています。"},
+        // A character beyond U+FFFF takes two of the window's characters.
+        BadFile{"FieldTooLongInPairs",
+                kHeader + "Text1(2)=" +
+                    [] {
+                      std::string emoji;
+                      for (std::size_t i = 0; i <= plan::kFieldMaxLength / 2; ++i) emoji += "😀";
+                      return emoji;
+                    }() +
+                    "\n",
+                ReadProblem::kFieldTooLong, 2, ""},
+        BadFile{"NameTooLong",
+                kHeader + "Name=" + std::string(plan::kFieldMaxLength + 1, 'x') + "\n",
+                ReadProblem::kFieldTooLong, 2,
+                "ファイル「plan.txt」の 2 行目の「物件名」は 32,768 文字あり、欄に入る 32,767 "
+                "文字を超えています。"},
+        BadFile{"EscapeUnknown", kHeader + "Text1(1)=\\n\n", ReadProblem::kBadEscape, 2, ""},
+        BadFile{"EscapeCut", kHeader + "Name=\\u00", ReadProblem::kBadEscape, 2, ""},
+        BadFile{"EscapeOfAHalfPair", kHeader + "Text1(1)=\\uDC00\n", ReadProblem::kBadEscape, 2,
+                ""},
+        BadFile{"RawCarriageReturn", kHeader + "Text1(1)=1\r2\n", ReadProblem::kRawCharacter, 2,
+                ""},
+        BadFile{"RawNextLine", kHeader + "Text1(1)=1\xC2\x85\n", ReadProblem::kRawCharacter, 2, ""},
+        BadFile{"TooLarge", kHeader + std::string(plan::kPlanFileMostBytes, '\n'),
+                ReadProblem::kTooLarge, 0, ""}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+// A folder of the test's own, removed at the end.
+class PlanFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/plan-file-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static ReadProblem ProblemOf(const std::string& path) {
+    const auto read = plan::ReadPlanFileAt(path);
+    EXPECT_TRUE(std::holds_alternative<plan::ReadFailure>(read)) << path;
+    return std::holds_alternative<plan::ReadFailure>(read)
+               ? std::get<plan::ReadFailure>(read).problem
+               : ReadProblem::kLineShape;
+  }
+  std::string folder_;
+};
+
+TEST_F(PlanFileOnDisk, OpensWhatWasSaved) {
+  const std::string path = Write("plan.txt", plan::PlanFileText(WorkedExample()));
+  std::filesystem::create_symlink(path, folder_ + "/link");
+  for (const std::string& name : {path, folder_ + "/link"}) {
+    const auto read = plan::ReadPlanFileAt(name);
+    ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
+    EXPECT_EQ(std::get<plan::PlanFile>(read).texts, WorkedExample().texts);
+    EXPECT_EQ(std::get<plan::PlanFile>(read).name, "駅前の土地");
+  }
+}
+
+TEST_F(PlanFileOnDisk, RefusesWhatIsNoPlanFile) {
+  EXPECT_EQ(ProblemOf(folder_ + "/missing"), ReadProblem::kMissing);
+  EXPECT_EQ(ProblemOf(folder_), ReadProblem::kDirectory);
+  EXPECT_EQ(ProblemOf("/dev/null"), ReadProblem::kNotAFile);
+  // A FIFO with no writer: refused at once, never waited on.
+  ASSERT_EQ(mkfifo((folder_ + "/fifo").c_str(), 0600), 0);
+  EXPECT_EQ(ProblemOf(folder_ + "/fifo"), ReadProblem::kNotAFile);
+  EXPECT_EQ(ProblemOf(Write("big", kHeader + std::string(plan::kPlanFileMostBytes, '\n'))),
+            ReadProblem::kTooLarge);
+  EXPECT_EQ(ProblemOf(Write("plan.txt", "Text1(1)=1\n") + "/below"), ReadProblem::kUnreadable);
+}
+
+TEST_F(PlanFileOnDisk, SaysWhyAFileCannotBeRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = Write("locked.txt", plan::PlanFileText(WorkedExample()));
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  const auto read = plan::ReadPlanFileAt(path);
+  ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(read));
+  EXPECT_EQ(plan::ReadFailureMessage(plan::FileSourceName(path), std::get<plan::ReadFailure>(read)),
+            "ファイル「" + path + "」を読み込めませんでした（権限がありません）。");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plan {
+
+// What plan-calc says, in Japanese as the window does; --help also in English.
+
+// The --help text.
+std::string_view PlanCalcUsage();
+
+// The usage errors: an option it does not know, an argument beyond the one
+// file, --help or --version beside other arguments, and the hint that
+// follows each.
+std::string UnknownOptionMessage(std::string_view option);
+std::string ExtraArgumentMessage(std::string_view argument);
+std::string NotAloneMessage(std::string_view option);  // --help with more
+inline constexpr std::string_view kTryPlanCalcHelp = "使い方は plan-calc --help で表示します。";
+
+// 「標準出力に書き込めませんでした（空き容量がありません）。」
+std::string OutputFailedMessage(std::string_view reason);
+
+// Said when memory runs out, at any point; written without allocating.
+inline constexpr std::string_view kPlanCalcOutOfMemory =
+    "plan-calc: メモリが足りないため、計画表を作れませんでした。\n";
+
+}  // namespace plan
