@@ -27,7 +27,7 @@ readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
   libclang-rt-14-dev desktop-file-utils appstream groff-base lintian "${PACKAGE_PACKAGES[@]}")
-readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz)
+readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz plan_file_fuzz)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
