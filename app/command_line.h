@@ -4,17 +4,25 @@
 #include <string>
 #include <string_view>
 
-// What the program's arguments ask for. The window takes no options of its
-// own beyond --help and --version; Qt's own options (-platform, -style,
-// -reverse, …) are left for QApplication to take.
+#include "wording/window_program_text.h"
+
+// What the program's arguments ask for. The window takes --help and
+// --version of its own, and passes on to Qt only the few Qt options its
+// manual page offers (-platform, -display, -style, -reverse), in the forms
+// Qt reads: one dash or two, the value in the next argument. Everything
+// else is refused, Qt's other options among them (-stylesheet reads a file
+// without limit, -session restores a session the program never saves).
 struct CommandLine {
   enum class Action { kOpenWindow, kHelp, kVersion, kUsageError };
+  // kUnknown: no option of the program or of the ones passed on;
+  // kValueMissing: an offered option without its value; kValueAttached:
+  // "-platform=xcb", which Qt does not read; kNotOffered: one of Qt's
+  // options that the program does not pass on.
+  using Refusal = plan::ArgumentRefusal;
   Action action = Action::kOpenWindow;
-  std::string refused;         // the argument refused, for kUsageError
-  bool value_missing = false;  // refused as a Qt option without its value
+  std::string refused;  // the argument refused, for kUsageError
+  Refusal refusal = Refusal::kUnknown;
+  std::string display;  // the value of -display, empty when not given
 };
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
-
-// The --help text: what the program is, in Japanese with the English summary.
-std::string_view UsageText();

@@ -9,8 +9,9 @@
 #include "command_line.h"
 #include "plan_io/checked_output.h"
 #include "project_identity.h"
+#include "qt_start.h"
 #include "ui/start_plan_window.h"
-#include "wording/message_quote.h"
+#include "wording/window_program_text.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ int Print(std::string_view text) {
 }
 
 int Refuse(const CommandLine& line) {
-  const std::string what = line.value_missing ? "値がありません / value missing: "
-                                              : "使えない引数です / unknown argument: ";
-  std::fputs(("apartment-plan: " + what + plan::QuoteForMessage(line.refused, 40) + "\n\n").c_str(),
-             stderr);
-  std::fwrite(UsageText().data(), 1, UsageText().size(), stderr);
+  const std::string message =
+      "apartment-plan: " + plan::ArgumentRefusalText(line.refusal, line.refused) + "\n\n";
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  const std::string_view usage = plan::WindowProgramUsage();
+  std::fwrite(usage.data(), 1, usage.size(), stderr);
   return kExitUsage;
 }
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(arguments);
   switch (line.action) {
     case CommandLine::Action::kHelp:
-      return Print(UsageText());
+      return Print(plan::WindowProgramUsage());
     case CommandLine::Action::kVersion:
       return Print(std::string("apartment-plan ") + project::kVersion + "\n");
     case CommandLine::Action::kUsageError:
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kOpenWindow:
       break;
   }
-  QApplication application(argc, argv);
+  const auto application = StartQt(argc, argv, line.display);
   const auto window = ui::StartPlanWindow();
   return QApplication::exec();
 }

@@ -8,11 +8,14 @@
 namespace {
 
 using Action = CommandLine::Action;
+using Refusal = CommandLine::Refusal;
 
 struct Case {
+  const char* name;  // the test's name, as ctest lists it
   std::vector<std::string_view> arguments;
   Action action;
   std::string_view refused = {};
+  Refusal refusal = Refusal::kUnknown;
 };
 
 class ReadCommandLineTest : public testing::TestWithParam<Case> {};
@@ -22,31 +25,88 @@ TEST_P(ReadCommandLineTest, Reads) {
   const CommandLine line = ReadCommandLine(c.arguments);
   EXPECT_EQ(line.action, c.action);
   EXPECT_EQ(line.refused, c.refused);
+  if (c.action == Action::kUsageError) {
+    EXPECT_EQ(line.refusal, c.refusal);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ReadCommandLineTest,
-    testing::Values(Case{{}, Action::kOpenWindow}, Case{{"--help"}, Action::kHelp},
-                    Case{{"-h"}, Action::kHelp}, Case{{"--version"}, Action::kVersion},
-                    // Qt's own options, with their values in the next argument or
-                    // attached, with one dash or two, are left for Qt.
-                    Case{{"-platform", "offscreen"}, Action::kOpenWindow},
-                    Case{{"--platform", "xcb:nograb"}, Action::kOpenWindow},
-                    Case{{"-style=fusion", "-reverse"}, Action::kOpenWindow},
-                    Case{{"-platform", "offscreen", "--version"}, Action::kVersion},
-                    // A value that looks like an option is still Qt's value.
-                    Case{{"-qwindowtitle", "--help"}, Action::kOpenWindow},
-                    // Anything else is refused, even beside a good option.
-                    Case{{"plan.txt"}, Action::kUsageError, "plan.txt"},
-                    Case{{"--version", "--bogus"}, Action::kUsageError, "--bogus"},
-                    Case{{"-"}, Action::kUsageError, "-"},
-                    Case{{"-reverse=1"}, Action::kUsageError, "-reverse=1"},
-                    Case{{"-platformx"}, Action::kUsageError, "-platformx"},
-                    Case{{"-style"}, Action::kUsageError, "-style"}));
+    testing::Values(
+        Case{"None", {}, Action::kOpenWindow}, Case{"Help", {"--help"}, Action::kHelp},
+        Case{"ShortHelp", {"-h"}, Action::kHelp}, Case{"Version", {"--version"}, Action::kVersion},
+        // The Qt options offered, in the forms Qt reads: one dash or two,
+        // the value in the next argument.
+        Case{"Platform", {"-platform", "offscreen"}, Action::kOpenWindow},
+        Case{"PlatformTwoDashes", {"--platform", "xcb:nograb"}, Action::kOpenWindow},
+        Case{"DisplayStyleReverse",
+             {"-display", ":1", "--style", "fusion", "-reverse", "--reverse"},
+             Action::kOpenWindow},
+        Case{"VersionAfterPlatform", {"-platform", "offscreen", "--version"}, Action::kVersion},
+        // A value that looks like an option is still the option's value.
+        Case{"ValueLikeAnOption", {"-style", "--help"}, Action::kOpenWindow},
+        // A value after '=' is not read by Qt: refused, not ignored.
+        Case{"PlatformAttached",
+             {"-platform=offscreen"},
+             Action::kUsageError,
+             "-platform=offscreen",
+             Refusal::kValueAttached},
+        Case{"PlatformTwoDashesAttached",
+             {"--platform=offscreen"},
+             Action::kUsageError,
+             "--platform=offscreen",
+             Refusal::kValueAttached},
+        Case{"StyleAttached",
+             {"-style=fusion"},
+             Action::kUsageError,
+             "-style=fusion",
+             Refusal::kValueAttached},
+        Case{"ValueMissing", {"-style"}, Action::kUsageError, "-style", Refusal::kValueMissing},
+        Case{"DisplayValueMissing",
+             {"-display"},
+             Action::kUsageError,
+             "-display",
+             Refusal::kValueMissing},
+        // Qt's other options are not passed on: a style sheet read from a
+        // file without limit, a session the program never saves, plugins.
+        Case{"StyleSheet",
+             {"-stylesheet", "/dev/zero"},
+             Action::kUsageError,
+             "-stylesheet",
+             Refusal::kNotOffered},
+        Case{"StyleSheetAttached",
+             {"--stylesheet=/dev/zero"},
+             Action::kUsageError,
+             "--stylesheet=/dev/zero",
+             Refusal::kNotOffered},
+        Case{"Session", {"-session", "x"}, Action::kUsageError, "-session", Refusal::kNotOffered},
+        Case{"PluginPath",
+             {"-platformpluginpath", "/tmp"},
+             Action::kUsageError,
+             "-platformpluginpath",
+             Refusal::kNotOffered},
+        Case{"Title",
+             {"-qwindowtitle", "x"},
+             Action::kUsageError,
+             "-qwindowtitle",
+             Refusal::kNotOffered},
+        Case{"Sync", {"-sync"}, Action::kUsageError, "-sync", Refusal::kNotOffered},
+        Case{"Debugger",
+             {"-qmljsdebugger=port:1"},
+             Action::kUsageError,
+             "-qmljsdebugger=port:1",
+             Refusal::kNotOffered},
+        // Anything else is refused, even beside a good option.
+        Case{"PlainArgument", {"plan.txt"}, Action::kUsageError, "plan.txt"},
+        Case{"UnknownAfterVersion", {"--version", "--bogus"}, Action::kUsageError, "--bogus"},
+        Case{"Dash", {"-"}, Action::kUsageError, "-"},
+        Case{"FlagWithValue", {"-reverse=1"}, Action::kUsageError, "-reverse=1"},
+        Case{"LongerName", {"-platformx"}, Action::kUsageError, "-platformx"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(ReadCommandLine, TellsAMissingValueFromAnUnknownArgument) {
-  EXPECT_TRUE(ReadCommandLine(std::vector<std::string_view>{"-platform"}).value_missing);
-  EXPECT_FALSE(ReadCommandLine(std::vector<std::string_view>{"--bogus"}).value_missing);
+TEST(ReadCommandLine, KeepsTheDisplayForTheMessageWhenNoneOpens) {
+  EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-display", ":7"}).display, ":7");
+  EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-platform", "xcb"}).display, "");
 }
 
 }  // namespace
