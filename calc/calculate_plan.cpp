@@ -59,7 +59,7 @@ void RunStep(PlanSheet& sheet, const PlanStep& step, int number) {
 }  // namespace
 
 std::optional<PlanFailure> CalculatePlan(PlanSheet& sheet) {
-  const auto& steps = PlanSteps();
+  const std::span<const PlanStep> steps = PlanSteps();
   try {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       RunStep(sheet, steps[i], static_cast<int>(i) + 1);
@@ -72,8 +72,9 @@ std::optional<PlanFailure> CalculatePlan(PlanSheet& sheet) {
 
 std::vector<int> ResultsNotWritten(const PlanFailure& failure) {
   std::array<bool, kResultFieldCount + 1> written{};
-  const auto& steps = PlanSteps();
-  for (int number = 1; number <= failure.step && number <= kPlanStepCount; ++number) {
+  const std::span<const PlanStep> steps = PlanSteps();
+  const auto step_count = static_cast<int>(steps.size());
+  for (int number = 1; number <= failure.step && number <= step_count; ++number) {
     const PlanStep& step = steps[static_cast<std::size_t>(number - 1)];
     for (int field = step.first_field; field < step.first_field + step.field_count; ++field) {
       // The failing step wrote its fields up to the one it failed on.

@@ -104,8 +104,10 @@ inline constexpr int kYear10Accumulated = PlanTableField(PlanColumn::Accumulated
 inline constexpr int kYear20Accumulated = PlanTableField(PlanColumn::AccumulatedNetIncome, 4);
 inline constexpr int kYear30Accumulated = PlanTableField(PlanColumn::AccumulatedNetIncome, 5);
 
-bool IsInputField(int index);
-bool IsResultField(int index);
+constexpr bool IsInputField(int index) {
+  return std::ranges::find(kInputFields, index) != kInputFields.end();
+}
+constexpr bool IsResultField(int index) { return index >= 1 && index <= kResultFieldCount; }
 
 // The two control arrays whose texts the calculation works on.
 enum class FieldArray { Text1, Lbl };

@@ -16,152 +16,192 @@ constexpr PlanStep Compute(int field, TextForm form, Formula formula, int count 
 
 constexpr int kOneField = 1;
 constexpr int kEveryRow = kPlanRowCount;
+constexpr int kFromYear5 = kPlanRowCount - kYear5Row;
 constexpr auto G = TextForm::General;
 constexpr auto P0 = TextForm::Pattern0;
 constexpr auto P1 = TextForm::Pattern1;
+
+constexpr double kMonthsPerYear = 12;
+constexpr double kPercent = 100;
+// The fixed-asset tax: 1.4 % a year of the assessed value. The land is
+// assessed at 0.166 of its market price and reduced to 0.8 of that; the
+// building at 60 % of its construction cost, halved in its first three
+// years.
+constexpr double kFixedAssetTaxRate = 0.014;
+constexpr double kLandAssessedShare = 0.166;
+constexpr double kLandReduction = 0.8;
+constexpr double kBuildingAssessedShare = 0.6;
+constexpr double kNewBuildingHalving = 0.5;
 
 // Accumulated net income of the years 10, 20 and 30: the year-5 total
 // without its fraction, plus so many more years of the year-5 net income.
 template <int kMoreYears>
 double LaterTotal(const Operands& in) {
-  const double more_years = Multiply(in.L(52), kMoreYears);
-  return Add(more_years, FloorInt(in.L(58)));
+  const double more_years = Multiply(in.L(kYear5NetIncome), kMoreYears);
+  return Add(more_years, FloorInt(in.L(kYear5Accumulated)));
 }
 
-constexpr std::array<PlanStep, kPlanStepCount> kPlanSteps = {{
+constexpr auto kPlanSteps = std::to_array<PlanStep>({
     // Building cost: the construction cost is kept for the building tax.
-    Copy(In(1), 11),
-    Compute(1, G,
+    Copy(In(kConstructionCost), kBuildingValue),
+    Compute(kTotalBuildingCost, G,
             [](const Operands& in) {
-              const double cost = in.T(1);
-              const double with_works = Add(cost, in.T(2));
-              return Add(in.T(3), with_works);
+              const double cost = in.T(kConstructionCost);
+              const double with_works = Add(cost, in.T(kAncillaryWorks));
+              return Add(in.T(kOtherExpenses), with_works);
             }),
     // Monthly income of all units: the per-unit amount times the units.
-    Compute(2, G,
+    Compute(kMonthlyRent, G,
             [](const Operands& in) {
-              const double rent = in.T(5);
-              return Multiply(rent, in.T(8));
+              const double rent = in.T(kRentPerUnit);
+              return Multiply(rent, in.T(kUnits));
             }),
-    Compute(3, G,
+    Compute(kMonthlyCharges, G,
             [](const Operands& in) {
-              const double charge = in.T(6);
-              return Multiply(charge, in.T(8));
+              const double charge = in.T(kChargePerUnit);
+              return Multiply(charge, in.T(kUnits));
             }),
-    Compute(4, G,
+    Compute(kMonthlyParking, G,
             [](const Operands& in) {
-              const double parking = in.T(7);
-              return Multiply(parking, in.T(8));
+              const double parking = in.T(kParkingPerUnit);
+              return Multiply(parking, in.T(kUnits));
             }),
-    Compute(5, G,
+    Compute(kMonthlyIncome, G,
             [](const Operands& in) {
-              const double rent = in.L(2);
-              const double rent_and_charges = Add(rent, in.L(3));
-              return Add(in.L(4), rent_and_charges);
+              const double rent = in.L(kMonthlyRent);
+              const double rent_and_charges = Add(rent, in.L(kMonthlyCharges));
+              return Add(in.L(kMonthlyParking), rent_and_charges);
             }),
-    Copy(Out(5), 16),
+    Copy(Out(kMonthlyIncome), kBalanceIncome),
     // Annual income: twelve months.
-    Compute(6, G, [](const Operands& in) { return Multiply(in.L(2), 12); }),
-    Copy(Out(6), 13),
-    Compute(7, G, [](const Operands& in) { return Multiply(in.L(3), 12); }),
-    Compute(8, G, [](const Operands& in) { return Multiply(in.L(4), 12); }),
-    Compute(9, G,
+    Compute(kAnnualRent, G,
+            [](const Operands& in) { return Multiply(in.L(kMonthlyRent), kMonthsPerYear); }),
+    Copy(Out(kAnnualRent), kManagementFeeBase),
+    Compute(kAnnualCharges, G,
+            [](const Operands& in) { return Multiply(in.L(kMonthlyCharges), kMonthsPerYear); }),
+    Compute(kAnnualParking, G,
+            [](const Operands& in) { return Multiply(in.L(kMonthlyParking), kMonthsPerYear); }),
+    Compute(kAnnualIncome, G,
             [](const Operands& in) {
-              const double rent = in.L(6);
-              const double rent_and_charges = Add(rent, in.L(7));
-              return Add(in.L(8), rent_and_charges);
+              const double rent = in.L(kAnnualRent);
+              const double rent_and_charges = Add(rent, in.L(kAnnualCharges));
+              return Add(in.L(kAnnualParking), rent_and_charges);
             }),
-    // Fixed-asset tax on the land: the land's price taken at 0.166 of its
-    // market value, reduced to 0.8 of that, at the rate of 1.4 %.
-    Compute(10, P0,
+    Compute(kLandTax, P0,
             [](const Operands& in) {
-              const double area = in.T(17);
-              const double price = Multiply(area, in.T(18));
-              return Multiply(Multiply(Multiply(price, 0.166), 0.8), 0.014);
+              const double area = in.T(kLandArea);
+              const double price = Multiply(area, in.T(kLandPricePerTsubo));
+              const double assessed = Multiply(price, kLandAssessedShare);
+              return Multiply(Multiply(assessed, kLandReduction), kFixedAssetTaxRate);
             }),
-    // Fixed-asset tax on the building: 60 % of the construction cost alone,
-    // halved for the first three years, at the rate of 1.4 %.
-    Compute(
-        12, P0,
-        [](const Operands& in) { return Multiply(Multiply(Multiply(in.L(11), 0.6), 0.5), 0.014); }),
-    Copy(Out(12), 38),
-    Copy(Out(12), 39),
+    // The building tax reads the construction cost alone, through its copy.
+    Compute(kHalvedBuildingTax, P0,
+            [](const Operands& in) {
+              const double assessed = Multiply(in.L(kBuildingValue), kBuildingAssessedShare);
+              return Multiply(Multiply(assessed, kNewBuildingHalving), kFixedAssetTaxRate);
+            }),
+    Copy(Out(kHalvedBuildingTax), kYear1BuildingTax),
+    Copy(Out(kHalvedBuildingTax), kYear3BuildingTax),
     // Management fee: the annual rent alone, at the rate floored to a whole
     // percent.
-    Compute(14, P0,
+    Compute(kManagementFee, P0,
             [](const Operands& in) {
-              const double rate = Divide(FloorInt(in.T(23)), 100);
-              return Multiply(in.L(13), rate);
+              const double rate = Divide(FloorInt(in.T(kManagementFeeRate)), kPercent);
+              return Multiply(in.L(kManagementFeeBase), rate);
             }),
     // Level (annuity) repayment: loan × r × (1 + r)^n / ((1 + r)^n − 1) with
     // the monthly rate r and n monthly payments. Without a period or without
     // interest the formula divides by zero.
-    Compute(15, P0,
+    Compute(kMonthlyRepayment, P0,
             [](const Operands& in) {
-              const double loan = in.T(25);
-              const double r = Divide(Divide(in.T(26), 100), 12);
-              const double n = Multiply(in.T(27), 12);
+              const double loan = in.T(kLoanAmount);
+              const double r = Divide(Divide(in.T(kInterestRate), kPercent), kMonthsPerYear);
+              const double n = Multiply(in.T(kRepaymentYears), kMonthsPerYear);
               // A period too long overflows the power: the period is at fault.
-              const double numerator =
-                  Multiply(Multiply(loan, r), in.OverflowBlamedOn(27, Power, Add(r, 1), n));
-              const double denominator = Subtract(in.OverflowBlamedOn(27, Power, Add(r, 1), n), 1);
+              const double numerator = Multiply(
+                  Multiply(loan, r), in.OverflowBlamedOn(kRepaymentYears, Power, Add(r, 1), n));
+              const double denominator =
+                  Subtract(in.OverflowBlamedOn(kRepaymentYears, Power, Add(r, 1), n), 1);
               return Divide(numerator, denominator);
             },
-            kOneField, {27, 26}),
-    Copy(Out(15), 17),
+            kOneField, {kRepaymentYears, kInterestRate}),
+    Copy(Out(kMonthlyRepayment), kBalanceRepayment),
     // Balance: the monthly income less the repayment as shown, rounded.
-    Compute(18, P0,
+    Compute(kMonthlyBalance, P0,
             [](const Operands& in) {
-              const double income = in.L(16);
-              return Subtract(income, in.L(17));
+              const double income = in.L(kBalanceIncome);
+              return Subtract(income, in.L(kBalanceRepayment));
             }),
-    Compute(19, P0, [](const Operands& in) { return Multiply(in.L(18), 12); }),
+    Compute(kAnnualBalance, P0,
+            [](const Operands& in) { return Multiply(in.L(kMonthlyBalance), kMonthsPerYear); }),
 
     // The repayment plan table for the years 1, 3, 5, 10, 20 and 30; every
     // cell reads its sources afresh.
-    Copy(Out(9), 20, kEveryRow),
+    Copy(Out(kAnnualIncome), kYear1Income, kEveryRow),
     Compute(
-        26, G, [](const Operands& in) { return Multiply(in.L(15), 12); }, kEveryRow),
-    Copy(Out(10), 32, kEveryRow),
+        kYear1Repayment, G,
+        [](const Operands& in) { return Multiply(in.L(kMonthlyRepayment), kMonthsPerYear); },
+        kEveryRow),
+    Copy(Out(kLandTax), kYear1LandTax, kEveryRow),
     // From year 5 on the building tax is no longer halved.
     Compute(
-        40, G,
+        kYear5BuildingTax, G,
         [](const Operands& in) {
-          const double halved = in.L(12);
-          return Add(halved, in.L(12));
+          const double halved = in.L(kHalvedBuildingTax);
+          return Add(halved, in.L(kHalvedBuildingTax));
         },
-        4),
-    Copy(Out(14), 44, kEveryRow),
+        kFromYear5),
+    Copy(Out(kManagementFee), kYear1ManagementFee, kEveryRow),
     // Net income: the income less repayment, land tax, building tax and
     // management fee, one at a time.
     Compute(
-        50, G,
+        kYear1NetIncome, G,
         [](const Operands& in) {
           const int r = in.row();
-          const double income = in.L(20 + r);
-          const double less_repayment = Subtract(income, in.L(26 + r));
-          const double less_land_tax = Subtract(less_repayment, in.L(32 + r));
-          const double less_building_tax = Subtract(less_land_tax, in.L(38 + r));
-          return Subtract(less_building_tax, in.L(44 + r));
+          const double income = in.L(PlanTableField(PlanColumn::AnnualIncome, r));
+          const double less_repayment =
+              Subtract(income, in.L(PlanTableField(PlanColumn::Repayment, r)));
+          const double less_land_tax =
+              Subtract(less_repayment, in.L(PlanTableField(PlanColumn::LandTax, r)));
+          const double less_building_tax =
+              Subtract(less_land_tax, in.L(PlanTableField(PlanColumn::BuildingTax, r)));
+          return Subtract(less_building_tax, in.L(PlanTableField(PlanColumn::ManagementFee, r)));
         },
         kEveryRow),
     // Accumulated net income, from the net incomes of year 1 and year 5
     // only: year 5 counts four years of the first (not three) and one of
     // its own.
-    Compute(56, P1, [](const Operands& in) { return in.L(50); }),
-    Compute(57, P1, [](const Operands& in) { return Multiply(in.L(50), 3); }),
-    Compute(58, P1,
+    Compute(kYear1Accumulated, P1, [](const Operands& in) { return in.L(kYear1NetIncome); }),
+    Compute(kYear3Accumulated, P1,
+            [](const Operands& in) { return Multiply(in.L(kYear1NetIncome), 3); }),
+    Compute(kYear5Accumulated, P1,
             [](const Operands& in) {
-              const double first_four_years = Multiply(in.L(50), 4);
-              return Add(in.L(52), first_four_years);
+              const double first_four_years = Multiply(in.L(kYear1NetIncome), 4);
+              return Add(in.L(kYear5NetIncome), first_four_years);
             }),
-    Compute(59, P1, LaterTotal<5>),
-    Compute(60, P1, LaterTotal<15>),
-    Compute(61, P1, LaterTotal<25>),
-}};
+    Compute(kYear10Accumulated, P1, LaterTotal<5>),
+    Compute(kYear20Accumulated, P1, LaterTotal<15>),
+    Compute(kYear30Accumulated, P1, LaterTotal<25>),
+});
+
+// Every result field is written by exactly one step.
+constexpr bool WritesEveryResultOnce(std::span<const PlanStep> steps) {
+  std::array<int, kResultFieldCount + 1> writes{};
+  for (const PlanStep& step : steps) {
+    for (int field = step.first_field; field < step.first_field + step.field_count; ++field) {
+      if (!IsResultField(field)) return false;
+      ++writes[static_cast<std::size_t>(field)];
+    }
+  }
+  for (int field = 1; field <= kResultFieldCount; ++field) {
+    if (writes[static_cast<std::size_t>(field)] != 1) return false;
+  }
+  return true;
+}
+static_assert(WritesEveryResultOnce(kPlanSteps), "a result field is written twice or never");
 
 }  // namespace
 
-const std::array<PlanStep, kPlanStepCount>& PlanSteps() { return kPlanSteps; }
+std::span<const PlanStep> PlanSteps() { return kPlanSteps; }
 
 }  // namespace plan

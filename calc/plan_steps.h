@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "calculate_plan.h"
 #include "checked_arithmetic.h"
@@ -90,6 +91,6 @@ struct PlanStep {
 };
 
 // The steps of the plan in the order they run; step n is element n - 1.
-const std::array<PlanStep, kPlanStepCount>& PlanSteps();
+std::span<const PlanStep> PlanSteps();
 
 }  // namespace plan
