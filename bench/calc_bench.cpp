@@ -13,9 +13,7 @@
 namespace {
 
 void BM_CalculatePlan_WorkedExample(benchmark::State& state) {
-  plan::MemoryPlanSheet sheet;
-  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs)
-    sheet.SetInputText(field, text);
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   for (auto _ : state) {
     auto failure = plan::CalculatePlan(sheet);
     benchmark::DoNotOptimize(failure);
@@ -26,9 +24,7 @@ BENCHMARK(BM_CalculatePlan_WorkedExample);
 // What the investment figures add after a completed plan: the seven
 // indicators and the sixteen stressed plans.
 void BM_IndicatorsAndStressTable_WorkedExample(benchmark::State& state) {
-  plan::MemoryPlanSheet sheet;
-  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs)
-    sheet.SetInputText(field, text);
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
   for (auto _ : state) {
     for (const plan::Indicator indicator : plan::kIndicators) {

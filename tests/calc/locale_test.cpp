@@ -36,11 +36,10 @@ TEST_F(DecimalCommaLocale, ReadsAndWritesThePoint) {
 }
 
 TEST_F(DecimalCommaLocale, DrawsUpTheSamePlan) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet();
   ASSERT_EQ(CalculatePlan(sheet), std::nullopt);
   for (int i = 1; i <= kResultFieldCount; ++i) {
-    EXPECT_EQ(sheet.ResultText(i), testing::kWorkedExampleResults[i - 1]) << "Lbl(" << i << ")";
+    EXPECT_EQ(sheet.ResultText(i), testing::WorkedExampleResult(i)) << "Lbl(" << i << ")";
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "worked_example.h"
+
 namespace plan {
 namespace {
 
@@ -11,10 +13,13 @@ TEST(MemoryPlanSheet, StartsEmptyAndReadsBackWhatWasWritten) {
   MemoryPlanSheet sheet;
   for (const int i : kInputFields) EXPECT_EQ(sheet.InputText(i), "");
   for (int i = 1; i <= kResultFieldCount; ++i) EXPECT_EQ(sheet.ResultText(i), "");
-  sheet.SetInputText(5, "6");
-  sheet.SetResultText(61, "12174.");
-  EXPECT_EQ(sheet.InputText(5), "6");
-  EXPECT_EQ(sheet.ResultText(61), "12174.");
+  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+  for (int i = 1; i <= kResultFieldCount; ++i)
+    sheet.SetResultText(i, testing::WorkedExampleResult(i));
+  for (const auto& [field, text] : testing::kWorkedExampleInputs)
+    EXPECT_EQ(sheet.InputText(field), text);
+  for (int i = 1; i <= kResultFieldCount; ++i)
+    EXPECT_EQ(sheet.ResultText(i), testing::WorkedExampleResult(i));
 }
 
 TEST(MemoryPlanSheet, IndicesWithoutAFieldAreRejected) {

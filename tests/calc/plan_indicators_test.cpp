@@ -15,35 +15,28 @@ namespace {
 
 using Texts = std::vector<std::pair<int, std::string>>;
 
-// The worked example's completed sheet, with some result texts replaced.
+// The worked example's completed sheet, with some texts replaced.
 MemoryPlanSheet CompletedExample(const Texts& results = {}, const Texts& inputs = {}) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
-  for (int i = 1; i <= kResultFieldCount; ++i)
-    sheet.SetResultText(i, testing::kWorkedExampleResults[i - 1]);
+  MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
   for (const auto& [field, text] : results) sheet.SetResultText(field, text);
   for (const auto& [field, text] : inputs) sheet.SetInputText(field, text);
   return sheet;
 }
 
-std::vector<std::string> Texts7(const PlanSheet& sheet) {
+std::vector<std::string> IndicatorTexts(const PlanSheet& sheet) {
   std::vector<std::string> texts;
   for (const Indicator indicator : kIndicators) texts.push_back(IndicatorText(sheet, indicator));
   return texts;
 }
 
 TEST(PlanIndicators, WorkedExample) {
-  // 720 / 5800; (720 − 6 − 21 − 29) / 5800; (720 − 6 − 42 − 29) / 5800;
-  // 240 / 720; 643 / 240; (240 + 6 + 42) / (720 − 29); 5800 − 5000.
-  const std::vector<std::string> expected = {"12.41%", "11.45%", "11.09%", "33.33%",
-                                             "2.68",   "41.68%", "800"};
-  EXPECT_EQ(Texts7(CompletedExample()), expected);
+  const std::vector<std::string> expected(testing::kWorkedExampleIndicators.begin(),
+                                          testing::kWorkedExampleIndicators.end());
+  EXPECT_EQ(IndicatorTexts(CompletedExample()), expected);
 
-  MemoryPlanSheet calculated;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs)
-    calculated.SetInputText(field, text);
+  MemoryPlanSheet calculated = testing::WorkedExampleSheet();
   ASSERT_EQ(CalculatePlan(calculated), std::nullopt);
-  EXPECT_EQ(Texts7(calculated), expected);
+  EXPECT_EQ(IndicatorTexts(calculated), expected);
 }
 
 TEST(PlanIndicators, KeysAsPlanCalcPrintsThem) {

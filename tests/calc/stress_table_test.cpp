@@ -12,12 +12,7 @@
 namespace plan {
 namespace {
 
-MemoryPlanSheet WorkedExample(const std::vector<std::pair<int, std::string>>& changes = {}) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
-  for (const auto& [field, text] : changes) sheet.SetInputText(field, text);
-  return sheet;
-}
+using testing::WorkedExampleSheet;
 
 std::vector<std::string> CellTexts(const std::vector<StressCell>& cells) {
   std::vector<std::string> texts;
@@ -26,14 +21,10 @@ std::vector<std::string> CellTexts(const std::vector<StressCell>& cells) {
 }
 
 TEST(StressTable, WorkedExample) {
-  const std::vector<StressCell> cells = CalculateStressTable(WorkedExample());
-  // Rows 100, 90, 80, 70 %; columns +0 to +3 points. At 90 % and +1: 7.2
-  // units bring 648 a year; 3.5 % repays 22. a month, 264 a year; the fee
-  // is 26. (518.4 × 5 %): 648 − 264 − 6 − 42 − 26 = 310.
-  EXPECT_EQ(CellTexts(cells), (std::vector<std::string>{"403", "379", "343", "307",  //
-                                                        "334", "310", "274", "238",  //
-                                                        "265", "241", "205", "169",  //
-                                                        "196", "172", "136", "100"}));
+  const std::vector<StressCell> cells = CalculateStressTable(WorkedExampleSheet());
+  const std::vector<std::string> expected(testing::kWorkedExampleStressTable.begin(),
+                                          testing::kWorkedExampleStressTable.end());
+  EXPECT_EQ(CellTexts(cells), expected);
   ASSERT_EQ(cells.size(), kStressOccupancies.size() * kStressRateRises.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(cells[i].occupancy, kStressOccupancies[i / kStressRateRises.size()]);
@@ -46,7 +37,8 @@ TEST(StressTable, WorkedExample) {
 // A rate of −1 % completes the plan, but a rise of one point makes it 0 %,
 // and the repayment divides 0 by 0 there.
 TEST(StressTable, ACellWhosePlanFailsHasNoValueAndKeepsTheFailure) {
-  const std::vector<StressCell> cells = CalculateStressTable(WorkedExample({{26, "-1"}}));
+  const std::vector<StressCell> cells =
+      CalculateStressTable(WorkedExampleSheet({{kInterestRate, "-1"}}));
   for (const StressCell& cell : cells) {
     if (cell.rate_rise != 1) {
       EXPECT_NE(cell.text, kNoValueText) << cell.occupancy << " " << cell.rate_rise;
@@ -67,7 +59,8 @@ TEST(StressTable, StressedInputsAreGeneralTexts) {
   // Each cell fails at the repayment, leaving its stressed inputs to see:
   // 8 units at 90, 80 and 70 % are 7.2, 6.4 and 5.6; the rate 2.5 raised is
   // 3.5, 4.5 and 5.5. A period of 0 stops every plan.
-  const std::vector<StressCell> cells = CalculateStressTable(WorkedExample({{27, "0"}}));
+  const std::vector<StressCell> cells =
+      CalculateStressTable(WorkedExampleSheet({{kRepaymentYears, "0"}}));
   std::vector<std::pair<std::string, std::string>> stressed;
   for (const StressCell& cell : cells) {
     ASSERT_NE(cell.failed_sheet, nullptr);
@@ -84,7 +77,7 @@ TEST(StressTable, StressedInputsAreGeneralTexts) {
 }
 
 TEST(StressTable, AnInputThatDoesNotReadStaysAsTypedAndFailsThePlan) {
-  const std::vector<StressCell> cells = CalculateStressTable(WorkedExample({{8, "八"}}));
+  const std::vector<StressCell> cells = CalculateStressTable(WorkedExampleSheet({{kUnits, "八"}}));
   for (const StressCell& cell : cells) {
     EXPECT_EQ(cell.text, kNoValueText);
     ASSERT_TRUE(cell.failure);
@@ -95,8 +88,9 @@ TEST(StressTable, AnInputThatDoesNotReadStaysAsTypedAndFailsThePlan) {
 
 TEST(StressTable, TypedTextsAreReadAsThePlanReadsThem) {
   // Full-width digits and grouping read like the plain ones.
-  EXPECT_EQ(CellTexts(CalculateStressTable(WorkedExample({{8, "８"}, {26, "２.５"}}))),
-            CellTexts(CalculateStressTable(WorkedExample())));
+  EXPECT_EQ(CellTexts(CalculateStressTable(
+                WorkedExampleSheet({{kUnits, "８"}, {kInterestRate, "２.５"}}))),
+            CellTexts(CalculateStressTable(WorkedExampleSheet())));
 }
 
 }  // namespace

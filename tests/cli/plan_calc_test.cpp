@@ -137,9 +137,9 @@ TEST(PlanCalc, PrintsTheWholePlanInIndexOrder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::string expected;
-  for (int i = 1; i <= 61; ++i) {
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
     expected += "Lbl(" + std::to_string(i) +
-                ")=" + std::string(plan::testing::kWorkedExampleResults[i - 1]) + "\n";
+                ")=" + std::string(plan::testing::WorkedExampleResult(i)) + "\n";
   }
   EXPECT_EQ(run.out, expected);
 }
@@ -156,7 +156,12 @@ TEST(PlanCalc, TextIsEverythingAfterTheFirstEqualsSign) {
 TEST(PlanCalc, FailedPlanPrintsTheFieldsAndOneReasonLine) {
   const Outcome run = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("\nLbl(14)=29.\nLbl(15)=\nLbl(16)=60\n"), std::string::npos) << run.out;
+  // The fee before the repayment is written, the repayment not, the copy of the income after.
+  const std::string around_repayment =
+      "\nLbl(14)=" + std::string(plan::testing::WorkedExampleResult(plan::kManagementFee)) +
+      "\nLbl(15)=\nLbl(16)=" +
+      std::string(plan::testing::WorkedExampleResult(plan::kBalanceIncome)) + "\n";
+  EXPECT_NE(run.out.find(around_repayment), std::string::npos) << run.out;
   EXPECT_EQ(run.err,
             "plan-calc: 計算できませんでした（手順 18、Lbl(15)「月返済額①」）："
             "返済期間が 0 のため、「月返済額①」を計算できません。\n");

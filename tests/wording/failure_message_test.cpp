@@ -23,9 +23,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.location; }
 class FailureMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(FailureMessage, SaysWhatWentWrongInTheUsersWords) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
-  for (const auto& [field, text] : GetParam().changes) sheet.SetInputText(field, text);
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet(GetParam().changes);
   const auto failure = CalculatePlan(sheet);
   ASSERT_TRUE(failure);
   EXPECT_EQ(FailureReason(*failure, sheet), GetParam().reason);

@@ -35,17 +35,9 @@ TEST(IndicatorCaptions, StressTableCaptions) {
   EXPECT_EQ(StressRateRiseCaption(3), "金利 +3%");
 }
 
-// The worked example with one input typed otherwise.
-MemoryPlanSheet WorkedExampleWith(int field, std::string_view text) {
-  MemoryPlanSheet sheet;
-  for (const auto& [input, typed] : testing::kWorkedExampleInputs) sheet.SetInputText(input, typed);
-  sheet.SetInputText(field, text);
-  return sheet;
-}
-
 TEST(IndicatorCaptions, ACellSaysWhatItShowsOrWhyItHasNoValue) {
   const std::vector<StressCell> cells =
-      CalculateStressTable(WorkedExampleWith(kInterestRate, "-1"));
+      CalculateStressTable(testing::WorkedExampleSheet({{kInterestRate, "-1"}}));
   // Row 90 %, columns +0 and +1: the rate of −1 % raised by one is 0.
   EXPECT_EQ(StressCellExplanation(cells[4]),
             "入居率 90%・金利 +0% のときの、4年目以降の年間実収入（万円）です。");
@@ -57,7 +49,7 @@ TEST(IndicatorCaptions, ACellSaysWhatItShowsOrWhyItHasNoValue) {
 // A plan that fails on what was typed fails so in every cell: the cell
 // gives the plan's own reason after its headline.
 TEST(IndicatorCaptions, AnUnreadableInputIsTheReasonTheFailedPlanGives) {
-  MemoryPlanSheet sheet = WorkedExampleWith(kUnits, "八");
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet({{kUnits, "八"}});
   const std::vector<StressCell> cells = CalculateStressTable(sheet);
   const auto failure = CalculatePlan(sheet);
   ASSERT_TRUE(failure);
