@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -21,17 +20,15 @@ std::optional<FailureKind> FailureOf(const std::function<double()>& operation) {
   return std::nullopt;
 }
 
-TEST(CheckedArithmetic, FiniteResultsPassThrough) {
-  EXPECT_EQ(Add(0.1, 0.2), 0.1 + 0.2);
-  EXPECT_EQ(Subtract(5, 7), -2);
-  EXPECT_EQ(Multiply(5.1, 3), 5.1 * 3);
-  EXPECT_EQ(Divide(1, 3), 1.0 / 3);
-  EXPECT_EQ(Power(1.0025, 360), std::pow(1.0025, 360));
-  EXPECT_EQ(Power(-2, 3), -8);
+// The plain results are the worked example's business; here only the edge
+// cases that are no failure although they look like one.
+TEST(CheckedArithmetic, EdgeCasesThatAreNoFailure) {
+  EXPECT_EQ(Power(-2, 3), -8);  // a negative base with a whole exponent is real
   EXPECT_EQ(Power(0, 0), 1);
   // Underflow is no failure: the result is the nearest double.
   EXPECT_EQ(Multiply(1e-300, 1e-300), 0.0);
   EXPECT_EQ(Divide(0, 5), 0.0);
+  EXPECT_EQ(Add(kMax, -kMax), 0.0);
 }
 
 TEST(CheckedArithmetic, FailuresAreNamed) {
