@@ -1,6 +1,10 @@
 // Peak memory of plan-calc on a single very long line, against the size of
-// its input: a text is held once in the sheet (its copy in Lbl(11) shares
-// it) and read in passing, so the peak stays near twice the input.
+// its input, for the three forms a long number takes: plain digits, digits
+// in groups of three, and full-width digits. A text is held once in the
+// sheet (its copy in Lbl(11) shares it) and copied once where a step reads
+// it, so plain digits peak near twice the input; grouped and full-width
+// digits are gathered as ASCII digits before they are read, which adds
+// three quarters and a third of the input (the bound plan-calc(1) states).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,13 +20,27 @@ extern char** environ;
 
 namespace {
 
-// A file of one line "Text1(1)=777…" of the given size.
-std::string WriteLongLine(std::size_t bytes) {
+enum Form { kPlainDigits, kGroupedDigits, kFullWidthDigits };
+
+// A mebibyte of the form, which repeated stays a number: "777…", ",777…"
+// after a first "7", "７７７…".
+std::string Chunk(Form form) {
+  std::string chunk;
+  const std::string_view unit = form == kPlainDigits     ? "7"
+                                : form == kGroupedDigits ? ",777"
+                                                         : "\xEF\xBC\x97";
+  while (chunk.size() + unit.size() <= (1u << 20)) chunk += unit;
+  return chunk;
+}
+
+// A file of one line "Text1(1)=…" of about the given size.
+std::string WriteLongLine(Form form, std::size_t bytes) {
   char path[] = "/tmp/plan-calc-memory-XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) return {};
-  const std::string chunk(1 << 20, '7');
-  bool written = write(fd, "Text1(1)=", 9) == 9;
+  const std::string chunk = Chunk(form);
+  const std::string_view head = form == kGroupedDigits ? "Text1(1)=7" : "Text1(1)=";
+  bool written = write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
   for (std::size_t done = 0; written && done < bytes; done += chunk.size()) {
     written = write(fd, chunk.data(), chunk.size()) == static_cast<ssize_t>(chunk.size());
   }
@@ -35,8 +53,9 @@ std::string WriteLongLine(std::size_t bytes) {
 }
 
 void BM_PlanCalcPeakMemory(benchmark::State& state) {
-  const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
-  const std::string input = WriteLongLine(bytes);
+  const auto form = static_cast<Form>(state.range(0));
+  const std::size_t bytes = static_cast<std::size_t>(state.range(1)) << 20;
+  const std::string input = WriteLongLine(form, bytes);
   if (input.empty()) return state.SkipWithError("cannot write the input file");
   long peak_kib = 0;
   for (auto _ : state) {
@@ -56,14 +75,16 @@ void BM_PlanCalcPeakMemory(benchmark::State& state) {
     peak_kib = usage.ru_maxrss;
   }
   unlink(input.c_str());
-  state.counters["input_MiB"] = static_cast<double>(state.range(0));
+  state.SetLabel(form == kPlainDigits     ? "plain digits"
+                 : form == kGroupedDigits ? "grouped digits"
+                                          : "full-width digits");
+  state.counters["input_MiB"] = static_cast<double>(state.range(1));
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024;
-  state.counters["peak_per_input"] = static_cast<double>(peak_kib) / 1024 / state.range(0);
+  state.counters["peak_per_input"] = static_cast<double>(peak_kib) / 1024 / state.range(1);
 }
 BENCHMARK(BM_PlanCalcPeakMemory)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(200)
+    ->ArgNames({"form", "MiB"})
+    ->ArgsProduct({{kPlainDigits, kGroupedDigits, kFullWidthDigits}, {10, 100, 200}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
