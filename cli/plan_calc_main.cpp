@@ -15,6 +15,8 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "calc/plan_indicators.h"
+#include "calc/stress_table.h"
 #include "plan_io/checked_output.h"
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_lines.h"
@@ -66,6 +68,7 @@ int Print(std::string_view text, int status) {
 struct Request {
   enum class Action { kPlan, kHelp, kVersion } action = Action::kPlan;
   std::optional<std::string> path;
+  bool indicators = false;  // the investment figures and the stress table too
 };
 
 // --help and --version stand alone; otherwise at most one file, "-" for
@@ -84,6 +87,10 @@ std::optional<std::string> ReadArguments(std::span<char* const> arguments, Reque
   for (const std::string_view argument : arguments) {
     if (options && argument == "--") {
       options = false;
+      continue;
+    }
+    if (options && argument == "--indicators" && !request.indicators) {
+      request.indicators = true;
       continue;
     }
     if (options && argument.size() > 1 && argument.starts_with('-')) {
@@ -131,13 +138,33 @@ ReadOutcome ReadSource(const Request& request, plan::MemoryPlanSheet& sheet) {
   return outcome;
 }
 
-// Field by field, escaped: a long text is never gathered into a second copy,
-// and no text can start a line of its own or reach a terminal as a control.
+// "KEY=TEXT", the text escaped: a long text is never gathered into a second
+// copy, and no text can start a line of its own or reach a terminal as a
+// control.
+void WriteLine(plan::CheckedOutput& out, std::string_view key, std::string_view text) {
+  out.Write(key);
+  out.Write("=");
+  plan::EscapeText(text, [&](std::string_view piece) { out.Write(piece); });
+  out.Write("\n");
+}
+
 void WriteResults(const plan::PlanSheet& sheet, plan::CheckedOutput& out) {
   for (int i = 1; i <= plan::kResultFieldCount; ++i) {
-    out.Write("Lbl(" + std::to_string(i) + ")=");
-    plan::EscapeText(sheet.ResultText(i), [&](std::string_view piece) { out.Write(piece); });
-    out.Write("\n");
+    WriteLine(out, "Lbl(" + std::to_string(i) + ")", sheet.ResultText(i));
+  }
+}
+
+// The figures of a completed plan, then the stress table row by row:
+// "GrossYield=12.41%", …, "Stress(100,0)=1234.5", ….
+void WriteIndicators(const plan::PlanSheet& completed, plan::CheckedOutput& out) {
+  for (const plan::Indicator indicator : plan::kIndicators) {
+    WriteLine(out, plan::IndicatorKey(indicator), plan::IndicatorText(completed, indicator));
+  }
+  for (const plan::StressCell& cell : plan::CalculateStressTable(completed)) {
+    WriteLine(
+        out,
+        "Stress(" + std::to_string(cell.occupancy) + "," + std::to_string(cell.rate_rise) + ")",
+        cell.text);
   }
 }
 
@@ -165,6 +192,7 @@ int Run(int argc, char** argv) {
   const auto failure = plan::CalculatePlan(sheet);
   plan::CheckedOutput out(stdout);
   WriteResults(sheet, out);
+  if (request.indicators && !failure) WriteIndicators(sheet, out);
   if (!out.Close()) {
     Say(plan::OutputFailedMessage(out.reason()));
     return kExitInputOutput;

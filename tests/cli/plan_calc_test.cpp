@@ -277,8 +277,8 @@ TEST(PlanCalc, ArgumentsAreRefusedInJapanese) {
 TEST(PlanCalc, HelpPrintsUsageInJapaneseAndEnglish) {
   const Outcome run = RunPlanCalc("", {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--help | --version] [ファイル]\n"));
-  EXPECT_NE(run.out.find("\nUsage: plan-calc [--help | --version] [FILE]\n"), std::string::npos);
+  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--indicators] [ファイル]\n"));
+  EXPECT_NE(run.out.find("\nUsage: plan-calc [--indicators] [FILE]\n"), std::string::npos);
 }
 
 TEST(PlanCalc, LongTextsPassThrough) {
@@ -403,6 +403,37 @@ TEST(PlanCalc, UsageMessageQuotesTheLineSafely) {
       "plan-calc: 標準入力の 1 行目が Text1(i)=テキスト の形ではありません：「a<U+001B><U+202E>"
       "\uFFFD」" +
           hint);
+}
+
+// With --indicators a completed plan is followed by its investment figures
+// and the stress table, row by row; a failed plan prints its fields alone.
+TEST(PlanCalc, IndicatorsFollowACompletedPlan) {
+  const Outcome plain = RunPlanCalc(WorkedExampleInput());
+  const Outcome run = RunPlanCalc(WorkedExampleInput(), {"--indicators"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            plain.out +
+                "GrossYield=12.41%\n"
+                "NetYieldYears1to3=11.45%\n"
+                "NetYieldFromYear4=11.09%\n"
+                "RepaymentRatio=33.33%\n"
+                "DebtServiceCoverage=2.68\n"
+                "BreakEvenOccupancy=41.68%\n"
+                "OwnFunds=800\n"
+                "Stress(100,0)=403\nStress(100,1)=379\nStress(100,2)=343\nStress(100,3)=307\n"
+                "Stress(90,0)=334\nStress(90,1)=310\nStress(90,2)=274\nStress(90,3)=238\n"
+                "Stress(80,0)=265\nStress(80,1)=241\nStress(80,2)=205\nStress(80,3)=169\n"
+                "Stress(70,0)=196\nStress(70,1)=172\nStress(70,2)=136\nStress(70,3)=100\n");
+
+  const Outcome failed = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n");
+  const Outcome failed_with = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n", {"--indicators"});
+  EXPECT_EQ(failed_with.status, 1);
+  EXPECT_EQ(failed_with.out, failed.out);
+  EXPECT_EQ(failed_with.err, failed.err);
+
+  const Outcome twice = RunPlanCalc(WorkedExampleInput(), {"--indicators", "--indicators"});
+  EXPECT_EQ(twice.status, 2);
 }
 
 // Waiting on a standard input that does not block is no failure.
