@@ -19,14 +19,17 @@ sudo); nothing is installed when everything is there.
 USAGE
 }
 
-# qt6-translations-l10n: Qt's own texts (menus, dialog buttons) in Japanese.
+# qt6-translations-l10n: Qt's own texts (menus, dialog buttons) in Japanese;
+# libxlsxwriter-dev: the plan saved as an Excel workbook.
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n)
+  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libxlsxwriter-dev)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies; CPack asks
 # file(1) which files are programs.
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
+# python3-openpyxl and LibreOffice read the saved workbook back.
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
-  libclang-rt-14-dev desktop-file-utils appstream groff-base lintian "${PACKAGE_PACKAGES[@]}")
+  libclang-rt-14-dev desktop-file-utils appstream groff-base lintian python3-openpyxl
+  libreoffice-calc-nogui "${PACKAGE_PACKAGES[@]}")
 readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz plan_file_fuzz)
 
 as_root() {

@@ -3,9 +3,8 @@
 #include <QStringList>
 
 namespace ui {
-namespace {
 
-QStringList Families(FontFamily family) {
+QStringList JapaneseFontFamilies(FontFamily family) {
   if (family == FontFamily::Gothic) {
     return {"ＭＳ ゴシック",         "MS Gothic",   "IPAGothic", "IPAゴシック", "VL Gothic",
             "Noto Sans Mono CJK JP", "TakaoGothic", "monospace"};
@@ -14,12 +13,10 @@ QStringList Families(FontFamily family) {
           "VL PGothic",      "Noto Sans CJK JP", "TakaoPGothic", "sans-serif"};
 }
 
-}  // namespace
-
 QFont JapaneseFont(const FontStyle& wanted) {
   const FontStyle& resolved = wanted.family == FontFamily::WindowDefault ? kWindowFont : wanted;
   QFont font;
-  font.setFamilies(Families(resolved.family));
+  font.setFamilies(JapaneseFontFamilies(resolved.family));
   font.setStyleHint(resolved.family == FontFamily::Gothic ? QFont::Monospace : QFont::SansSerif);
   font.setPointSizeF(resolved.points);
   font.setBold(resolved.bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include "form_layout.h"
 
@@ -10,5 +11,8 @@ namespace ui {
 // where they are not installed the metric-compatible IPA fonts stand in,
 // then any Japanese Gothic font, so no text shows as empty boxes.
 QFont JapaneseFont(const FontStyle& wanted);
+
+// The families asked for, the wanted one first.
+QStringList JapaneseFontFamilies(FontFamily family);
 
 }  // namespace ui

@@ -1,0 +1,300 @@
+// The plan as an Excel workbook, read back by the tools people open it
+// with: openpyxl for the cells' values, number formats, fills and
+// comments, LibreOffice for what a spreadsheet shows in each cell.
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <vector>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "ui/form_layout.h"
+#include "ui/plan_workbook.h"
+#include "ui/text_conversion.h"
+#include "wording/captions.h"
+#include "wording/page_text.h"
+#include "worked_example.h"
+
+namespace ui {
+namespace {
+
+QByteArray Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    qWarning() << program << arguments << process.readAllStandardError();
+    return {};
+  }
+  return process.readAllStandardOutput();
+}
+
+plan::MemoryPlanSheet WorkedExample() {
+  plan::MemoryPlanSheet sheet;
+  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
+    sheet.SetInputText(field, text);
+  }
+  return sheet;
+}
+
+const QDate kPrintDate(2026, 12, 20);
+// Debian's own Python, where python3-openpyxl is installed.
+const QString kPython = "/usr/bin/python3";
+
+// A cell as openpyxl reads it.
+struct Cell {
+  int row = 0;
+  int column = 0;
+  QString type;  // "number", "text" or empty
+  QJsonValue value;
+  QString format;
+  QString fill;  // "FFC0FF", empty for none
+  QString font;
+  QString comment;
+  bool top_border = false;
+};
+
+struct Worksheet {
+  QString name;
+  QStringList merged;
+  std::vector<Cell> cells;
+};
+
+std::vector<Worksheet> ReadWorkbook(const QString& path) {
+  const QJsonDocument document = QJsonDocument::fromJson(Run(kPython, {READ_WORKBOOK, path}));
+  std::vector<Worksheet> sheets;
+  for (const QJsonValue sheet : document.object()["sheets"].toArray()) {
+    Worksheet read{sheet["name"].toString(), {}, {}};
+    for (const QJsonValue range : sheet["merged"].toArray()) read.merged << range.toString();
+    for (const QJsonValue cell : sheet["cells"].toArray()) {
+      read.cells.push_back({cell["row"].toInt(), cell["column"].toInt(), cell["type"].toString(),
+                            cell["value"], cell["format"].toString(), cell["fill"].toString(),
+                            cell["font"].toString(), cell["comment"].toString(),
+                            !cell["top_border"].toString().isEmpty()});
+    }
+    sheets.push_back(read);
+  }
+  return sheets;
+}
+
+// Each worksheet as LibreOffice shows it, saved as CSV with the cells'
+// texts as shown: rows of cells, worksheet by worksheet.
+std::vector<std::vector<QStringList>> ReadWithLibreOffice(const QString& path,
+                                                          const std::vector<Worksheet>& sheets,
+                                                          const QTemporaryDir& folder) {
+  const QString out = folder.filePath("csv");
+  // A profile of its own, so that no running office and no user setting
+  // takes part.
+  const QString profile = QUrl::fromLocalFile(folder.filePath("office-profile")).toString();
+  Run("timeout",
+      {"110", "soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to",
+       "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
+       out, path});
+  const QString base = QFileInfo(path).completeBaseName();
+  QStringList files;
+  for (const Worksheet& sheet : sheets) {
+    files << QDir(out).filePath(base + "-" + sheet.name + ".csv");
+  }
+  const QJsonDocument document =
+      QJsonDocument::fromJson(Run(kPython, QStringList{READ_WORKBOOK, "--csv"} + files));
+  std::vector<std::vector<QStringList>> shown;
+  for (const QJsonValue sheet : document.array()) {
+    std::vector<QStringList> rows;
+    for (const QJsonValue row : sheet.toArray()) {
+      QStringList cells;
+      for (const QJsonValue cell : row.toArray()) cells << cell.toString();
+      rows.push_back(cells);
+    }
+    shown.push_back(rows);
+  }
+  return shown;
+}
+
+QString Shown(const std::vector<QStringList>& rows, const Cell& cell) {
+  const auto row = static_cast<std::size_t>(cell.row - 1);
+  if (row >= rows.size() || cell.column - 1 >= rows[row].size()) return {};
+  return rows[row][cell.column - 1];
+}
+
+// A field of the window at its place: the swatch of the legend is the one
+// filled box that is no field.
+struct PlacedField {
+  TwipRect place;
+  std::optional<plan::FieldRef> field;
+};
+
+// The filled boxes of the window in reading order, top to bottom and left
+// to right; the grid of the worksheet keeps that order.
+std::vector<PlacedField> FilledBoxesInReadingOrder() {
+  std::vector<PlacedField> boxes;
+  for (const IndexedPlace& place : InputFieldPlaces()) {
+    boxes.push_back({place.place, plan::FieldRef{plan::FieldArray::Text1, place.index}});
+  }
+  for (const IndexedPlace& place : ResultFieldPlaces()) {
+    boxes.push_back({place.place, plan::FieldRef{plan::FieldArray::Lbl, place.index}});
+  }
+  boxes.push_back({kLegendSwatch, std::nullopt});
+  std::sort(boxes.begin(), boxes.end(), [](const PlacedField& a, const PlacedField& b) {
+    return std::pair(a.place.top, a.place.left) < std::pair(b.place.top, b.place.left);
+  });
+  return boxes;
+}
+
+std::vector<Cell> FilledCellsInReadingOrder(const Worksheet& sheet) {
+  std::vector<Cell> cells;
+  for (const Cell& cell : sheet.cells) {
+    if (!cell.fill.isEmpty()) cells.push_back(cell);
+  }
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+  });
+  return cells;
+}
+
+QString Hex(const QColor& colour) { return colour.name().mid(1).toUpper(); }
+
+const Cell* FindText(const Worksheet& sheet, const QString& text) {
+  for (const Cell& cell : sheet.cells) {
+    if (cell.type == "text" && cell.value.toString() == text) return &cell;
+  }
+  return nullptr;
+}
+
+class PlanWorkbookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(folder_.isValid()); }
+
+  // Every field at its place in reading order, a number cell of the text's
+  // value in the field's colours, and shown by LibreOffice as the window
+  // shows it; the captions and the unit note beside them.
+  void workedExampleReadsBackAsThePlan() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    // A rate with all the digits a general text keeps.
+    sheet.SetInputText(26, "4.16666666666667");
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("worked.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, {kPrintDate, true}), QString());
+
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QVERIFY(!sheets.empty());
+    QCOMPARE(sheets[0].name, QString("計画表"));
+    const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
+    QVERIFY(!shown.empty());
+
+    const std::vector<PlacedField> boxes = FilledBoxesInReadingOrder();
+    const std::vector<Cell> cells = FilledCellsInReadingOrder(sheets[0]);
+    QCOMPARE(cells.size(), boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Cell& cell = cells[i];
+      if (!boxes[i].field) {
+        QCOMPARE(cell.fill, Hex(kInputBackground));
+        QCOMPARE(cell.type, QString());
+        continue;
+      }
+      const plan::FieldRef field = *boxes[i].field;
+      const QString text = ToQString(plan::FieldText(sheet, field));
+      const QString name = ToQString(plan::FieldName(field));
+      QVERIFY2(cell.type == "number", qPrintable(name));
+      QVERIFY2(cell.comment.isEmpty(), qPrintable(name));
+      QCOMPARE(cell.value.toDouble(), text.toDouble());
+      QCOMPARE(Shown(shown[0], cell), text);
+      const bool input = field.array == plan::FieldArray::Text1;
+      QCOMPARE(cell.fill, Hex(input ? kInputBackground : ResultBackground(field.index)));
+      QCOMPARE(cell.font, Hex(input ? QColor(Qt::black) : ResultTextColour(field.index)));
+    }
+    // The forms of the worked example: a pattern text keeps its point, a
+    // general text its digits.
+    const auto format_of = [&](int result) {
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].field == plan::FieldRef{plan::FieldArray::Lbl, result}) {
+          return cells[i].format;
+        }
+      }
+      return QString();
+    };
+    QCOMPARE(format_of(15), QString("0\\."));  // 「20.」
+    QCOMPARE(format_of(61), QString("0\\."));  // 「12174.」
+    QCOMPARE(format_of(1), QString("0"));      // 「5800」
+    const auto rate = std::find_if(cells.begin(), cells.end(), [](const Cell& cell) {
+      return cell.value.toDouble() == 4.16666666666667;
+    });
+    QVERIFY(rate != cells.end());
+    QCOMPARE(rate->format, QString("0.00000000000000"));
+
+    // Captions beside their fields, the unit note, the header.
+    for (const auto& [caption, input] : {std::pair(10, 1), std::pair(17, 8), std::pair(13, 26)}) {
+      const Cell* label =
+          FindText(sheets[0], ToQString(plan::CaptionText({plan::CaptionArray::Label1, caption})));
+      QVERIFY(label != nullptr);
+      const auto field = std::find_if(cells.begin(), cells.end(), [&](const Cell& cell) {
+        return cell.row == label->row && cell.column > label->column;
+      });
+      QVERIFY(field != cells.end());
+      QCOMPARE(Shown(shown[0], *field), ToQString(sheet.InputText(input)));
+    }
+    QVERIFY(FindText(sheets[0], ToQString(plan::CaptionText({plan::CaptionArray::Label1, 41}))));
+    QVERIFY(FindText(sheets[0], "2026年12月20日"));
+    QVERIFY(!FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
+    // The six separator lines are borders.
+    QVERIFY(std::count_if(sheets[0].cells.begin(), sheets[0].cells.end(), [](const Cell& cell) {
+              return cell.top_border && cell.fill.isEmpty();
+            }) >= 6);
+  }
+
+  // What a spreadsheet cannot show as typed is the value, with the text as
+  // the cell's comment; what is no number is a string; a plan that did not
+  // complete carries its mark.
+  void textsASpreadsheetCannotShowAreKept() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    sheet.SetInputText(1, "５０００");
+    sheet.SetInputText(2, "1,500");
+    sheet.SetInputText(27, "=30");
+    QVERIFY(plan::CalculatePlan(sheet).has_value());
+    const QString path = folder_.filePath("typed.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, {kPrintDate, false}), QString());
+
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QVERIFY(!sheets.empty());
+    const std::vector<Cell> cells = FilledCellsInReadingOrder(sheets[0]);
+    const auto commented = [&](const QString& typed) {
+      return std::find_if(cells.begin(), cells.end(),
+                          [&](const Cell& cell) { return cell.comment.contains(typed); });
+    };
+    // 「建築費」 and its copy 「建物（６０％）」.
+    QCOMPARE(std::count_if(cells.begin(), cells.end(),
+                           [](const Cell& cell) { return cell.comment.contains("５０００"); }),
+             2);
+    QCOMPARE(commented("５０００")->value.toDouble(), 5000.0);
+    QCOMPARE(commented("５０００")->type, QString("number"));
+    QCOMPARE(commented("1,500")->value.toDouble(), 1500.0);
+    const auto formula = std::find_if(cells.begin(), cells.end(), [](const Cell& cell) {
+      return cell.type == "text" && cell.value.toString() == "=30";
+    });
+    QVERIFY(formula != cells.end());
+    QVERIFY(FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
+  }
+
+  void aFolderThatIsNotThereIsAReason() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    const QString path = folder_.filePath("missing/plan.xlsx");
+    QVERIFY(!SavePlanWorkbook(path, sheet, {kPrintDate, false}).isEmpty());
+    QVERIFY(!QFile::exists(path));
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::PlanWorkbookTest)
+#include "plan_workbook_test.moc"

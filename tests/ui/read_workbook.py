@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Reads a workbook back as openpyxl sees it and prints it as JSON: the
+worksheet names, and for each worksheet its merged ranges and every cell
+that has a value, a fill or a border, with its value, number format, fill,
+font colour and comment. With --csv, reads CSV files (as LibreOffice writes
+them) and prints their rows as JSON lists of lists, file by file."""
+import csv
+import json
+import sys
+
+import openpyxl
+from openpyxl.cell.cell import MergedCell
+
+
+def colour(value):
+    rgb = value.rgb if value is not None and value.type == "rgb" else None
+    return rgb[-6:].upper() if isinstance(rgb, str) else ""
+
+
+def cell_of(cell):
+    fill = colour(cell.fill.fgColor) if cell.fill.fill_type == "solid" else ""
+    value = cell.value
+    return {
+        "row": cell.row,
+        "column": cell.column,
+        "type": "number" if isinstance(value, (int, float)) else "text" if value is not None else "",
+        "value": value,
+        "format": cell.number_format,
+        "fill": fill,
+        "font": colour(cell.font.color),
+        "bold": bool(cell.font.b),
+        "comment": cell.comment.text if cell.comment else "",
+        "top_border": cell.border.top.style or "",
+    }
+
+
+def main():
+    if sys.argv[1] == "--csv":
+        rows = []
+        for name in sys.argv[2:]:
+            with open(name, newline="", encoding="utf-8") as file:
+                rows.append(list(csv.reader(file)))
+        json.dump(rows, sys.stdout, ensure_ascii=False)
+        return
+    workbook = openpyxl.load_workbook(sys.argv[1])
+    sheets = []
+    for sheet in workbook.worksheets:
+        # The first cell of a merged range stands for it.
+        cells = [cell_of(c) for row in sheet.iter_rows() for c in row
+                 if not isinstance(c, MergedCell) and
+                 (c.value is not None or c.fill.fill_type == "solid" or c.border.top.style)]
+        sheets.append({
+            "name": sheet.title,
+            "merged": [str(r) for r in sheet.merged_cells.ranges],
+            "cells": cells,
+        })
+    json.dump({"sheets": sheets}, sys.stdout, ensure_ascii=False)
+
+
+main()

@@ -1,0 +1,101 @@
+// How a field's text becomes a spreadsheet cell: the value it reads as, the
+// number format that shows it as the window does, or a string.
+
+#include "ui/spreadsheet_cell.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace ui {
+namespace {
+
+using Kind = SpreadsheetCell::Kind;
+
+struct Case {
+  std::string_view name;
+  std::string_view text;
+  bool result;
+  Kind kind;
+  double value;
+  std::string_view format;
+  bool commented;  // the typed text goes into the comment
+};
+
+constexpr Case kCases[] = {
+    {"WholePattern", "20.", true, Kind::Number, 20, "0\\.", false},
+    {"TenthsPattern", "424.5", true, Kind::Number, 424.5, "0.0", false},
+    {"PatternWithoutIntegerDigits", ".5", true, Kind::Number, 0.5, "#.0", false},
+    {"PatternOfZero", ".", true, Kind::Number, 0, "#\\.", false},
+    {"PatternOfNegativeZero", "-.", true, Kind::Number, 0, "\\-#\\.", false},
+    {"NegativePattern", "-12.", true, Kind::Number, -12, "0\\.", false},
+    {"GeneralInteger", "5800", true, Kind::Number, 5800, "0", false},
+    {"FifteenDigits", "4.16666666666667", true, Kind::Number, 4.16666666666667, "0.00000000000000",
+     false},
+    {"SmallGeneral", "0.00000015", true, Kind::Number, 0.00000015, "0.00000000", false},
+    {"LargeGeneral", "100000000000000000000", true, Kind::Number, 1e20, "0", false},
+    {"TypedPlain", "2.5", false, Kind::Number, 2.5, "0.0", false},
+    {"TypedNegativeZero", "-0", false, Kind::Number, 0, "\\-0", false},
+    {"FullWidth", "５０００", false, Kind::Number, 5000, "0", true},
+    {"Grouped", "1,234.5", false, Kind::Number, 1234.5, "0.0", true},
+    {"Blanks", " 5 ", false, Kind::Number, 5, "0", true},
+    {"LeadingZero", "007", false, Kind::Number, 7, "0", true},
+    {"PlusSign", "+3", false, Kind::Number, 3, "0", true},
+    {"SixteenDigits", "1234567890123456", false, Kind::Number, 1234567890123456, "0", true},
+    {"TooManyDecimals", "0.000000000000000000001", false, Kind::Number, 1e-21,
+     "0.00000000000000000000", true},
+    {"PatternTextOfAnInput", ".", false, Kind::Text, 0, "", false},
+    {"NoNumber", "abc", false, Kind::Text, 0, "", false},
+    {"Formula", "=1+1", false, Kind::Text, 0, "", false},
+    {"Exponent", "1e5", false, Kind::Text, 0, "", false},
+    {"Empty", "", false, Kind::Blank, 0, "", false},
+};
+
+class FieldCell : public testing::TestWithParam<Case> {};
+
+TEST_P(FieldCell, ReadsAndShowsAsTheWindowDoes) {
+  const Case& c = GetParam();
+  const SpreadsheetCell cell = c.result ? ResultCell(c.text) : InputCell(c.text);
+  EXPECT_EQ(cell.kind, c.kind);
+  EXPECT_EQ(cell.value, c.value);
+  EXPECT_FALSE(cell.value == 0 && std::signbit(cell.value)) << "a spreadsheet stores no -0";
+  EXPECT_EQ(cell.number_format, c.format);
+  EXPECT_EQ(cell.typed_text, c.commented ? std::string(c.text) : std::string());
+  if (c.kind == Kind::Text) {
+    EXPECT_EQ(cell.text, c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FieldCell, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FigureCell, CarriesItsUnitInTheFormat) {
+  const SpreadsheetCell percent = FigureCell("12.41%", "%");
+  EXPECT_EQ(percent.kind, Kind::Number);
+  EXPECT_EQ(percent.value, 12.41);
+  EXPECT_EQ(percent.number_format, "0.00\"%\"");
+  const SpreadsheetCell none = FigureCell("—", "%");
+  EXPECT_EQ(none.kind, Kind::Text);
+  EXPECT_EQ(none.text, "—");
+  const SpreadsheetCell ratio = FigureCell("-2.68", "");
+  EXPECT_EQ(ratio.value, -2.68);
+  EXPECT_EQ(RedWhenNegative(ratio.number_format), "0.00;[Red]\\-0.00");
+}
+
+TEST(CellString, IsValidUtf8WithinACellsLength) {
+  EXPECT_EQ(CellString(std::string_view("a\0b\xFF", 4)), "a\uFFFDb\uFFFD");
+  const std::string fits(kMaxCellLength, 'x');
+  EXPECT_EQ(CellString(fits), fits);
+  const std::string cut = CellString(fits + "y");
+  EXPECT_EQ(cut, std::string(kMaxCellLength - 1, 'x') + "…");
+  // A character outside the basic plane counts twice and is never split.
+  std::string emoji;
+  for (std::size_t i = 0; i < kMaxCellLength / 2 + 1; ++i) emoji += "😀";
+  const std::string emoji_cut = CellString(emoji);
+  EXPECT_TRUE(emoji_cut.ends_with("😀…"));
+  EXPECT_EQ(emoji_cut.size(), kMaxCellLength / 2 * 4 + 3);
+}
+
+}  // namespace
+}  // namespace ui

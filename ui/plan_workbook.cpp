@@ -1,0 +1,372 @@
+#include "plan_workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "form_layout.h"
+#include "japanese_fonts.h"
+#include "spreadsheet_cell.h"
+#include "text_conversion.h"
+#include "wording/captions.h"
+#include "wording/page_text.h"
+#include "wording/workbook_text.h"
+
+namespace ui {
+namespace {
+
+constexpr int kHeaderRowTwips = 600;
+constexpr int kMarkRowTwips = 480;
+
+// How a control looks, as far as a cell can show it.
+struct CellStyle {
+  FontStyle font = kFieldFont;
+  QColor background;  // none where invalid: the sheet's own
+  QColor text = Qt::black;
+  bool right_aligned = false;
+  bool bordered = true;
+  // The borders of a gap cell that carries one of the separator lines.
+  bool top_border_only = false;
+};
+
+// One control of the window at its place, as a cell.
+struct PlacedCell {
+  TwipRect place;
+  SpreadsheetCell cell;
+  CellStyle style;
+};
+
+std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet) {
+  std::vector<PlacedCell> cells;
+  for (const IndexedPlace& place : InputFieldPlaces()) {
+    cells.push_back({place.place,
+                     InputCell(sheet.InputText(place.index)),
+                     {kFieldFont, kInputBackground, Qt::black, true, true}});
+  }
+  for (const IndexedPlace& place : ResultFieldPlaces()) {
+    cells.push_back(
+        {place.place,
+         ResultCell(sheet.ResultText(place.index)),
+         {kFieldFont, ResultBackground(place.index), ResultTextColour(place.index), true, true}});
+  }
+  const auto captions = [&cells](std::span<const CaptionPlace> places, plan::CaptionArray array) {
+    for (const CaptionPlace& place : places) {
+      cells.push_back({place.place,
+                       TextCell(plan::CaptionText({array, place.index})),
+                       {place.font, QColor(), Qt::black, false, true}});
+    }
+  };
+  captions(CaptionPlaces(), plan::CaptionArray::Label1);
+  captions(UnitCaptionPlaces(), plan::CaptionArray::Label2);
+  cells.push_back({kLegendNotePlace.place,
+                   TextCell(plan::kLegendNote),
+                   {kLegendNotePlace.font, QColor(), Qt::black, false, false}});
+  cells.push_back({kHalvingNotePlace.place,
+                   TextCell(plan::kHalvingNote),
+                   {kHalvingNotePlace.font, QColor(), Qt::black, false, false}});
+  cells.push_back({kLegendSwatch, {}, {kFieldFont, kInputBackground, Qt::black, false, true}});
+  return cells;
+}
+
+// The grid the controls stand on: a column boundary at every left and right
+// edge of a control, a row boundary at every top and bottom edge and at
+// every separator line, so that each control covers whole cells and the
+// gaps between controls become narrow columns and rows, as on the screen.
+class Grid {
+ public:
+  Grid(std::span<const PlacedCell> cells, std::span<const LinePlace> lines) {
+    columns_ = {kLaidOutArea.left, kLaidOutArea.left + kLaidOutArea.width};
+    rows_ = {kLaidOutArea.top, kLaidOutArea.top + kLaidOutArea.height};
+    for (const PlacedCell& cell : cells) {
+      columns_.push_back(cell.place.left);
+      columns_.push_back(cell.place.left + cell.place.width);
+      rows_.push_back(cell.place.top);
+      rows_.push_back(cell.place.top + cell.place.height);
+    }
+    for (const LinePlace& line : lines) rows_.push_back(line.top);
+    for (std::vector<int>* edges : {&columns_, &rows_}) {
+      std::sort(edges->begin(), edges->end());
+      edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+  }
+
+  // The column or row that starts at an edge, or the nearest one (a line
+  // ends at its own place, a little off the controls' edges).
+  int Column(int twips) const { return Nearest(columns_, twips); }
+  int Row(int twips) const { return Nearest(rows_, twips); }
+  int ColumnCount() const { return static_cast<int>(columns_.size()) - 1; }
+  int RowCount() const { return static_cast<int>(rows_.size()) - 1; }
+
+  // Sizes in pixels at 96 dots per inch, each edge rounded on its own so
+  // that the widths add up to the place of the next control.
+  int ColumnPixels(int column) const { return Pixels(columns_, column); }
+  int RowPixels(int row) const { return Pixels(rows_, row); }
+
+ private:
+  static int Nearest(const std::vector<int>& edges, int twips) {
+    const auto after = std::lower_bound(edges.begin(), edges.end(), twips);
+    if (after == edges.begin()) return 0;
+    if (after == edges.end() || twips - *(after - 1) < *after - twips) {
+      return static_cast<int>(after - edges.begin()) - 1;
+    }
+    return static_cast<int>(after - edges.begin());
+  }
+  static int Pixels(const std::vector<int>& edges, int index) {
+    const auto i = static_cast<std::size_t>(index);
+    return TwipsToPixels(edges[i + 1]) - TwipsToPixels(edges[i]);
+  }
+
+  std::vector<int> columns_;
+  std::vector<int> rows_;
+};
+
+std::string FontName(FontFamily family) { return ToUtf8(JapaneseFontFamilies(family).front()); }
+
+// The library takes 0 for "no colour given"; black has a code of its own.
+lxw_color_t Rgb(const QColor& colour) {
+  const lxw_color_t rgb = colour.rgb() & 0xFFFFFFu;
+  return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
+}
+
+// The workbook being written: every call's error is kept, the first one
+// stands for the whole.
+class Workbook {
+ public:
+  Workbook(const std::string& path, const std::string& temporary_folder) {
+    lxw_workbook_options options{};
+    folder_ = temporary_folder;
+    options.tmpdir = folder_.data();
+    workbook_ = workbook_new_opt(path.c_str(), &options);
+    if (workbook_ == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+  }
+  ~Workbook() {
+    if (workbook_ != nullptr) workbook_close(workbook_);
+  }
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  bool Ok() const { return error_ == LXW_NO_ERROR; }
+
+  lxw_worksheet* AddSheet(std::string_view name) {
+    if (!Ok()) return nullptr;
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, std::string(name).c_str());
+    if (sheet == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    return sheet;
+  }
+
+  void Check(lxw_error error) {
+    if (Ok()) error_ = error;
+  }
+
+  // One format for each style and number format, shared by every cell
+  // that looks alike.
+  lxw_format* Format(const CellStyle& style, const std::string& number_format, bool shrink) {
+    std::string key = FontName(style.font.family) + '|' + std::to_string(style.font.points) + '|' +
+                      std::to_string(style.font.bold) + '|' +
+                      (style.background.isValid() ? style.background.name().toStdString() : "") +
+                      '|' + style.text.name().toStdString() + '|' +
+                      std::to_string(style.right_aligned) + std::to_string(style.bordered) +
+                      std::to_string(style.top_border_only) + std::to_string(shrink) + '|' +
+                      number_format;
+    const auto found = formats_.find(key);
+    if (found != formats_.end()) return found->second;
+    lxw_format* format = workbook_add_format(workbook_);
+    if (format == nullptr) {
+      error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+      return nullptr;
+    }
+    format_set_font_name(format, FontName(style.font.family).c_str());
+    format_set_font_size(format, style.font.points);
+    if (style.font.bold) format_set_bold(format);
+    format_set_font_color(format, Rgb(style.text));
+    if (style.background.isValid()) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, Rgb(style.background));
+    }
+    if (style.top_border_only) {
+      format_set_top(format, LXW_BORDER_THIN);
+    } else if (style.bordered) {
+      format_set_border(format, LXW_BORDER_THIN);
+    }
+    format_set_align(format, style.right_aligned ? LXW_ALIGN_RIGHT : LXW_ALIGN_CENTER);
+    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    // A long text or number is made smaller to fit, as the window fits a
+    // long result, never cut or shown as 「###」.
+    if (shrink) format_set_shrink(format);
+    if (!number_format.empty()) format_set_num_format(format, number_format.c_str());
+    formats_.emplace(std::move(key), format);
+    return format;
+  }
+
+  // A cell over rows first_row to last_row and columns first_column to
+  // last_column, merged where it spans more than one.
+  void Write(lxw_worksheet* sheet, int first_row, int first_column, int last_row, int last_column,
+             const SpreadsheetCell& cell, lxw_format* format) {
+    if (!Ok()) return;
+    const auto row = static_cast<lxw_row_t>(first_row);
+    const auto column = static_cast<lxw_col_t>(first_column);
+    if (first_row != last_row || first_column != last_column) {
+      Check(worksheet_merge_range(sheet, row, column, static_cast<lxw_row_t>(last_row),
+                                  static_cast<lxw_col_t>(last_column), "", format));
+    }
+    switch (cell.kind) {
+      case SpreadsheetCell::Kind::Blank:
+        Check(worksheet_write_blank(sheet, row, column, format));
+        break;
+      case SpreadsheetCell::Kind::Number:
+        Check(worksheet_write_number(sheet, row, column, cell.value, format));
+        break;
+      case SpreadsheetCell::Kind::Text:
+        Check(worksheet_write_string(sheet, row, column, cell.text.c_str(), format));
+        break;
+    }
+    if (!cell.typed_text.empty()) {
+      Check(worksheet_write_comment(sheet, row, column, cell.typed_text.c_str()));
+    }
+  }
+
+  // Writes the file; the reason when it could not be written whole.
+  std::optional<std::string> Close() {
+    lxw_workbook* workbook = workbook_;
+    workbook_ = nullptr;
+    const lxw_error closed = workbook != nullptr ? workbook_close(workbook) : error_;
+    Check(closed);
+    if (Ok()) return std::nullopt;
+    return lxw_strerror(error_);
+  }
+
+ private:
+  lxw_workbook* workbook_ = nullptr;
+  lxw_error error_ = LXW_NO_ERROR;
+  std::string folder_;
+  std::map<std::string, lxw_format*> formats_;
+};
+
+// The first worksheet: the header with the title and the date, the sheet's
+// grid, and below it the mark of a plan that is not complete.
+void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const PageDetails& details) {
+  lxw_worksheet* worksheet = workbook.AddSheet(plan::kPlanSheetName);
+  if (worksheet == nullptr) return;
+  const std::vector<PlacedCell> cells = SheetCells(sheet);
+  const Grid grid(cells, LinePlaces());
+  constexpr int kFirstGridRow = 1;  // below the header
+
+  for (int column = 0; column < grid.ColumnCount(); ++column) {
+    workbook.Check(worksheet_set_column_pixels(
+        worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+        static_cast<uint32_t>(grid.ColumnPixels(column)), nullptr));
+  }
+  workbook.Check(worksheet_set_row_pixels(
+      worksheet, 0, static_cast<uint32_t>(TwipsToPixels(kHeaderRowTwips)), nullptr));
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(kFirstGridRow + row),
+                                            static_cast<uint32_t>(grid.RowPixels(row)), nullptr));
+  }
+
+  // The header: the date of the plan at the right, as the printed page has
+  // it (the title is the sheet's own first caption).
+  const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
+  const int last_column = grid.ColumnCount() - 1;
+  const int date_column = grid.Column(kLaidOutArea.width / 2);
+  const CellStyle header{header_font, QColor(), Qt::black, true, false};
+  const QDate& date = details.printed_on;
+  workbook.Write(worksheet, 0, date_column, 0, last_column,
+                 TextCell(plan::PrintDate(date.year(), date.month(), date.day())),
+                 workbook.Format(header, "", false));
+
+  for (const PlacedCell& placed : cells) {
+    const TwipRect& p = placed.place;
+    workbook.Write(worksheet, kFirstGridRow + grid.Row(p.top), grid.Column(p.left),
+                   kFirstGridRow + grid.Row(p.top + p.height) - 1,
+                   grid.Column(p.left + p.width) - 1, placed.cell,
+                   workbook.Format(placed.style, placed.cell.number_format,
+                                   placed.cell.kind != SpreadsheetCell::Kind::Blank));
+  }
+  // A separator line is the top border of the gap cells it runs over.
+  CellStyle line{kFieldFont, QColor(), Qt::black, false, false, true};
+  for (const LinePlace& place : LinePlaces()) {
+    const int row = grid.Row(place.top);
+    for (int column = grid.Column(place.left); column < grid.Column(place.right); ++column) {
+      workbook.Write(worksheet, kFirstGridRow + row, column, kFirstGridRow + row, column, {},
+                     workbook.Format(line, "", false));
+    }
+  }
+
+  const int end_row = kFirstGridRow + grid.RowCount();
+  if (!details.plan_complete) {
+    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(end_row),
+                                            static_cast<uint32_t>(TwipsToPixels(kMarkRowTwips)),
+                                            nullptr));
+    const CellStyle mark{header_font, QColor(), QColor(255, 0, 0), true, false};
+    workbook.Write(worksheet, end_row, 0, end_row, last_column, TextCell(plan::kIncompletePlanMark),
+                   workbook.Format(mark, "", false));
+  }
+
+  // Printed as the plan is printed: one A4 page across, landscape.
+  worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
+  worksheet_set_landscape(worksheet);
+  worksheet_set_paper(worksheet, 9);  // A4
+  worksheet_fit_to_pages(worksheet, 1, 1);
+}
+
+}  // namespace
+
+std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details,
+                                       QString& reason) {
+  // A folder of our own (only the user may enter it), for the workbook and
+  // the library's own temporary files; removed with everything in it.
+  QTemporaryDir folder;
+  if (!folder.isValid()) {
+    reason = folder.errorString();
+    return std::nullopt;
+  }
+  const QString path = folder.filePath("plan.xlsx");
+  {
+    Workbook workbook(ToUtf8(path), ToUtf8(folder.path()));
+    WritePlanSheet(workbook, sheet, details);
+    if (const auto failure = workbook.Close()) {
+      reason = ToQString(plan::kWorkbookNotMade) + "（" + ToQString(*failure) + "）";
+      return std::nullopt;
+    }
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString();
+    return std::nullopt;
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
+    reason = file.errorString();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
+                         const PageDetails& details) {
+  QString reason;
+  const std::optional<QByteArray> bytes = PlanWorkbook(sheet, details, reason);
+  if (!bytes) return reason;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(*bytes) != bytes->size() || !file.flush()) {
+    const QString failure = file.errorString();
+    file.cancelWriting();
+    return failure;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString SuggestedWorkbookName(const QDate& date) {
+  return ToQString(plan::SuggestedWorkbookName(date.year(), date.month(), date.day()));
+}
+
+}  // namespace ui

@@ -1,0 +1,168 @@
+#include "spreadsheet_cell.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calc/number_text.h"
+#include "wording/utf8.h"
+
+namespace ui {
+namespace {
+
+// A spreadsheet shows a number with at most 15 significant digits; the
+// readers we check against show at most 20 decimals of it.
+constexpr std::size_t kMostSignificantDigitsShown = 15;
+constexpr std::size_t kMostDecimalsShown = 20;
+
+// A number written as the sheet writes them: an optional minus, the integer
+// digits without a leading zero (but 「0.5」), a point, the decimals.
+struct PlainNumber {
+  bool negative = false;
+  std::string_view integer_digits;
+  bool point = false;
+  std::string_view decimals;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return text.substr(start, pos - start);
+}
+
+std::optional<PlainNumber> ReadPlainNumber(std::string_view text) {
+  PlainNumber number;
+  std::size_t pos = 0;
+  if (pos < text.size() && text[pos] == '-') {
+    number.negative = true;
+    ++pos;
+  }
+  number.integer_digits = TakeDigits(text, pos);
+  if (pos < text.size() && text[pos] == '.') {
+    number.point = true;
+    ++pos;
+    number.decimals = TakeDigits(text, pos);
+  }
+  if (pos != text.size()) return std::nullopt;
+  if (number.integer_digits.size() > 1 && number.integer_digits.front() == '0') {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Whether a spreadsheet shows every digit of the number.
+bool ShownInFull(const PlainNumber& number) {
+  std::string digits(number.integer_digits);
+  digits.append(number.decimals);
+  const std::size_t first = digits.find_first_not_of('0');
+  const std::size_t significant =
+      first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
+  return significant <= kMostSignificantDigitsShown && number.decimals.size() <= kMostDecimalsShown;
+}
+
+// The format code that lays a value out as the number is written: a zero
+// digit where it has integer digits, 「#」 where it starts with its point,
+// the point itself as a literal when no decimals follow it. A negative zero
+// (「-.」) is stored as zero, so its minus is a literal of the format.
+std::string FormatOf(const PlainNumber& number, bool negative_zero) {
+  std::string format = negative_zero ? "\\-" : "";
+  format.append(number.integer_digits.empty() ? "#" : "0");
+  if (number.point) {
+    if (number.decimals.empty()) {
+      format.append("\\.");
+    } else {
+      format.push_back('.');
+      format.append(std::min(number.decimals.size(), kMostDecimalsShown), '0');
+    }
+  }
+  return format;
+}
+
+// A text that reads as a number: the number, laid out as written where a
+// spreadsheet can show it so, else as its general text with the text kept
+// for the comment.
+SpreadsheetCell NumberCell(std::string_view text, const plan::ParsedNumber& parsed) {
+  SpreadsheetCell cell;
+  cell.kind = SpreadsheetCell::Kind::Number;
+  cell.value = parsed.value == 0.0 ? 0.0 : parsed.value;
+  const std::optional<PlainNumber> plain = ReadPlainNumber(text);
+  if (plain && ShownInFull(*plain)) {
+    cell.number_format = FormatOf(*plain, plain->negative && parsed.value == 0.0);
+    return cell;
+  }
+  cell.typed_text = CellString(text);
+  if (plain) {
+    cell.number_format = FormatOf(*plain, false);
+  } else {
+    const std::string general = plan::GeneralNumberText(parsed.value);
+    cell.number_format = FormatOf(*ReadPlainNumber(general), false);
+  }
+  return cell;
+}
+
+SpreadsheetCell CellOf(std::string_view text, const plan::ParsedNumber& parsed) {
+  if (text.empty()) return {};
+  if (!parsed.ok()) return TextCell(text);
+  return NumberCell(text, parsed);
+}
+
+}  // namespace
+
+SpreadsheetCell InputCell(std::string_view text) { return CellOf(text, plan::ParseNumber(text)); }
+
+SpreadsheetCell ResultCell(std::string_view text) {
+  return CellOf(text, plan::ParseResultNumber(text));
+}
+
+SpreadsheetCell TextCell(std::string_view text) {
+  SpreadsheetCell cell;
+  if (text.empty()) return cell;
+  cell.kind = SpreadsheetCell::Kind::Text;
+  cell.text = CellString(text);
+  return cell;
+}
+
+SpreadsheetCell FigureCell(std::string_view text, std::string_view unit) {
+  if (!text.ends_with(unit)) return TextCell(text);
+  const std::string_view number = text.substr(0, text.size() - unit.size());
+  SpreadsheetCell cell = ResultCell(number);
+  if (cell.kind != SpreadsheetCell::Kind::Number) return TextCell(text);
+  if (!unit.empty()) {
+    cell.number_format.append("\"").append(unit).append("\"");
+  }
+  if (!cell.typed_text.empty()) cell.typed_text = CellString(text);
+  return cell;
+}
+
+std::string RedWhenNegative(const std::string& number_format) {
+  return number_format + ";[Red]\\-" + number_format;
+}
+
+std::string CellString(std::string_view text) {
+  constexpr std::string_view kReplacement = "\uFFFD";
+  constexpr std::string_view kEllipsis = "…";
+  std::string cell;
+  cell.reserve(std::min(text.size(), 4 * kMaxCellLength));
+  std::size_t units = 0;  // UTF-16 code units, as a spreadsheet counts a cell's length
+  for (std::size_t pos = 0; pos < text.size();) {
+    const plan::Decoded decoded = plan::DecodeUtf8(text, pos);
+    const std::size_t size = decoded.code_point >= 0x10000 ? 2 : 1;
+    const bool last = pos + decoded.size == text.size();
+    // Room is left for the ellipsis unless this is the text's last character.
+    if (units + size > (last ? kMaxCellLength : kMaxCellLength - 1)) {
+      cell.append(kEllipsis);
+      return cell;
+    }
+    if (decoded.code_point == 0 || decoded.code_point == U'\uFFFD') {
+      cell.append(kReplacement);
+    } else {
+      cell.append(text.substr(pos, decoded.size));
+    }
+    units += size;
+    pos += decoded.size;
+  }
+  return cell;
+}
+
+}  // namespace ui

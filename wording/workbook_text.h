@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plan {
+
+// The words of the plan saved as an Excel workbook.
+inline constexpr std::string_view kSaveWorkbookCommand = "Excel形式で保存…";
+inline constexpr std::string_view kSaveWorkbookTitle = "Excel形式で保存";
+inline constexpr std::string_view kWorkbookFilter = "Excel ブック (*.xlsx)";
+inline constexpr std::string_view kWorkbookNotSaved = "Excel形式で保存できませんでした。";
+inline constexpr std::string_view kWorkbookNotMade = "Excel形式のファイルを作れませんでした";
+// The worksheet that lays the plan out as the window does.
+inline constexpr std::string_view kPlanSheetName = "計画表";
+
+// The file name offered for the plan as a workbook: "収支計画表_20261220.xlsx".
+std::string SuggestedWorkbookName(int year, int month, int day);
+
+}  // namespace plan
