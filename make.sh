@@ -100,7 +100,7 @@ case "${1:-}" in
     cmake --build --preset bench
     build/bench/bench/calc_bench
     build/bench/bench/plan_calc_memory_bench
-    build/bench/bench/plan_pdf_bench
+    build/bench/bench/plan_output_bench
     build/bench/bench/input_field_bench
     build/bench/bench/startup_bench
     install_missing "${TEST_PACKAGES[@]}"

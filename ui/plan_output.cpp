@@ -12,11 +12,13 @@
 
 #include "own_message.h"
 #include "plan_page.h"
+#include "plan_workbook.h"
 #include "save_dialog.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/plan_text.h"
 #include "wording/save_failure.h"
+#include "wording/workbook_text.h"
 
 namespace ui {
 
@@ -29,13 +31,15 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       messages_(messages),
       copy_plan_(new QAction("計画表をコピー", this)),
       print_(new QAction("印刷…", this)),
-      save_pdf_(new QAction("PDFに保存…", this)) {
+      save_pdf_(new QAction("PDFに保存…", this)),
+      save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)) {
   print_->setShortcut(QKeySequence::Print);
   // Added to the window, the print shortcut works wherever the caret is.
   window.addAction(print_);
   connect(copy_plan_, &QAction::triggered, this, &PlanOutput::CopyPlan);
   connect(print_, &QAction::triggered, this, &PlanOutput::PrintWithPreview);
   connect(save_pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
+  connect(save_workbook_, &QAction::triggered, this, &PlanOutput::SaveWorkbook);
 }
 
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
@@ -48,6 +52,7 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   menu->addSeparator();
   menu->addAction(print_);
   menu->addAction(save_pdf_);
+  menu->addAction(save_workbook_);
   return menu;
 }
 
@@ -80,6 +85,21 @@ void PlanOutput::SavePdf() {
   const QString details = SavePlanPdf(path, sheet_, {today, outcome_.complete});
   if (!details.isEmpty()) {
     messages_.Show(ToQString(plan::kPdfSaveFailedHeadline) + "。", details, false);
+  }
+}
+
+void PlanOutput::SaveWorkbook() {
+  const QDate today = QDate::currentDate();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  messages_.LendActivation();
+  const QString path =
+      AskWhereToSave(&window_, {ToQString(plan::kSaveWorkbookTitle),
+                                QDir(folder).filePath(SuggestedWorkbookName(today)),
+                                ToQString(plan::kWorkbookFilter), "xlsx"});
+  if (path.isEmpty()) return;
+  const QString details = SavePlanWorkbook(path, sheet_, {today, outcome_.complete});
+  if (!details.isEmpty()) {
+    messages_.Show(ToQString(plan::kWorkbookSaveFailedHeadline) + "。", details, false);
   }
 }
 

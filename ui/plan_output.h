@@ -35,9 +35,10 @@ class PlanOutput : public QObject {
   PlanOutput(QWidget& window, const plan::PlanSheet& sheet, const CalculationOutcome& outcome,
              OwnMessages& messages);
 
-  QAction* CopyPlanAction() const { return copy_plan_; }  // 「計画表をコピー」
-  QAction* PrintAction() const { return print_; }         // 「印刷…」
-  QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
+  QAction* CopyPlanAction() const { return copy_plan_; }          // 「計画表をコピー」
+  QAction* PrintAction() const { return print_; }                 // 「印刷…」
+  QAction* SavePdfAction() const { return save_pdf_; }            // 「PDFに保存…」
+  QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
 
   // The context menu: 「コピー」 of a result field's text when the pointer is
   // over one (result_under, else null), then the plan's commands.
@@ -46,6 +47,7 @@ class PlanOutput : public QObject {
   void CopyPlan() const;
   void PrintWithPreview();
   void SavePdf();
+  void SaveWorkbook();
 
  private:
   QWidget& window_;
@@ -55,6 +57,7 @@ class PlanOutput : public QObject {
   QAction* copy_plan_;
   QAction* print_;
   QAction* save_pdf_;
+  QAction* save_workbook_;
 };
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
@@ -13,10 +12,13 @@
 
 #include "form_layout.h"
 #include "japanese_fonts.h"
+#include "plan_io/atomic_file.h"
+#include "plan_io/write_failure_text.h"
 #include "spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/page_text.h"
+#include "wording/save_failure.h"
 #include "wording/workbook_text.h"
 
 namespace ui {
@@ -232,14 +234,12 @@ class Workbook {
     }
   }
 
-  // Writes the file; the reason when it could not be written whole.
-  std::optional<std::string> Close() {
+  // Writes the file; whether it was written whole.
+  bool Close() {
     lxw_workbook* workbook = workbook_;
     workbook_ = nullptr;
-    const lxw_error closed = workbook != nullptr ? workbook_close(workbook) : error_;
-    Check(closed);
-    if (Ok()) return std::nullopt;
-    return lxw_strerror(error_);
+    Check(workbook != nullptr ? workbook_close(workbook) : error_);
+    return Ok();
   }
 
  private:
@@ -318,50 +318,35 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
 
 }  // namespace
 
-std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details,
-                                       QString& reason) {
+std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details) {
   // A folder of our own (only the user may enter it), for the workbook and
   // the library's own temporary files; removed with everything in it.
   QTemporaryDir folder;
-  if (!folder.isValid()) {
-    reason = folder.errorString();
-    return std::nullopt;
-  }
+  if (!folder.isValid()) return std::nullopt;
   const QString path = folder.filePath("plan.xlsx");
   {
     Workbook workbook(ToUtf8(path), ToUtf8(folder.path()));
     WritePlanSheet(workbook, sheet, details);
-    if (const auto failure = workbook.Close()) {
-      reason = ToQString(plan::kWorkbookNotMade) + "（" + ToQString(*failure) + "）";
-      return std::nullopt;
-    }
+    if (!workbook.Close()) return std::nullopt;
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = file.errorString();
-    return std::nullopt;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
-    reason = file.errorString();
-    return std::nullopt;
-  }
+  if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) return std::nullopt;
   return bytes;
 }
 
 QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
                          const PageDetails& details) {
-  QString reason;
-  const std::optional<QByteArray> bytes = PlanWorkbook(sheet, details, reason);
-  if (!bytes) return reason;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(*bytes) != bytes->size() || !file.flush()) {
-    const QString failure = file.errorString();
-    file.cancelWriting();
-    return failure;
+  const QByteArray name = QFile::encodeName(path);
+  const std::string_view shown_name(name.constData(), static_cast<std::size_t>(name.size()));
+  const std::optional<QByteArray> bytes = PlanWorkbook(sheet, details);
+  if (!bytes) return ToQString(plan::SaveFailureDetails(shown_name, plan::kWorkbookNotMade));
+  if (const auto failure = plan::WriteFileAtomically(
+          std::string(shown_name),
+          std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))) {
+    return ToQString(plan::WriteFailureDetails(shown_name, *failure));
   }
-  if (!file.commit()) return file.errorString();
   return {};
 }
 

@@ -21,13 +21,13 @@ namespace ui {
 // Its second worksheet 「投資指標」 holds the figures and the stress table of a
 // completed plan.
 //
-// The workbook's bytes, made in a private temporary folder; the reason in
-// reason when none could be made.
-std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details,
-                                       QString& reason);
+// The workbook's bytes, made in a private temporary folder; nothing when
+// they could not be made.
+std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details);
 
 // Writes the workbook at path, whole or not at all, an existing file left as
-// it was on failure. Returns the reason on failure, empty on success.
+// it was on failure. Returns the details of the message on failure (the
+// path, why, what became of the old file), empty on success.
 QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
                          const PageDetails& details);
 

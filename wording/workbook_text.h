@@ -9,7 +9,7 @@ namespace plan {
 inline constexpr std::string_view kSaveWorkbookCommand = "Excel形式で保存…";
 inline constexpr std::string_view kSaveWorkbookTitle = "Excel形式で保存";
 inline constexpr std::string_view kWorkbookFilter = "Excel ブック (*.xlsx)";
-inline constexpr std::string_view kWorkbookNotSaved = "Excel形式で保存できませんでした。";
+inline constexpr std::string_view kWorkbookSaveFailedHeadline = "Excel形式で保存できませんでした";
 inline constexpr std::string_view kWorkbookNotMade = "Excel形式のファイルを作れませんでした";
 // The worksheet that lays the plan out as the window does.
 inline constexpr std::string_view kPlanSheetName = "計画表";

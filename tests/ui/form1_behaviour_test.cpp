@@ -478,11 +478,12 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     const QPoint on_empty_area = testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5));
     const auto menu = window_->ContextMenuAt(on_empty_area);
-    QCOMPARE(menu->actions().size(), 4);  // with a separator
+    QCOMPARE(menu->actions().size(), 5);  // with a separator
     QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー"));
     QCOMPARE(menu->actions().at(2)->text(), QString("印刷…"));
     QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(menu->actions().at(3)->text(), QString("PDFに保存…"));
+    QCOMPARE(menu->actions().at(4)->text(), QString("Excel形式で保存…"));
     menu->actions().at(0)->trigger();
 
     const QStringList lines = QApplication::clipboard()->text().split('\n');
@@ -521,7 +522,7 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QLabel* field = testing::Lbl(*window_, 59);
     const auto menu = window_->ContextMenuAt(field->mapToGlobal(field->rect().center()));
-    QCOMPARE(menu->actions().size(), 5);
+    QCOMPARE(menu->actions().size(), 6);
     QCOMPARE(menu->actions().at(0)->text(), QString("コピー"));
     menu->actions().at(0)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QString("4114."));
