@@ -8,8 +8,8 @@ usage() {
 Usage: ./make.sh COMMAND
 
   run     build and open the program (needs a desktop session)
-  test    build and pass every test (also under the sanitizers), then fuzz
-          the calculation for FUZZ_SECONDS (60) a target
+  test    build and pass every test (also under the sanitizers), fuzz each
+          target for FUZZ_SECONDS (60), and check the package's hardening
   bench   build and run the benchmarks
   package build the Debian package build/packages/apartment-plan_VERSION_ARCH.deb;
           install it with: apt-get install ./build/packages/apartment-plan_*.deb
@@ -26,11 +26,11 @@ readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies; CPack asks
 # file(1) which files are programs.
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
-# python3-openpyxl and LibreOffice read the saved workbook back.
+# python3-openpyxl and LibreOffice read the saved workbook back; devscripts:
+# hardening-check, for the package's binaries.
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
-  libclang-rt-14-dev desktop-file-utils appstream groff-base lintian python3-openpyxl
-  libreoffice-calc-nogui "${PACKAGE_PACKAGES[@]}")
-readonly FUZZ_TARGETS=(number_text_fuzz plan_fuzz plan_input_fuzz plan_file_fuzz)
+  clang-format libclang-rt-14-dev desktop-file-utils appstream groff-base lintian devscripts
+  python3-openpyxl libreoffice-calc-nogui "${PACKAGE_PACKAGES[@]}")
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -67,13 +67,24 @@ run_fuzzers() {
   cmake --preset fuzz
   cmake --build --preset fuzz
   mkdir -p build/fuzz/artifacts
-  for target in "${FUZZ_TARGETS[@]}"; do
+  # The targets, as CMake lists them: "NAME PATH" a line.
+  while read -r target program; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
-    "build/fuzz/tests/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
+    "$program" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
       -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
-      -artifact_prefix=build/fuzz/artifacts/ "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target"
-  done
+      -artifact_prefix=build/fuzz/artifacts/ "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" \
+      </dev/null
+  done <build/fuzz/fuzz_targets.txt
+}
+
+# The package as users build it, checked for lintian's verdict and hardening.
+check_package() {
+  cmake --workflow --preset package
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+  tests/app/package_hardening_test.sh build/package \
+    "build/packages/apartment-plan_${version}_$(dpkg --print-architecture).deb"
 }
 
 case "${1:-}" in
@@ -89,6 +100,7 @@ case "${1:-}" in
     cmake --workflow --preset test
     run_fuzzers
     cmake --workflow --preset sanitize
+    check_package
     ;;
   package)
     install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
@@ -98,14 +110,11 @@ case "${1:-}" in
     install_missing "${BUILD_PACKAGES[@]}"
     cmake --preset bench
     cmake --build --preset bench
-    build/bench/bench/calc_bench
-    build/bench/bench/plan_calc_memory_bench
-    build/bench/bench/plan_output_bench
-    build/bench/bench/input_field_bench
-    build/bench/bench/startup_bench
+    # The benchmarks, as CMake lists them.
+    while read -r benchmark; do "$benchmark" </dev/null; done <build/bench/benchmarks.txt
     install_missing "${TEST_PACKAGES[@]}"
     echo "Start-up on a real X server:"
-    QT_QPA_PLATFORM=xcb scripts/with-x-session.sh build/bench/bench/startup_bench
+    QT_QPA_PLATFORM=xcb scripts/with-x-session.sh "$(grep '/startup_bench$' build/bench/benchmarks.txt)"
     ;;
   *)
     usage
