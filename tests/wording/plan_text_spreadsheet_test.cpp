@@ -118,7 +118,8 @@ TEST(PlanPastedIntoASpreadsheet, KeepsItsRowsAndReadsEachCellAsText) {
       " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true'"
       " --outdir out plan.tsv > soffice.log 2>&1";
   const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::ifstream(folder / "soffice.log").rdbuf();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << std::ifstream(folder / "soffice.log").rdbuf();
   std::ostringstream csv;
   csv << std::ifstream(folder / "out" / "plan.csv", std::ios::binary).rdbuf();
   const std::vector<Row> rows = ReadCsv(csv.str());
