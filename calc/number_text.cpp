@@ -1,10 +1,13 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace plan {
@@ -167,9 +170,49 @@ FixedText RoundedFixedText(double x, int decimals) {
   return text;
 }
 
+// The texts the plan writes and most people type: an optional "-", at most
+// 15 significant ASCII digits and at most one point, nothing else. Their
+// value is a whole number below 2^53 divided by a power of ten that a double
+// holds exactly, so one division rounds it correctly to the nearest double,
+// as the general reading does. Any other text is left to that reading.
+std::optional<double> PlainShortNumber(std::string_view text) {
+  static constexpr auto kPowersOfTen =
+      std::to_array<double>({1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22});
+  constexpr int kMaxDigits = 15;
+  std::size_t pos = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++pos;
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool digits = false;
+  bool point = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point) ++decimals;
+      if (mantissa == 0 && c == '0') continue;  // a leading zero adds nothing
+      if (++significant > kMaxDigits) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || decimals >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+  const double value =
+      static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 ParsedNumber ParseNumber(std::string_view text) {
+  if (const std::optional<double> plain = PlainShortNumber(text)) return {*plain, std::nullopt};
+
   std::size_t pos = 0;
   const auto peek = [&] { return ReadToken(text, pos); };
   const auto skip_blanks = [&] {

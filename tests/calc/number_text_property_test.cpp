@@ -91,6 +91,25 @@ TEST_F(NumberTextProperty, ValuesNearTheOverflowLimit) {
   }
 }
 
+// Texts of up to fifteen significant digits, the ones the plan writes, are
+// read the short way; those of more the long way. Both give the nearest
+// double, on either side of the border.
+TEST_F(NumberTextProperty, ShortAndLongTextsReadAsTheNearestDouble) {
+  for (int i = 0; i < kCases; ++i) {
+    const auto digit_count = static_cast<std::size_t>(Integer(1, 17));
+    const auto decimals = static_cast<std::size_t>(Integer(0, 24));
+    std::string digits;
+    for (std::size_t d = 0; d < digit_count; ++d)
+      digits.push_back(static_cast<char>('0' + Integer(0, 9)));
+    // The point goes before the last `decimals` digits, with zeros ahead of
+    // the digits where there are fewer of them.
+    if (decimals > digit_count) digits.insert(0, decimals - digit_count, '0');
+    digits.insert(digits.size() - decimals, ".");
+    const std::string text = (i % 2 == 0 ? "" : "-") + digits;
+    EXPECT_EQ(testing::CheckParsedValue(text), "") << text;
+  }
+}
+
 TEST(ParseNumber, AMegabyteOfDigitsIsReadWhole) {
   const std::string digits(1 << 20, '3');
   EXPECT_EQ(ParseNumber(digits).failure, FailureKind::Overflow);
