@@ -37,43 +37,40 @@ MemoryPlanSheet TypedInputs(const PlanSheet& sheet) {
   return inputs;
 }
 
-MemoryPlanSheet Stressed(const MemoryPlanSheet& typed, const std::optional<std::string>& units,
-                         const std::optional<std::string>& rate) {
-  MemoryPlanSheet stressed = typed;
-  if (units) stressed.SetInputText(kUnits, *units);
-  if (rate) stressed.SetInputText(kInterestRate, *rate);
-  return stressed;
-}
-
-StressCell Calculated(MemoryPlanSheet&& stressed, int occupancy, int rate_rise) {
+// Runs the plan on the sheet with its stressed inputs. One sheet serves every
+// cell: a run that completes writes every result; the sheet of one that
+// fails is kept with the results it did not reach empty, as on a fresh sheet.
+StressCell Calculated(MemoryPlanSheet& stressed, int occupancy, int rate_rise) {
   StressCell cell{occupancy, rate_rise, {}, CalculatePlan(stressed), nullptr};
-  if (cell.failure) {
-    cell.text = kNoValueText;
-    cell.failed_sheet = std::make_shared<const MemoryPlanSheet>(std::move(stressed));
-  } else {
+  if (!cell.failure) {
     cell.text = stressed.ResultText(kYear5NetIncome);
+    return cell;
   }
+  cell.text = kNoValueText;
+  auto failed = std::make_shared<MemoryPlanSheet>(stressed);
+  for (const int field : ResultsNotWritten(*cell.failure)) failed->SetResultText(field, "");
+  cell.failed_sheet = std::move(failed);
   return cell;
 }
 
 }  // namespace
 
 std::vector<StressCell> CalculateStressTable(const PlanSheet& sheet) {
-  // The typed texts are read once; each cell starts from a copy of them.
-  const MemoryPlanSheet typed = TypedInputs(sheet);
-  const std::string units = typed.InputText(kUnits);
-  const std::string rate = typed.InputText(kInterestRate);
-  std::array<std::optional<std::string>, kStressRateRises.size()> raised_rates;
+  // The typed texts are read once.
+  MemoryPlanSheet stressed = TypedInputs(sheet);
+  const std::string units = stressed.InputText(kUnits);
+  const std::string rate = stressed.InputText(kInterestRate);
+  std::array<std::string, kStressRateRises.size()> raised_rates;
   for (std::size_t d = 0; d < kStressRateRises.size(); ++d)
-    raised_rates[d] = RaisedRate(rate, kStressRateRises[d]);
+    raised_rates[d] = RaisedRate(rate, kStressRateRises[d]).value_or(rate);
 
   std::vector<StressCell> cells;
   cells.reserve(kStressOccupancies.size() * kStressRateRises.size());
   for (const int occupancy : kStressOccupancies) {
-    const std::optional<std::string> units_let = UnitsLet(units, occupancy);
+    stressed.SetInputText(kUnits, UnitsLet(units, occupancy).value_or(units));
     for (std::size_t d = 0; d < kStressRateRises.size(); ++d) {
-      cells.push_back(
-          Calculated(Stressed(typed, units_let, raised_rates[d]), occupancy, kStressRateRises[d]));
+      stressed.SetInputText(kInterestRate, raised_rates[d]);
+      cells.push_back(Calculated(stressed, occupancy, kStressRateRises[d]));
     }
   }
   return cells;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +52,14 @@ TEST(StressTable, ACellWhosePlanFailsHasNoValueAndKeepsTheFailure) {
                            FieldRef{FieldArray::Text1, kInterestRate}}));
     ASSERT_NE(cell.failed_sheet, nullptr);
     EXPECT_EQ(cell.failed_sheet->InputText(kInterestRate), "0");
-    EXPECT_EQ(cell.failed_sheet->ResultText(kMonthlyRepayment), "");
+    // The failed plan's sheet as a fresh run leaves it: what the run wrote,
+    // and nothing from the cell before it where it stopped.
+    EXPECT_EQ(cell.failed_sheet->ResultText(kTotalBuildingCost), "5800");
+    for (int field = 1; field <= kResultFieldCount; ++field) {
+      const std::vector<int> not_written = ResultsNotWritten(*cell.failure);
+      const bool written = std::ranges::find(not_written, field) == not_written.end();
+      EXPECT_EQ(cell.failed_sheet->ResultText(field).empty(), !written) << "Lbl(" << field << ")";
+    }
   }
 }
 
