@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <optional>
 
+#include "text_fit.h"
+
 namespace ui {
 
 // A label as the window draws its fields and captions: plain text, a
@@ -11,10 +13,9 @@ namespace ui {
 // It never takes the keyboard focus. However long its text, it lays out
 // only the part that can show, so a pasted megabyte stays responsive.
 //
-// A text too wide for the field is never cut silently: the letters first
-// close up, then the font shrinks down to a readable size, and when that is
-// not enough the field shows the end of the text after 「…」, with the whole
-// text as its tooltip. The text itself stays whole.
+// A text too wide for the field is never cut silently: it is fitted as
+// FitText (ui/text_fit) says, and a field showing only part of its text has
+// the whole text as its tooltip. The text itself stays whole.
 class BoxLabel : public QLabel {
   Q_OBJECT
 
@@ -41,10 +42,8 @@ class BoxLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString VisibleText() const;
   // The fit with its text laid out: shaped once, for measuring and drawing.
-  struct LaidOutFit;
-  LaidOutFit FitAndLayOut() const;
+  FittedText FitToWidth() const;
 
   bool bordered_;
   bool stale_ = false;

@@ -22,7 +22,7 @@
 #include "japanese_fonts.h"
 #include "program_switches.h"
 #include "project_identity.h"
-#include "separator_line.h"
+#include "sheet_widgets.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/failure_message.h"
@@ -42,27 +42,6 @@ namespace {
 // rely on it. Tab in Text1(27) follows the tab order on to the button
 // instead of jumping back to Text1(1).
 constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
-
-QString Caption(plan::FieldRef field) { return ToQString(plan::FieldCaption(field)); }
-
-BoxLabel* MakeCaption(const CaptionPlace& place, const QString& name, std::string_view text,
-                      bool bordered, QWidget* parent) {
-  auto* label = new BoxLabel(bordered, Qt::AlignHCenter, parent);
-  label->setObjectName(name);
-  label->setText(ToQString(text));
-  // The laid-out area's font is the fields' font; only other fonts are set.
-  if (place.font != kFieldFont) label->setFont(JapaneseFont(place.font));
-  label->setGeometry(ToPixels(place.place));
-  return label;
-}
-
-void MakeCaptions(std::span<const CaptionPlace> places, plan::CaptionArray array, QWidget* parent) {
-  for (const CaptionPlace& place : places) {
-    const plan::CaptionRef caption{array, place.index};
-    MakeCaption(place, ToQString(plan::CaptionName(caption)), plan::CaptionText(caption), true,
-                parent);
-  }
-}
 
 }  // namespace
 
@@ -103,48 +82,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
 Form1::~Form1() = default;
 
 void Form1::CreateControls() {
-  QWidget* area = layout_area_;
-  for (const IndexedPlace& place : InputFieldPlaces()) {
-    auto* field = new InputField(area);
-    field->setObjectName(ToQString(plan::FieldName({plan::FieldArray::Text1, place.index})));
-    field->setGeometry(ToPixels(place.place));
-    field->setAccessibleName(Caption({plan::FieldArray::Text1, place.index}));
+  SheetWidgets built = BuildSheetWidgets(SheetControls(), *layout_area_);
+  inputs_ = built.inputs;
+  results_ = built.results;
+  comd_ = built.button;
+  for (const int index : plan::kInputFields) {
+    InputField* field = inputs_[index];
     field->installEventFilter(this);
     connect(field, &InputField::InputRefused, this,
-            [this, index = place.index](qsizetype length) { RefuseInput(index, length); });
-    inputs_[place.index] = field;
+            [this, index](qsizetype length) { RefuseInput(index, length); });
   }
-  for (const IndexedPlace& place : ResultFieldPlaces()) {
-    auto* field = new BoxLabel(true, Qt::AlignRight, area);
-    field->setObjectName(ToQString(plan::FieldName({plan::FieldArray::Lbl, place.index})));
-    field->setGeometry(ToPixels(place.place));
-    field->SetColours(ResultBackground(place.index), ResultTextColour(place.index));
-    field->setAccessibleDescription(Caption({plan::FieldArray::Lbl, place.index}));
-    results_[place.index] = field;
-  }
-  MakeCaptions(CaptionPlaces(), plan::CaptionArray::Label1, area);
-  MakeCaptions(UnitCaptionPlaces(), plan::CaptionArray::Label2, area);
-  MakeCaption(kLegendNotePlace, "Label3", plan::kLegendNote, false, area);
-  MakeCaption(kHalvingNotePlace, "Label4", plan::kHalvingNote, false, area);
-  auto* legend_swatch = new BoxLabel(true, Qt::AlignHCenter, area);
-  legend_swatch->setObjectName("Label5");
-  legend_swatch->setGeometry(ToPixels(kLegendSwatch));
-  legend_swatch->SetColours(kInputBackground, Qt::black);
-  // The swatch shows what the note beside it says: pink is to be filled in.
-  legend_swatch->setAccessibleName(ToQString(plan::kLegendNote));
-
-  const auto lines = LinePlaces();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto* line = new SeparatorLine(area);
-    line->setObjectName(QString("Line%1").arg(i + 1));
-    line->setGeometry(TwipsToPixels(lines[i].left), TwipsToPixels(lines[i].top),
-                      TwipsToPixels(lines[i].right - lines[i].left), 1);
-  }
-
-  comd_ = new CalculateButton(ToQString(plan::kCalculateCaption), area);
-  comd_->setObjectName("Comd");
-  comd_->setGeometry(ToPixels(kButtonPlace));
-  comd_->setFont(JapaneseFont(kWindowFont));
   comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
   FindCaptions();

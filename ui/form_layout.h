@@ -1,16 +1,24 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "twips.h"
 
 namespace ui {
 
-// Where every control of the main window stands, and how it looks.
+// Where every control of the main window stands, and how it looks: the one
+// description of the sheet, which the window builds its controls from and
+// the printed page draws.
 
 inline constexpr TwipRect kLaidOutArea = {0, 0, 15240, 11010};
 inline constexpr int kFieldHeight = 375;
+// The width of a border or a separator line on the page: one pixel of the
+// window, in twips.
+inline constexpr int kPenTwips = kTwipsPerPixel;
 
 enum class FontFamily {
   WindowDefault,  // the window's own font
@@ -29,45 +37,12 @@ struct FontStyle {
 inline constexpr FontStyle kFieldFont = {FontFamily::PGothic, 11.25, false};
 inline constexpr FontStyle kWindowFont = {FontFamily::PGothic, 9.0, false};
 
-// A control of an array (Text1, Lbl, Label1, Label2) with its index.
-struct IndexedPlace {
-  int index;
-  TwipRect place;
-};
-
-// A caption label; its text comes from the plan's captions by its index.
-struct CaptionPlace {
-  int index;
-  TwipRect place;
-  FontStyle font;
-};
-
-struct LinePlace {
-  int left;
-  int right;
-  int top;
-};
-
-std::span<const IndexedPlace> InputFieldPlaces();   // Text1
-std::span<const IndexedPlace> ResultFieldPlaces();  // Lbl(1) to Lbl(61)
-std::span<const CaptionPlace> CaptionPlaces();      // Label1
-std::span<const CaptionPlace> UnitCaptionPlaces();  // Label2
-std::span<const LinePlace> LinePlaces();            // Line1 to Line6
-
-// Label3, the note beside the legend swatch; Label4, the halving note of the
-// building tax; Label5, the pink swatch.
-inline constexpr CaptionPlace kLegendNotePlace = {
-    3, {1920, 240, 2895, 255}, {FontFamily::WindowDefault, 9.0, false}};
-inline constexpr CaptionPlace kHalvingNotePlace = {
-    4, {2325, 4935, 1770, 300}, {FontFamily::Gothic, 11.25, false}};
-inline constexpr TwipRect kLegendSwatch = {300, 180, 1620, 330};
-
-inline constexpr TwipRect kButtonPlace = {11835, 10335, 3090, 495};
-
 // Colours, written as red, green, blue.
 inline const QColor kInputBackground(255, 192, 255);       // pink
+inline const QColor kResultBackground(255, 255, 255);      // white
 inline const QColor kTotalBackground(128, 255, 128);       // green
 inline const QColor kCumulativeBackground(255, 255, 128);  // yellow
+inline const QColor kFieldText(0, 0, 0);                   // black
 inline const QColor kRepaymentText(255, 0, 0);             // red
 inline const QColor kFeeText(128, 128, 255);               // light blue
 inline const QColor kFocusedButton(192, 255, 192);         // light green
@@ -76,7 +51,54 @@ inline const QColor kFocusedButtonText(0, 0, 0);           // black on the light
 // dark enough to read on white, green and yellow (contrast above 4.5:1).
 inline const QColor kStaleText(0x5f, 0x5f, 0x5f);
 
-QColor ResultBackground(int index);
-QColor ResultTextColour(int index);
+// The kinds of control, each with its own look and the source of its text.
+enum class ControlKind {
+  InputField,   // Text1(i): pink edit box; the text the user typed
+  ResultField,  // Lbl(i): bordered, right-aligned; the text the calculation wrote
+  Caption,      // Label1(i): bordered, centred; its caption from wording/captions
+  UnitCaption,  // Label2(i): as a caption
+  Note,         // Label3, Label4: no border, centred; a fixed text
+  Swatch,       // Label5: the pink legend swatch, bordered, no text
+  Line,         // Line1 to Line6: a horizontal separator line
+  Button,       // Comd: the Calculate button; a fixed text
+};
+
+// The fixed colours of a control, the same on any desktop palette.
+struct FixedColours {
+  QColor background;
+  QColor text;
+};
+
+// One control of the sheet.
+struct SheetControl {
+  ControlKind kind;
+  // The index in its control array (Text1, Lbl, Label1, Label2); the number
+  // of a line (Line3) or of a single label (Label3); none for the button.
+  int index;
+  // A line's place is its left end, its top and its length; its height is
+  // one pixel of the window.
+  TwipRect place;
+  FontStyle font = kFieldFont;
+  // None: the desktop's colours in the window, black on white on the page.
+  std::optional<FixedColours> colours = std::nullopt;
+  // The text of a note or of the button.
+  std::string_view fixed_text = {};
+  // Whether the printed page shows it; the page leaves out the button.
+  bool on_page = true;
+};
+
+// Every control of the window, in the order it is built and drawn.
+std::span<const SheetControl> SheetControls();
+
+// Its reference as object name: "Text1(5)", "Lbl(26)", "Label1(28)",
+// "Label2(3)", "Label3", "Line3", "Comd".
+QString ControlName(const SheetControl& control);
+
+// The text of a control that does not come from the plan sheet (captions,
+// notes, the button); empty for the fields, the swatch and the lines.
+std::string_view FixedText(const SheetControl& control);
+
+bool Bordered(ControlKind kind);
+Qt::Alignment TextAlignment(ControlKind kind);
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "text_conversion.h"
+#include "text_fit.h"
 #include "wording/captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
@@ -32,56 +33,82 @@ QFont PageFont(const FontStyle& style) {
 
 QRectF Rect(const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height); }
 
-// A bordered box with its text, as the window draws a field or caption.
-void Box(QPainter& painter, const TwipRect& place, const QString& text, Qt::Alignment alignment,
-         const QColor& background, const QColor& text_colour, bool bordered) {
-  const QRectF rect = Rect(place);
-  if (background.isValid()) painter.fillRect(rect, background);
-  if (bordered) {
-    painter.setPen(QPen(Qt::black, 15));
+// A box with its text, as the window draws a field or caption, the text
+// fitted as the window fits it.
+void Box(QPainter& painter, const SheetControl& control, const QString& text) {
+  const QRectF rect = Rect(control.place);
+  if (control.colours) painter.fillRect(rect, control.colours->background);
+  if (Bordered(control.kind) || control.kind == ControlKind::InputField) {
+    painter.setPen(QPen(Qt::black, kPenTwips));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
   }
-  painter.setPen(text_colour);
-  painter.drawText(rect.adjusted(kTextInsetTwips, 0, -kTextInsetTwips, 0),
-                   static_cast<int>(alignment | Qt::AlignVCenter), text);
+  if (text.isEmpty()) return;
+  const QFont font = PageFont(control.font);
+  const QRectF area = rect.adjusted(kTextInsetTwips, 0, -kTextInsetTwips, 0);
+  const Qt::Alignment alignment = TextAlignment(control.kind);
+  const FittedText fitted = FitText(text, font, area.width(), alignment, FontUnit{kTwipsPerPoint});
+  painter.setPen(control.colours ? control.colours->text : QColor(Qt::black));
+  DrawFitted(painter, area, fitted, alignment);
 }
 
-void PaintCaptions(QPainter& painter, std::span<const CaptionPlace> places,
-                   plan::CaptionArray array) {
-  for (const CaptionPlace& place : places) {
-    painter.setFont(PageFont(place.font));
-    Box(painter, place.place, ToQString(plan::CaptionText({array, place.index})), Qt::AlignHCenter,
-        QColor(), Qt::black, true);
-  }
+// The page in twips: the header, the sheet's laid-out area, the footer.
+QSizeF PageContent() {
+  return {static_cast<qreal>(kLaidOutArea.width),
+          static_cast<qreal>(kHeaderTwips + kLaidOutArea.height + kFooterTwips)};
 }
 
-void PaintSheet(QPainter& painter, const plan::PlanSheet& sheet) {
-  painter.setFont(PageFont(kFieldFont));
-  for (const IndexedPlace& place : InputFieldPlaces()) {
-    Box(painter, place.place, ToQString(sheet.InputText(place.index)), Qt::AlignRight,
-        kInputBackground, Qt::black, true);
+QPointF SheetOrigin() { return {0, static_cast<qreal>(kHeaderTwips)}; }
+
+// From the page's twips to the page, scaled to fit and centred.
+QTransform ContentTransform(const QRectF& page) {
+  const QSizeF content = PageContent();
+  const double scale = std::min(page.width() / content.width(), page.height() / content.height());
+  QTransform transform;
+  transform.translate(page.center().x(), page.center().y());
+  transform.scale(scale, scale);
+  transform.translate(-content.width() / 2, -content.height() / 2);
+  return transform;
+}
+
+QString PageText(const SheetControl& control, const plan::PlanSheet& sheet) {
+  switch (control.kind) {
+    case ControlKind::InputField:
+      return ToQString(sheet.InputText(control.index));
+    case ControlKind::ResultField:
+      return ToQString(sheet.ResultText(control.index));
+    case ControlKind::Caption:
+    case ControlKind::UnitCaption:
+    case ControlKind::Note:
+    case ControlKind::Swatch:
+    case ControlKind::Line:
+    case ControlKind::Button:
+      return ToQString(FixedText(control));
   }
-  for (const IndexedPlace& place : ResultFieldPlaces()) {
-    Box(painter, place.place, ToQString(sheet.ResultText(place.index)), Qt::AlignRight,
-        ResultBackground(place.index), ResultTextColour(place.index), true);
-  }
-  PaintCaptions(painter, CaptionPlaces(), plan::CaptionArray::Label1);
-  PaintCaptions(painter, UnitCaptionPlaces(), plan::CaptionArray::Label2);
-  painter.setFont(PageFont(kLegendNotePlace.font));
-  Box(painter, kLegendNotePlace.place, ToQString(plan::kLegendNote), Qt::AlignHCenter, QColor(),
-      Qt::black, false);
-  painter.setFont(PageFont(kHalvingNotePlace.font));
-  Box(painter, kHalvingNotePlace.place, ToQString(plan::kHalvingNote), Qt::AlignHCenter, QColor(),
-      Qt::black, false);
-  Box(painter, kLegendSwatch, QString(), Qt::AlignHCenter, kInputBackground, Qt::black, true);
-  painter.setPen(QPen(Qt::black, 15));
-  for (const LinePlace& line : LinePlaces()) {
-    painter.drawLine(QPointF(line.left, line.top), QPointF(line.right, line.top));
-  }
+  return {};
 }
 
 }  // namespace
+
+void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
+                const plan::PlanSheet& sheet) {
+  for (const SheetControl& control : controls) {
+    if (!control.on_page) continue;
+    if (control.kind == ControlKind::Line) {
+      painter.setPen(QPen(Qt::black, kPenTwips));
+      const TwipRect& line = control.place;
+      painter.drawLine(QPointF(line.left, line.top), QPointF(line.left + line.width, line.top));
+      continue;
+    }
+    Box(painter, control, PageText(control, sheet));
+  }
+}
+
+QTransform SheetTransform(const QRectF& page) {
+  QTransform sheet;
+  sheet.translate(SheetOrigin().x(), SheetOrigin().y());
+  return sheet * ContentTransform(page);
+}
 
 QPageLayout DefaultPlanPageLayout() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
@@ -90,13 +117,9 @@ QPageLayout DefaultPlanPageLayout() {
 
 void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
                    const PageDetails& details) {
-  // The page in twips: the header, the sheet's laid-out area, the footer.
-  const QSizeF content(kLaidOutArea.width, kHeaderTwips + kLaidOutArea.height + kFooterTwips);
-  const double scale = std::min(page.width() / content.width(), page.height() / content.height());
+  const QSizeF content = PageContent();
   painter.save();
-  painter.translate(page.center());
-  painter.scale(scale, scale);
-  painter.translate(-content.width() / 2, -content.height() / 2);
+  painter.setTransform(ContentTransform(page), true);
 
   const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
   painter.setFont(PageFont(header_font));
@@ -108,8 +131,8 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
                                              details.printed_on.day())));
 
   painter.save();
-  painter.translate(0, kHeaderTwips);
-  PaintSheet(painter, sheet);
+  painter.translate(SheetOrigin());
+  PaintSheet(painter, SheetControls(), sheet);
   painter.restore();
 
   painter.setFont(PageFont(kFieldFont));

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QPageLayout>
 #include <QString>
+#include <QTransform>
+#include <span>
 
 #include "calc/plan_sheet.h"
+#include "form_layout.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -16,6 +19,15 @@ struct PageDetails {
   QDate printed_on;
   bool plan_complete = false;  // the last calculation wrote the whole plan
 };
+
+// Draws the controls of a sheet description that the page shows, in twips
+// from the sheet's top left corner, with the plan sheet's texts.
+void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
+                const plan::PlanSheet& sheet);
+
+// Where PaintPlanPage draws the sheet on a page: from the sheet's twips to
+// the page's coordinates.
+QTransform SheetTransform(const QRectF& page);
 
 // A4 landscape with margins of 10 mm, the page the plan is printed on unless
 // the user picks another.

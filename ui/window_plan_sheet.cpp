@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "box_label.h"
+#include "input_field.h"
 #include "text_conversion.h"
 
 namespace ui {

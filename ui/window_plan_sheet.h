@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLineEdit>
 #include <array>
 
 #include "calc/plan_fields.h"
@@ -9,12 +8,13 @@
 namespace ui {
 
 class BoxLabel;
+class InputField;
 
 // The plan sheet over the window's controls: an input text is an edit box's
 // content, a result text a label's caption. The texts live nowhere else.
 class WindowPlanSheet final : public plan::PlanSheet {
  public:
-  using Inputs = std::array<QLineEdit*, plan::kLastInputField + 1>;    // null where no field
+  using Inputs = std::array<InputField*, plan::kLastInputField + 1>;   // null where no field
   using Results = std::array<BoxLabel*, plan::kResultFieldCount + 1>;  // Lbl(0) is null
 
   WindowPlanSheet(const Inputs& inputs, const Results& results);

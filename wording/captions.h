@@ -30,6 +30,69 @@ struct CaptionRef {
   friend bool operator==(const CaptionRef&, const CaptionRef&) = default;
 };
 
+// The caption labels Label1(i), by their index; indices missing here (16,
+// 42, 47 to 49) have no label.
+inline constexpr auto kLabel1Captions = std::to_array<std::pair<int, std::string_view>>({
+    {0, kPlanTitle},
+    // Building cost block
+    {11, "基本データ"},
+    {10, "建築費"},
+    {9, "付帯工事"},
+    {8, "諸経費"},
+    {2, "建築費総費用合計"},
+    // Unit rent block
+    {26, "1室家賃設定"},
+    {25, "家 　賃"},  // an ordinary and an ideographic space
+    {24, "共益費"},
+    {22, "駐車場"},
+    {17, "世帯数"},
+    // Income block
+    {7, "月額収入"},
+    {12, "年間収入"},
+    {6, "家賃収入"},
+    {5, "共益費"},
+    {4, "駐車場"},
+    {3, "収入合計②"},
+    // Fixed-asset tax and management block
+    {31, "固定資産税"},
+    {44, "土地（時価）"},
+    {43, "建物（６０％）"},
+    {45, "管理費（修繕費）"},
+    // Loan block
+    {1, "借入金"},
+    {13, "金利（元利均等）"},
+    {15, "返済期間"},
+    {14, "月返済額①"},
+    // Balance block
+    {21, "収支計画"},
+    {20, "月額収入額②"},
+    {19, "月額返済額①"},
+    {18, "月間収支合計"},
+    {46, "年間収支合計"},
+    // Repayment plan table: title, headings, and the years of its rows
+    {28, "ぬぴろ返済計画表"},
+    {23, "年数"},
+    {34, "年間家賃収入"},
+    {29, "年間返済額"},
+    {33, "固資税・土地"},
+    {50, "固資税・建物"},
+    {27, "管理費"},
+    {32, "年間実収入"},
+    {30, "年間収入金合計"},
+    {40, "1年目"},
+    {39, "3年目"},
+    {38, "5年目"},
+    {37, "10年目"},
+    {36, "20年目"},
+    {35, "30年目"},
+    // Footer
+    {41, "入力単位は万円です/礼金・敷金・都市計画税は入力できません"},
+});
+
+// Label2(0) to Label2(3), by their index.
+inline constexpr auto kLabel2Captions =
+    std::to_array<std::string_view>({"家賃", "％", "坪単価", "坪"});
+
 // The text of a caption label; empty for an index that has no label.
 std::string_view CaptionText(CaptionRef caption);
 

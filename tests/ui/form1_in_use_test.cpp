@@ -121,7 +121,8 @@ class Form1InUse : public QObject {
 
   // A twenty-digit building cost gives results wider than their fields:
   // each is either shown whole (closer letters or a smaller font, never
-  // below 8 pt) or shows its end after 「…」 with the whole text as tooltip.
+  // below 8 pt) or shows its end after 「…」 with the whole text as tooltip;
+  // a negative number keeps its sign in front.
   void longResultsAreNeverCutSilently() {
     testing::TypeWorkedExample(*window_);
     testing::Text1(*window_, 1)->setText("-99999999999999999999");
@@ -129,6 +130,7 @@ class Form1InUse : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     int fitted = 0;
     int cut = 0;
+    int signed_cut = 0;
     for (int i = 1; i <= 61; ++i) {
       auto* field = static_cast<BoxLabel*>(testing::Lbl(*window_, i));
       const BoxLabel::Fit fit = field->FitText();
@@ -141,8 +143,15 @@ class Form1InUse : public QObject {
         continue;
       }
       ++cut;
-      QVERIFY2(fit.shown.startsWith(QChar(0x2026)), qPrintable(fit.shown));
-      QVERIFY(field->text().endsWith(fit.shown.mid(1)));
+      // The end after 「…」, behind the sign of a negative number.
+      const qsizetype mark = fit.shown.indexOf(QChar(0x2026));
+      QVERIFY2(mark == 0 || (mark == 1 && fit.shown.front() == '-'), qPrintable(fit.shown));
+      QVERIFY(field->text().startsWith(fit.shown.left(mark)));
+      QVERIFY(field->text().endsWith(fit.shown.mid(mark + 1)));
+      if (field->text().startsWith('-')) {
+        QVERIFY2(fit.shown.startsWith('-'), qPrintable(fit.shown));
+        ++signed_cut;
+      }
       QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
                field->text());
       QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
@@ -152,6 +161,7 @@ class Form1InUse : public QObject {
     }
     QVERIFY(fitted > 0);
     QVERIFY(cut > 0);
+    QVERIFY(signed_cut > 0);
     // A field that fits as it is has no tooltip.
     auto* small = testing::Lbl(*window_, 10);
     QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), small->mapToGlobal(QPoint(5, 5)));

@@ -4,12 +4,15 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "tiny_file_system.h"
+#include "ui/form_layout.h"
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
 #include "worked_example.h"
@@ -38,6 +41,83 @@ plan::MemoryPlanSheet WorkedExample() {
 }
 
 const QDate kPrintDate(2026, 12, 20);
+
+// The resolution the page is rendered at to look at its pixels: a pixel is
+// about six twips of the sheet.
+constexpr int kRenderDpi = 300;
+// A box's margin beside its border, in twips from the edge: past the
+// border's pen (and its smoothed edge), short of the text, 45 in.
+constexpr int kMarginFrom = 15;
+constexpr int kMarginTo = 30;
+
+// Where a control of the sheet stands on the PDF's page, in points.
+QRectF PlaceOnPage(const SheetControl& control) {
+  const QRectF paint = DefaultPlanPageLayout().paintRect(QPageLayout::Point);
+  const QRectF place(control.place.left, control.place.top, control.place.width,
+                     control.place.height);
+  return SheetTransform(QRectF(QPointF(0, 0), paint.size()))
+      .mapRect(place)
+      .translated(paint.topLeft());
+}
+
+// The whole pixels inside a place on the page rendered at kRenderDpi.
+QRect PixelsOf(const QRectF& points) {
+  const double scale = kRenderDpi / 72.0;
+  const QRectF pixels(points.topLeft() * scale, points.size() * scale);
+  return QRect(
+      QPoint(static_cast<int>(std::ceil(pixels.left())), static_cast<int>(std::ceil(pixels.top()))),
+      QPoint(static_cast<int>(std::floor(pixels.right())) - 1,
+             static_cast<int>(std::floor(pixels.bottom())) - 1));
+}
+
+// A control's box made smaller by twips on each side.
+SheetControl Inset(SheetControl control, int twips) {
+  control.place = {control.place.left + twips, control.place.top + twips,
+                   control.place.width - 2 * twips, control.place.height - 2 * twips};
+  return control;
+}
+
+// Whether the ink inside a field's box lies between its margins and
+// within the text layer's box of its text: a text running past its box
+// leaves ink in a margin, one drawn elsewhere than its words ink outside
+// their box.
+bool InkSpans(const QImage& page, const SheetControl& control, const QRect& text) {
+  const QColor paper = control.colours ? control.colours->background : QColor(Qt::white);
+  const QRect inner = PixelsOf(PlaceOnPage(Inset(control, kMarginFrom)));
+  const QRect text_area = PixelsOf(PlaceOnPage(Inset(control, kMarginTo)));
+  int left = inner.right() + 1;
+  int right = inner.left() - 1;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      if (page.pixelColor(x, y) == paper) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (text.isEmpty()) return right < left;  // no text, no ink
+  constexpr int kSmoothing = 2;             // the smoothed edge of a letter
+  return left <= right && left >= text_area.left() && right <= text_area.right() &&
+         left >= text.left() - kSmoothing && right <= text.right() + kSmoothing;
+}
+
+// A word of the PDF's text layer with its box, in points.
+struct PageWord {
+  QString text;
+  QRectF box;
+};
+
+QList<PageWord> WordsOf(const QString& bbox_html) {
+  static const QRegularExpression word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+      "([^<]*)</word>");
+  QList<PageWord> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(bbox_html)) {
+    const QPointF top_left(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottom_right(m.captured(3).toDouble(), m.captured(4).toDouble());
+    words.push_back({m.captured(5), QRectF(top_left, bottom_right)});
+  }
+  return words;
+}
 
 class PlanPage : public QObject {
   Q_OBJECT
@@ -91,6 +171,52 @@ class PlanPage : public QObject {
     QVERIFY(Contains(page, QColor(255, 192, 255)));
     QVERIFY(Contains(page, QColor(128, 255, 128)));
     QVERIFY(Contains(page, QColor(255, 255, 128)));
+  }
+
+  // A twenty-digit negative building cost: every number on the page is
+  // shown whole or as its end after 「…」, never losing its minus sign; the
+  // page rendered by poppler shows its ink where the text layer says, and
+  // inside its box.
+  void longNegativeNumbersKeepTheirSignAndTheirBox() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    sheet.SetInputText(1, "-99999999999999999999");
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("long.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, true}), QString());
+    const QList<PageWord> words = WordsOf(Run("pdftotext", {"-bbox", path, "-"}));
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-png", "-singlefile", path,
+                              folder_.filePath("long")}),
+             QString());
+    const QImage page(folder_.filePath("long.png"));
+    QVERIFY(!page.isNull());
+
+    int cut = 0;
+    for (const SheetControl& control : SheetControls()) {
+      const bool input = control.kind == ControlKind::InputField;
+      if (!input && control.kind != ControlKind::ResultField) continue;
+      const QString whole =
+          ToQString(input ? sheet.InputText(control.index) : sheet.ResultText(control.index));
+      const QRectF box = PlaceOnPage(control);
+      QString shown;
+      QRectF text_box;
+      for (const PageWord& word : words) {
+        if (!box.contains(word.box.center())) continue;
+        QVERIFY2(box.contains(word.box), qPrintable(ControlName(control) + ": " + word.text));
+        shown += word.text;
+        text_box |= word.box;
+      }
+      const QString name = ControlName(control) + " shows " + shown + " for " + whole;
+      QVERIFY2(InkSpans(page, control, PixelsOf(text_box)), qPrintable(name));
+      if (shown == whole) continue;
+      ++cut;
+      const qsizetype mark = shown.indexOf(QChar(0x2026));
+      QVERIFY2(mark == 0 || (mark == 1 && shown.front() == '-'), qPrintable(name));
+      QVERIFY2(whole.startsWith(shown.left(mark)), qPrintable(name));
+      QVERIFY2(whole.endsWith(shown.mid(mark + 1)), qPrintable(name));
+      QVERIFY2(!whole.startsWith('-') || shown.startsWith('-'), qPrintable(name));
+    }
+    QVERIFY(cut > 0);
   }
 
   void incompletePlanIsMarked() {

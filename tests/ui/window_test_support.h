@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,7 +10,6 @@
 #include "ui/form1.h"
 
 class QFrame;
-class QLineEdit;
 
 namespace ui {
 class CalculateButton;

@@ -1,0 +1,72 @@
+#include "sheet_widgets.h"
+
+#include "box_label.h"
+#include "calculate_button.h"
+#include "input_field.h"
+#include "japanese_fonts.h"
+#include "separator_line.h"
+#include "text_conversion.h"
+#include "wording/captions.h"
+
+namespace ui {
+namespace {
+
+QString Caption(plan::FieldRef field) { return ToQString(plan::FieldCaption(field)); }
+
+BoxLabel* MakeBox(const SheetControl& control, QWidget& area) {
+  auto* box = new BoxLabel(Bordered(control.kind), TextAlignment(control.kind), &area);
+  box->setText(ToQString(FixedText(control)));
+  if (control.colours) box->SetColours(control.colours->background, control.colours->text);
+  return box;
+}
+
+QWidget* Build(const SheetControl& control, QWidget& area, SheetWidgets& built) {
+  switch (control.kind) {
+    case ControlKind::InputField: {
+      auto* field = new InputField(&area);
+      field->setAccessibleName(Caption({plan::FieldArray::Text1, control.index}));
+      built.inputs.at(static_cast<std::size_t>(control.index)) = field;
+      return field;
+    }
+    case ControlKind::ResultField: {
+      BoxLabel* field = MakeBox(control, area);
+      field->setAccessibleDescription(Caption({plan::FieldArray::Lbl, control.index}));
+      built.results.at(static_cast<std::size_t>(control.index)) = field;
+      return field;
+    }
+    case ControlKind::Caption:
+    case ControlKind::UnitCaption:
+    case ControlKind::Note:
+      return MakeBox(control, area);
+    case ControlKind::Swatch: {
+      BoxLabel* swatch = MakeBox(control, area);
+      // The swatch shows what the note beside it says: pink is to be filled in.
+      swatch->setAccessibleName(ToQString(plan::kLegendNote));
+      return swatch;
+    }
+    case ControlKind::Line:
+      return new SeparatorLine(&area);
+    case ControlKind::Button:
+      built.button = new CalculateButton(ToQString(FixedText(control)), &area);
+      return built.button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SheetWidgets BuildSheetWidgets(std::span<const SheetControl> controls, QWidget& area) {
+  SheetWidgets built;
+  for (const SheetControl& control : controls) {
+    QWidget* widget = Build(control, area, built);
+    widget->setObjectName(ControlName(control));
+    widget->setGeometry(ToPixels(control.place));
+    // The laid-out area's font is the fields' font; only other fonts are set.
+    if (control.font != kFieldFont) {
+      widget->setFont(JapaneseFont(control.font));
+    }
+  }
+  return built;
+}
+
+}  // namespace ui
