@@ -45,36 +45,49 @@ struct PlacedCell {
   CellStyle style;
 };
 
+// The controls the printed page shows, but the lines (borders of the gaps
+// between cells, below), as cells.
 std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet) {
   std::vector<PlacedCell> cells;
-  for (const IndexedPlace& place : InputFieldPlaces()) {
-    cells.push_back({place.place,
-                     InputCell(sheet.InputText(place.index)),
-                     {kFieldFont, kInputBackground, Qt::black, true, true}});
-  }
-  for (const IndexedPlace& place : ResultFieldPlaces()) {
-    cells.push_back(
-        {place.place,
-         ResultCell(sheet.ResultText(place.index)),
-         {kFieldFont, ResultBackground(place.index), ResultTextColour(place.index), true, true}});
-  }
-  const auto captions = [&cells](std::span<const CaptionPlace> places, plan::CaptionArray array) {
-    for (const CaptionPlace& place : places) {
-      cells.push_back({place.place,
-                       TextCell(plan::CaptionText({array, place.index})),
-                       {place.font, QColor(), Qt::black, false, true}});
+  for (const SheetControl& control : SheetControls()) {
+    if (!control.on_page) continue;
+    SpreadsheetCell cell;
+    switch (control.kind) {
+      case ControlKind::InputField:
+        cell = InputCell(sheet.InputText(control.index));
+        break;
+      case ControlKind::ResultField:
+        cell = ResultCell(sheet.ResultText(control.index));
+        break;
+      case ControlKind::Caption:
+      case ControlKind::UnitCaption:
+      case ControlKind::Note:
+      case ControlKind::Button:
+        cell = TextCell(FixedText(control));
+        break;
+      case ControlKind::Swatch:
+        break;
+      case ControlKind::Line:
+        continue;
     }
-  };
-  captions(CaptionPlaces(), plan::CaptionArray::Label1);
-  captions(UnitCaptionPlaces(), plan::CaptionArray::Label2);
-  cells.push_back({kLegendNotePlace.place,
-                   TextCell(plan::kLegendNote),
-                   {kLegendNotePlace.font, QColor(), Qt::black, false, false}});
-  cells.push_back({kHalvingNotePlace.place,
-                   TextCell(plan::kHalvingNote),
-                   {kHalvingNotePlace.font, QColor(), Qt::black, false, false}});
-  cells.push_back({kLegendSwatch, {}, {kFieldFont, kInputBackground, Qt::black, false, true}});
+    const bool bordered = Bordered(control.kind) || control.kind == ControlKind::InputField;
+    const bool right_aligned = (TextAlignment(control.kind) & Qt::AlignRight) != 0;
+    cells.push_back(
+        {control.place,
+         cell,
+         {control.font, control.colours ? control.colours->background : QColor(),
+          control.colours ? control.colours->text : QColor(Qt::black), right_aligned, bordered}});
+  }
   return cells;
+}
+
+// The separator lines of the sheet.
+std::vector<SheetControl> SheetLines() {
+  std::vector<SheetControl> lines;
+  for (const SheetControl& control : SheetControls()) {
+    if (control.kind == ControlKind::Line && control.on_page) lines.push_back(control);
+  }
+  return lines;
 }
 
 // The grid the controls stand on: a column boundary at every left and right
@@ -83,7 +96,7 @@ std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet) {
 // gaps between controls become narrow columns and rows, as on the screen.
 class Grid {
  public:
-  Grid(std::span<const PlacedCell> cells, std::span<const LinePlace> lines) {
+  Grid(std::span<const PlacedCell> cells, std::span<const SheetControl> lines) {
     columns_ = {kLaidOutArea.left, kLaidOutArea.left + kLaidOutArea.width};
     rows_ = {kLaidOutArea.top, kLaidOutArea.top + kLaidOutArea.height};
     for (const PlacedCell& cell : cells) {
@@ -92,7 +105,7 @@ class Grid {
       rows_.push_back(cell.place.top);
       rows_.push_back(cell.place.top + cell.place.height);
     }
-    for (const LinePlace& line : lines) rows_.push_back(line.top);
+    for (const SheetControl& line : lines) rows_.push_back(line.place.top);
     for (std::vector<int>* edges : {&columns_, &rows_}) {
       std::sort(edges->begin(), edges->end());
       edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
@@ -255,7 +268,8 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
   lxw_worksheet* worksheet = workbook.AddSheet(plan::kPlanSheetName);
   if (worksheet == nullptr) return;
   const std::vector<PlacedCell> cells = SheetCells(sheet);
-  const Grid grid(cells, LinePlaces());
+  const std::vector<SheetControl> lines = SheetLines();
+  const Grid grid(cells, lines);
   constexpr int kFirstGridRow = 1;  // below the header
 
   for (int column = 0; column < grid.ColumnCount(); ++column) {
@@ -290,12 +304,14 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
                                    placed.cell.kind != SpreadsheetCell::Kind::Blank));
   }
   // A separator line is the top border of the gap cells it runs over.
-  CellStyle line{kFieldFont, QColor(), Qt::black, false, false, true};
-  for (const LinePlace& place : LinePlaces()) {
+  const CellStyle line_style{kFieldFont, QColor(), Qt::black, false, false, true};
+  for (const SheetControl& line : lines) {
+    const TwipRect& place = line.place;
     const int row = grid.Row(place.top);
-    for (int column = grid.Column(place.left); column < grid.Column(place.right); ++column) {
+    for (int column = grid.Column(place.left); column < grid.Column(place.left + place.width);
+         ++column) {
       workbook.Write(worksheet, kFirstGridRow + row, column, kFirstGridRow + row, column, {},
-                     workbook.Format(line, "", false));
+                     workbook.Format(line_style, "", false));
     }
   }
 

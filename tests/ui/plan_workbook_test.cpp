@@ -127,19 +127,24 @@ QString Shown(const std::vector<QStringList>& rows, const Cell& cell) {
 struct PlacedField {
   TwipRect place;
   std::optional<plan::FieldRef> field;
+  FixedColours colours;
 };
 
 // The filled boxes of the window in reading order, top to bottom and left
 // to right; the grid of the worksheet keeps that order.
 std::vector<PlacedField> FilledBoxesInReadingOrder() {
   std::vector<PlacedField> boxes;
-  for (const IndexedPlace& place : InputFieldPlaces()) {
-    boxes.push_back({place.place, plan::FieldRef{plan::FieldArray::Text1, place.index}});
+  for (const SheetControl& control : SheetControls()) {
+    if (control.kind == ControlKind::InputField) {
+      boxes.push_back({control.place, plan::FieldRef{plan::FieldArray::Text1, control.index},
+                       *control.colours});
+    } else if (control.kind == ControlKind::ResultField) {
+      boxes.push_back(
+          {control.place, plan::FieldRef{plan::FieldArray::Lbl, control.index}, *control.colours});
+    } else if (control.kind == ControlKind::Swatch) {
+      boxes.push_back({control.place, std::nullopt, *control.colours});
+    }
   }
-  for (const IndexedPlace& place : ResultFieldPlaces()) {
-    boxes.push_back({place.place, plan::FieldRef{plan::FieldArray::Lbl, place.index}});
-  }
-  boxes.push_back({kLegendSwatch, std::nullopt});
   std::sort(boxes.begin(), boxes.end(), [](const PlacedField& a, const PlacedField& b) {
     return std::pair(a.place.top, a.place.left) < std::pair(b.place.top, b.place.left);
   });
@@ -206,9 +211,8 @@ class PlanWorkbookTest : public QObject {
       QVERIFY2(cell.comment.isEmpty(), qPrintable(name));
       QCOMPARE(cell.value.toDouble(), text.toDouble());
       QCOMPARE(Shown(shown[0], cell), text);
-      const bool input = field.array == plan::FieldArray::Text1;
-      QCOMPARE(cell.fill, Hex(input ? kInputBackground : ResultBackground(field.index)));
-      QCOMPARE(cell.font, Hex(input ? QColor(Qt::black) : ResultTextColour(field.index)));
+      QCOMPARE(cell.fill, Hex(boxes[i].colours.background));
+      QCOMPARE(cell.font, Hex(boxes[i].colours.text));
     }
     // The forms of the worked example: a pattern text keeps its point, a
     // general text its digits.
