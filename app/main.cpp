@@ -11,6 +11,7 @@
 #include "project_identity.h"
 #include "qt_start.h"
 #include "ui/start_plan_window.h"
+#include "wording/input_output_reason.h"
 #include "wording/window_program_text.h"
 
 namespace {
@@ -23,8 +24,7 @@ int Print(std::string_view text) {
   plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return 0;
-  std::fputs(("apartment-plan: 標準出力に書き込めませんでした（" + out.reason() + "）。\n").c_str(),
-             stderr);
+  std::fputs(("apartment-plan: " + plan::OutputFailedMessage(out.reason()) + "\n").c_str(), stderr);
   return kExitOutput;
 }
 

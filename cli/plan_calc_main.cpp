@@ -23,6 +23,7 @@
 #include "plan_io/line_escape.h"
 #include "project_identity.h"
 #include "wording/failure_message.h"
+#include "wording/input_output_reason.h"
 #include "wording/plan_calc_text.h"
 #include "wording/read_failure.h"
 

@@ -47,4 +47,8 @@ std::string InputOutputReason(int error) {
   }
 }
 
+std::string OutputFailedMessage(std::string_view reason) {
+  return FillTemplate("標準出力に書き込めませんでした（{1}）。", {reason});
+}
+
 }  // namespace plan

@@ -16,4 +16,7 @@ inline constexpr std::string_view kOpenOnlyForReading =
 inline constexpr std::string_view kOpenOnlyForWriting =
     "書き込み専用で開かれていて、読み込めません";
 
+// 「標準出力に書き込めませんでした（空き容量がありません）。」, for both programs.
+std::string OutputFailedMessage(std::string_view reason);
+
 }  // namespace plan

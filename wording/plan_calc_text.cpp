@@ -72,8 +72,4 @@ std::string NotAloneMessage(std::string_view option) {
   return FillTemplate("「{1}」はほかの引数と一緒には使えません", {option});
 }
 
-std::string OutputFailedMessage(std::string_view reason) {
-  return FillTemplate("標準出力に書き込めませんでした（{1}）。", {reason});
-}
-
 }  // namespace plan

@@ -18,9 +18,6 @@ std::string ExtraArgumentMessage(std::string_view argument);
 std::string NotAloneMessage(std::string_view option);  // --help with more
 inline constexpr std::string_view kTryPlanCalcHelp = "使い方は plan-calc --help で表示します。";
 
-// 「標準出力に書き込めませんでした（空き容量がありません）。」
-std::string OutputFailedMessage(std::string_view reason);
-
 // Said when memory runs out, at any point; written without allocating.
 inline constexpr std::string_view kPlanCalcOutOfMemory =
     "plan-calc: メモリが足りないため、計画表を作れませんでした。\n";
