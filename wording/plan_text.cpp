@@ -49,34 +49,82 @@ constexpr std::string_view kAmountUnitLine = "（金額の単位：万円）";
 
 std::string_view Label1(int index) { return CaptionText({CaptionArray::Label1, index}); }
 
-// A spreadsheet takes a cell that begins with one of these as a formula.
-bool StartsAFormula(std::string_view cell) {
-  return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+// What a spreadsheet skips, or what shows nothing, before a cell's text:
+// blanks of every width, line breaks, controls, zero-width characters.
+bool IsLeadingBlank(char32_t c) {
+  return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x1680 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
 }
 
-// A cell's text on one line: control characters (tabs and line breaks
-// among them) become spaces, bytes that are no UTF-8 become U+FFFD.
+// A spreadsheet takes a cell whose text, once trimmed, begins with one of
+// these as a formula; some take the full-width forms too.
+bool IsFormulaSign(char32_t c) {
+  return c == U'=' || c == U'+' || c == U'-' || c == U'@' || c == U'\uFF1D' || c == U'\uFF0B' ||
+         c == U'\uFF0D' || c == U'\uFF20';
+}
+
+// The first character after the leading blanks; 0 for none.
+char32_t FirstShown(std::string_view cell) {
+  for (std::size_t pos = 0; pos < cell.size();) {
+    const Decoded decoded = DecodeUtf8(cell, pos);
+    if (!IsLeadingBlank(decoded.code_point)) return decoded.code_point;
+    pos += decoded.size;
+  }
+  return 0;
+}
+
+// A cell a spreadsheet would take as a formula. A number text with an ASCII
+// sign ("-5", "+3", "-.") stays a number; a full-width sign is no sign of a
+// number to a spreadsheet, so 「＋４」 is guarded like 「＝４」.
+bool TakenAsAFormula(std::string_view cell) {
+  const char32_t first = FirstShown(cell);
+  if (!IsFormulaSign(first)) return false;
+  return first > 0x7F || !ParseResultNumber(cell).ok();
+}
+
+// Characters that would end a row for some reader: the controls (tabs and
+// line breaks, and the C1 controls with NEL among them) and the line and
+// paragraph separators.
+bool BreaksARow(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// One cell, written so that a spreadsheet pasting the text (or a reader of
+// tab-separated text that honours quotes) reads it back as it was:
+// - every character that breaks a row becomes a space, bytes that are no
+//   UTF-8 become U+FFFD;
+// - a text that is no number but would start a formula, after any leading
+//   blanks ("=HYPERLINK(…)", " =1+1", 「＝2」), gets the apostrophe that
+//   makes it plain text; number texts such as "-5" or "-." stay as they are;
+// - a cell with a double quote is put between quotes, each quote inside
+//   doubled, so that no quote can open a cell that swallows the rows after.
 void AppendCell(std::string& text, std::string_view cell) {
+  std::string written;
+  if (TakenAsAFormula(cell)) written.push_back('\'');
+  bool quoted = false;
   for (std::size_t pos = 0; pos < cell.size();) {
     const Decoded decoded = DecodeUtf8(cell, pos);
     const char32_t c = decoded.code_point;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-      text.push_back(' ');
+    if (BreaksARow(c)) {
+      written.push_back(' ');
     } else if (c == U'\uFFFD') {
-      text.append("\xEF\xBF\xBD");
+      written.append("\xEF\xBF\xBD");
+    } else if (c == U'"') {
+      written.append("\"\"");
+      quoted = true;
     } else {
-      text.append(cell.substr(pos, decoded.size));
+      written.append(cell.substr(pos, decoded.size));
     }
     pos += decoded.size;
   }
-}
-
-// A field's text as a cell: a text that is no number and would start a
-// formula ("=HYPERLINK(…)") gets the apostrophe that makes it plain text;
-// number texts such as "-5" or "-." stay as they are.
-void AppendFieldCell(std::string& text, std::string_view cell) {
-  if (StartsAFormula(cell) && !ParseResultNumber(cell).ok()) text.push_back('\'');
-  AppendCell(text, cell);
+  if (quoted) {
+    text.push_back('"');
+    text.append(written);
+    text.push_back('"');
+  } else {
+    text.append(written);
+  }
 }
 
 void AppendSummaryBlock(std::string& text, const PlanSheet& sheet, const SummaryBlock& block) {
@@ -87,7 +135,7 @@ void AppendSummaryBlock(std::string& text, const PlanSheet& sheet, const Summary
   for (const FieldRef field : block.fields) {
     AppendCell(text, FieldCaption(field));
     text.push_back('\t');
-    AppendFieldCell(text, FieldText(sheet, field));
+    AppendCell(text, FieldText(sheet, field));
     text.push_back('\n');
   }
   text.push_back('\n');
@@ -104,7 +152,7 @@ void AppendIncome(std::string& text, const PlanSheet& sheet) {
     for (const int field :
          {kMonthlyIncomeFields[row], kMonthlyIncomeFields[row] + kAnnualIncomeOffset}) {
       text.push_back('\t');
-      AppendFieldCell(text, sheet.ResultText(field));
+      AppendCell(text, sheet.ResultText(field));
     }
     text.push_back('\n');
   }
@@ -124,7 +172,7 @@ void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
     text.append(RowCaption(row));
     for (const int first_field : kPlanColumnFirstFields) {
       text.push_back('\t');
-      AppendFieldCell(text, sheet.ResultText(first_field + row));
+      AppendCell(text, sheet.ResultText(first_field + row));
     }
     text.push_back('\n');
   }
@@ -135,9 +183,7 @@ void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason) {
   std::string text;
   if (!failure_reason.empty()) {
-    text.append(kFailureHeadline);
-    text.append("：");
-    AppendCell(text, failure_reason);
+    AppendCell(text, std::string(kFailureHeadline) + "：" + std::string(failure_reason));
     text.push_back('\n');
   }
   text.append(kPlanTitle);

@@ -14,9 +14,12 @@ namespace plan {
 // month and year, and last the repayment plan table with its headings.
 // A plan whose calculation failed starts with 「計算できませんでした：」 and
 // the reason, so that its stale fields are never taken for a plan.
-// Tabs and line breaks inside a text become spaces, so that they cannot
-// break the rows, and a text that is no number but would start a
-// spreadsheet formula is written with a leading apostrophe.
+// Each cell is written as spreadsheets read pasted text: tabs, line breaks,
+// the other control characters and the line and paragraph separators
+// inside a text become spaces, so that they cannot break the rows; a text
+// that is no number but would start a formula once its leading blanks are
+// trimmed (ASCII or full-width = + - @) gets a leading apostrophe; a cell
+// with a double quote stands between quotes, each quote in it doubled.
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {});
 
 }  // namespace plan

@@ -54,6 +54,17 @@ void CheckCopiedPlan(const plan::PlanSheet& sheet) {
       const bool formula =
           !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
       Require(!formula || plan::ParseResultNumber(cell).ok(), "a cell starts a formula");
+      // A quote only in a cell between quotes, doubled inside it.
+      if (cell.find('"') != std::string_view::npos) {
+        const bool enclosed = cell.size() >= 2 && cell.front() == '"' && cell.back() == '"';
+        std::string_view inside = enclosed ? cell.substr(1, cell.size() - 2) : cell;
+        bool doubled = enclosed;
+        for (std::size_t at = inside.find('"'); doubled && at != std::string_view::npos;
+             at = inside.find('"', at + 2)) {
+          doubled = at + 1 < inside.size() && inside[at + 1] == '"';
+        }
+        Require(doubled, "a quote that a spreadsheet would take as the start of a cell");
+      }
       cell_start = cell_end + 1;
     }
     start = end + 1;

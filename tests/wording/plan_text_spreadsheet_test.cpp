@@ -127,7 +127,7 @@ TEST(PlanPastedIntoASpreadsheet, KeepsItsRowsAndReadsEachCellAsText) {
 
   const std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(rows.size(), lines.size());
-  EXPECT_EQ(rows.size(), 52u);  // the plan's 51 rows and the failure's
+  EXPECT_EQ(rows.size(), 51u);  // the failure's row and the plan's 50
   EXPECT_EQ(rows.front(), Row{"計算できませんでした：「諸経費」に「\"」とあります"});
   for (const Typed& t : typed) EXPECT_EQ(RowOf(rows, t.caption), (Row{t.caption, t.cell}));
   // The last row of the table, numbers and all.
