@@ -1,6 +1,9 @@
 // Thirteen arbitrary field texts through the whole plan: no crash, no hang,
 // no "inf" or "nan" written; either every result field is written, or the
 // run stops at one step, names it, and leaves every later field untouched.
+// The indicators of whatever the sheet holds are a figure or a dash; a plan
+// that completes also gets its stress table, every cell a figure or a dash
+// with its reason.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,7 +15,10 @@
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
+#include "calc/plan_indicators.h"
+#include "calc/stress_table.h"
 #include "wording/failure_message.h"
+#include "wording/indicator_captions.h"
 #include "write_order.h"
 
 namespace {
@@ -38,6 +44,30 @@ void Require(bool condition, const char* what) {
   if (condition) return;
   std::fprintf(stderr, "%s\n", what);
   std::abort();
+}
+
+// A figure as the indicators and the stress table write it: digits with a
+// point or a minus sign, a "%" at the end of a percentage; or the dash.
+bool IsFigure(std::string_view text) {
+  if (text == plan::kNoValueText) return true;
+  if (text.ends_with('%')) text.remove_suffix(1);
+  return !text.empty() && text.find_first_not_of("-0123456789.") == std::string_view::npos;
+}
+
+void CheckIndicatorsAndStressTable(const plan::PlanSheet& sheet, bool completed) {
+  for (const plan::Indicator indicator : plan::kIndicators) {
+    Require(IsFigure(plan::IndicatorText(sheet, indicator)), "an indicator is not a figure");
+  }
+  if (!completed) return;
+  for (const plan::StressCell& cell : plan::CalculateStressTable(sheet)) {
+    Require(IsFigure(cell.text), "a stress cell is not a figure");
+    Require((cell.text == plan::kNoValueText) == cell.failure.has_value(),
+            "a stress cell's dash and failure disagree");
+    Require(cell.failure.has_value() == (cell.failed_sheet != nullptr),
+            "a failed stress cell keeps no sheet");
+    Require(plan::StressCellExplanation(cell).find('\n') == std::string::npos,
+            "a stress cell's reason breaks its line");
+  }
 }
 
 // Lbl(11) copies the building cost as typed; every other result is a number.
@@ -82,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         plan::FailureLocation(*failure) + plan::FailureReason(*failure, sheet);
     Require(message.find('\n') == std::string::npos, "the failure message breaks its line");
   }
+  CheckIndicatorsAndStressTable(sheet, !failure);
   return 0;
 }
