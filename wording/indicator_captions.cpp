@@ -1,22 +1,9 @@
 #include "indicator_captions.h"
 
 #include "failure_message.h"
+#include "text_template.h"
 
 namespace plan {
-namespace {
-
-// The template with "{occupancy}" and "{rise}" filled in.
-std::string Filled(std::string_view sentence, int occupancy, int rate_rise) {
-  std::string text(sentence);
-  for (const auto& [placeholder, value] :
-       {std::pair<std::string_view, int>{"{occupancy}", occupancy}, {"{rise}", rate_rise}}) {
-    const std::size_t at = text.find(placeholder);
-    if (at != std::string::npos) text.replace(at, placeholder.size(), std::to_string(value));
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string_view IndicatorCaption(Indicator indicator) {
   switch (indicator) {
@@ -71,21 +58,24 @@ std::string_view IndicatorExplanation(Indicator indicator) {
 }
 
 std::string StressOccupancyCaption(int occupancy) {
-  return Filled("入居率 {occupancy}%", occupancy, 0);
+  return FillTemplate("入居率 {1}%", {std::to_string(occupancy)});
 }
 
-std::string StressRateRiseCaption(int rate_rise) { return Filled("金利 +{rise}%", 0, rate_rise); }
+std::string StressRateRiseCaption(int rate_rise) {
+  return FillTemplate("金利 +{1}%", {std::to_string(rate_rise)});
+}
 
 std::string StressCellExplanation(const StressCell& cell) {
+  const std::string occupancy = std::to_string(cell.occupancy);
+  const std::string rate_rise = std::to_string(cell.rate_rise);
   if (!cell.failure) {
-    return Filled(
-        "入居率 {occupancy}%・金利 +{rise}% のときの、4年目以降の年間実収入（万円）です。",
-        cell.occupancy, cell.rate_rise);
+    return FillTemplate("入居率 {1}%・金利 +{2}% のときの、4年目以降の年間実収入（万円）です。",
+                        {occupancy, rate_rise});
   }
-  const std::string headline = Filled("入居率 {occupancy}%・金利 +{rise}% の計画は計算できません。",
-                                      cell.occupancy, cell.rate_rise);
-  if (!cell.failed_sheet) return headline;
-  return headline + FailureReason(*cell.failure, *cell.failed_sheet);
+  const std::string reason =
+      cell.failed_sheet ? FailureReason(*cell.failure, *cell.failed_sheet) : std::string();
+  return FillTemplate("入居率 {1}%・金利 +{2}% の計画は計算できません。{3}",
+                      {occupancy, rate_rise, reason});
 }
 
 }  // namespace plan

@@ -47,15 +47,15 @@ TEST(IndicatorCaptions, ACellSaysWhatItShowsOrWhyItHasNoValue) {
 }
 
 // A plan that fails on what was typed fails so in every cell: the cell
-// gives the plan's own reason after its headline.
+// gives the plan's own reason after its headline, the typed text as it is.
 TEST(IndicatorCaptions, AnUnreadableInputIsTheReasonTheFailedPlanGives) {
-  MemoryPlanSheet sheet = testing::WorkedExampleSheet({{kUnits, "八"}});
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet({{kUnits, "八{1}"}});
   const std::vector<StressCell> cells = CalculateStressTable(sheet);
   const auto failure = CalculatePlan(sheet);
   ASSERT_TRUE(failure);
   EXPECT_EQ(StressCellExplanation(cells[15]),
             "入居率 70%・金利 +3% の計画は計算できません。" + FailureReason(*failure, sheet));
-  EXPECT_NE(FailureReason(*failure, sheet).find("「八」"), std::string::npos);
+  EXPECT_NE(FailureReason(*failure, sheet).find("「八{1}」"), std::string::npos);
 }
 
 }  // namespace
