@@ -25,7 +25,7 @@ class LengthLimit : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& text, int&) const override {
-    return text.size() <= InputField::kMaxLength ? Acceptable : Invalid;
+    return InputField::Characters(text) <= InputField::kMaxLength ? Acceptable : Invalid;
   }
 };
 
@@ -42,8 +42,16 @@ InputField::InputField(QWidget* parent) : QLineEdit(parent) {
   setPalette(colours);
 }
 
-bool InputField::Accepts(qsizetype inserted) const {
-  return text().size() - selectedText().size() + inserted <= kMaxLength;
+qsizetype InputField::Characters(const QString& text) {
+  qsizetype pairs = 0;
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) ++pairs;
+  }
+  return text.size() - pairs;
+}
+
+bool InputField::Accepts(const QString& inserted) const {
+  return Characters(text()) - Characters(selectedText()) + Characters(inserted) <= kMaxLength;
 }
 
 bool InputField::RefusesPaste(bool from_selection) {
@@ -52,9 +60,9 @@ bool InputField::RefusesPaste(bool from_selection) {
   // The middle button drops the selection before it pastes, so nothing of
   // the text is replaced; the keyboard and the menu replace the selection.
   const bool fits =
-      from_selection ? text().size() + pasted.size() <= kMaxLength : Accepts(pasted.size());
+      from_selection ? Characters(text()) + Characters(pasted) <= kMaxLength : Accepts(pasted);
   if (fits) return false;
-  emit InputRefused(pasted.size());
+  emit InputRefused(Characters(pasted));
   return true;
 }
 
@@ -62,16 +70,17 @@ void InputField::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     if (RefusesPaste(false)) return;
   } else if (const QString typed = event->text();
-             !typed.isEmpty() && typed.front().isPrint() && !Accepts(typed.size())) {
-    emit InputRefused(typed.size());
+             !typed.isEmpty() && (typed.front().isPrint() || typed.front().isHighSurrogate()) &&
+             !Accepts(typed)) {
+    emit InputRefused(Characters(typed));
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
 void InputField::inputMethodEvent(QInputMethodEvent* event) {
-  if (!Accepts(event->commitString().size())) {
-    emit InputRefused(event->commitString().size());
+  if (!Accepts(event->commitString())) {
+    emit InputRefused(Characters(event->commitString()));
     event->accept();
     return;
   }
@@ -88,9 +97,9 @@ void InputField::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void InputField::dropEvent(QDropEvent* event) {
-  const qsizetype dropped = event->mimeData()->text().size();
+  const QString dropped = event->mimeData()->text();
   if (!Accepts(dropped)) {
-    emit InputRefused(dropped);
+    emit InputRefused(Characters(dropped));
     event->ignore();
     return;
   }

@@ -19,13 +19,17 @@ class InputField : public QLineEdit {
   Q_OBJECT
 
  public:
+  // In characters: an emoji, two UTF-16 units in a QString, counts one.
   static constexpr qsizetype kMaxLength = plan::kFieldMaxLength;
+
+  // How many characters a text holds, an emoji one like a digit.
+  static qsizetype Characters(const QString& text);
 
   explicit InputField(QWidget* parent);
 
-  // Whether inserting text of this many characters in place of the
-  // selection keeps the field within kMaxLength.
-  bool Accepts(qsizetype inserted) const;
+  // Whether inserting the text in place of the selection keeps the field
+  // within kMaxLength.
+  bool Accepts(const QString& inserted) const;
 
  signals:
   // An insertion of `length` characters was refused.

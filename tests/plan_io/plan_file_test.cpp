@@ -107,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadProblem::kFieldTooLong, 2,
                 "ファイル「plan.txt」の 2 行目の「建築費」は 32,768 文字あり、欄に入る 32,767 "
                 "文字を超えています。"},
-        // A character beyond U+FFFF takes two of the window's characters.
+        // A character beyond U+FFFF counts as one, as the window counts it.
         BadFile{"FieldTooLongInPairs",
                 kHeader + "Text1(2)=" +
                     [] {
                       std::string emoji;
-                      for (std::size_t i = 0; i <= plan::kFieldMaxLength / 2; ++i) emoji += "😀";
+                      for (std::size_t i = 0; i <= plan::kFieldMaxLength; ++i) emoji += "😀";
                       return emoji;
                     }() +
                     "\n",

@@ -390,12 +390,24 @@ class Form1Behaviour : public QObject {
     QTest::addColumn<qsizetype>("pasted");
     QTest::addColumn<bool>("from_menu");
     QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("character");  // what is pasted, so many times
     QTest::newRow("one character too many")
-        << qsizetype{0} << InputField::kMaxLength + 1 << false << "32,768";
+        << qsizetype{0} << InputField::kMaxLength + 1 << false << "32,768"
+        << "7";
     QTest::newRow("ten million characters")
-        << qsizetype{0} << qsizetype{10000000} << false << "10,000,000";
-    QTest::newRow("onto a long text") << qsizetype{30000} << qsizetype{2768} << false << "2,768";
-    QTest::newRow("from the field's menu") << qsizetype{0} << qsizetype{40000} << true << "40,000";
+        << qsizetype{0} << qsizetype{10000000} << false << "10,000,000"
+        << "7";
+    QTest::newRow("onto a long text") << qsizetype{30000} << qsizetype{2768} << false << "2,768"
+                                      << "7";
+    QTest::newRow("from the field's menu") << qsizetype{0} << qsizetype{40000} << true << "40,000"
+                                           << "7";
+    // An emoji is one character to the user, and to the limit and the count.
+    QTest::newRow("emoji one too many")
+        << qsizetype{0} << InputField::kMaxLength + 1 << false << "32,768"
+        << "😀";
+    QTest::newRow("emoji onto a long text")
+        << qsizetype{20000} << qsizetype{12768} << false << "12,768"
+        << "😀";
   }
 
   void tooLongAPasteIsRefusedWhole() {
@@ -403,12 +415,13 @@ class Form1Behaviour : public QObject {
     QFETCH(qsizetype, pasted);
     QFETCH(bool, from_menu);
     QFETCH(QString, count);
+    QFETCH(QString, character);
     QLineEdit* field = testing::Text1(*window_, 5);
     const QString before = QString(kept, '1');
     field->setText(before);
     field->setFocus();
     field->end(false);
-    QApplication::clipboard()->setText(QString(pasted, '7'));
+    QApplication::clipboard()->setText(character.repeated(pasted));
     ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
     if (from_menu) {
@@ -441,6 +454,28 @@ class Form1Behaviour : public QObject {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QCOMPARE(QApplication::focusWidget(), field);
+  }
+
+  // 20,000 emoji are 20,000 characters, within the limit: taken whole.
+  void emojiCountAsOneCharacterEach() {
+    QLineEdit* field = testing::Text1(*window_, 5);
+    field->clear();
+    field->setFocus();
+    const QString emoji = QString("😀").repeated(20000);
+    QApplication::clipboard()->setText(emoji);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), emoji);
+    QCOMPARE(InputField::Characters(field->text()), qsizetype{20000});
+    // Up to the limit exactly, then one more is refused.
+    field->setText(QString("😀").repeated(InputField::kMaxLength - 1));
+    field->end(false);
+    QTest::keyClicks(field, "1");
+    QCOMPARE(InputField::Characters(field->text()), InputField::kMaxLength);
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::keyClicks(field, "2");
+    QVERIFY(shown.informative_text.contains("入力しようとした文字列は 1 文字"));
+    QCOMPARE(InputField::Characters(field->text()), InputField::kMaxLength);
   }
 
   void typingPastTheLimitIsRefused() {
