@@ -54,9 +54,10 @@ TEST(StressTable, ACellWhosePlanFailsHasNoValueAndKeepsTheFailure) {
     EXPECT_EQ(cell.failed_sheet->InputText(kInterestRate), "0");
     // The failed plan's sheet as a fresh run leaves it: what the run wrote,
     // and nothing from the cell before it where it stopped.
-    EXPECT_EQ(cell.failed_sheet->ResultText(kTotalBuildingCost), "5800");
+    EXPECT_EQ(cell.failed_sheet->ResultText(kTotalBuildingCost),
+              testing::WorkedExampleResult(kTotalBuildingCost));
+    const std::vector<int> not_written = ResultsNotWritten(*cell.failure);
     for (int field = 1; field <= kResultFieldCount; ++field) {
-      const std::vector<int> not_written = ResultsNotWritten(*cell.failure);
       const bool written = std::ranges::find(not_written, field) == not_written.end();
       EXPECT_EQ(cell.failed_sheet->ResultText(field).empty(), !written) << "Lbl(" << field << ")";
     }
