@@ -5,6 +5,7 @@
 
 #include "calc/number_text.h"
 #include "captions.h"
+#include "document_text.h"
 #include "failure_message.h"
 #include "utf8.h"
 
@@ -180,9 +181,14 @@ void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
 
 }  // namespace
 
-std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason) {
+std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason,
+                                   bool inputs_changed) {
   std::string text;
-  if (!failure_reason.empty()) {
+  if (inputs_changed) {
+    // The reason of a failure is of the inputs before the change.
+    text.append(kStalePlanMark);
+    text.push_back('\n');
+  } else if (!failure_reason.empty()) {
     AppendCell(text, std::string(kFailureHeadline) + "：" + std::string(failure_reason));
     text.push_back('\n');
   }

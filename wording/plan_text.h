@@ -13,13 +13,16 @@ namespace plan {
 // a caption and its text (inputs included), the income as a small table of
 // month and year, and last the repayment plan table with its headings.
 // A plan whose calculation failed starts with 「計算できませんでした：」 and
-// the reason, so that its stale fields are never taken for a plan.
+// the reason, and a plan whose inputs changed after its last calculation
+// with a line saying so (kStalePlanMark), so that its stale fields are never
+// taken for a plan.
 // Each cell is written as spreadsheets read pasted text: tabs, line breaks,
 // the other control characters and the line and paragraph separators
 // inside a text become spaces, so that they cannot break the rows; a text
 // that is no number but would start a formula once its leading blanks are
 // trimmed (ASCII or full-width = + - @) gets a leading apostrophe; a cell
 // with a double quote stands between quotes, each quote in it doubled.
-std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {});
+std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {},
+                                   bool inputs_changed = false);
 
 }  // namespace plan

@@ -1,0 +1,62 @@
+#include "wording/document_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "wording/help_text.h"
+
+namespace plan {
+namespace {
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+struct StemCase {
+  std::string plan_name;
+  std::string stem;
+};
+void PrintTo(const StemCase& c, std::ostream* os) { *os << c.plan_name; }
+
+class SuggestedStem : public ::testing::TestWithParam<StemCase> {};
+
+TEST_P(SuggestedStem, IsANameTheUserCanKeep) {
+  EXPECT_EQ(SuggestedFileStem(GetParam().plan_name, 2026, 1, 5), GetParam().stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SuggestedStem,
+    ::testing::Values(StemCase{"", "収支計画表_20260105"},
+                      StemCase{"駅前の土地", "駅前の土地_収支計画表_20260105"},
+                      // A path, controls and the marks that turn text around.
+                      StemCase{"../etc/passwd", ".._etc_passwd_収支計画表_20260105"},
+                      StemCase{"山田様\n\t案", "山田様__案_収支計画表_20260105"},
+                      StemCase{"abc\u202Efdp.exe", "abc_fdp.exe_収支計画表_20260105"},
+                      StemCase{"a:b*c?\"d<e>f|g\\h", "a_b_c__d_e_f_g_h_収支計画表_20260105"},
+                      // Nothing but dots and blanks is no name.
+                      StemCase{" . ", "収支計画表_20260105"}, StemCase{"..", "収支計画表_20260105"},
+                      // Cut at 60 characters, never inside one.
+                      StemCase{Repeated("土", 70), Repeated("土", 60) + "_収支計画表_20260105"}));
+
+TEST(DocumentTitle, NamesThePlanBeforeTheProgram) {
+  EXPECT_EQ(DocumentTitle(""), "ぬぴろアパート収支計画表");
+  EXPECT_EQ(DocumentTitle("駅前の土地"), "駅前の土地 — ぬぴろアパート収支計画表");
+}
+
+// The help names every input with its unit, by the sheet's captions.
+TEST(HelpText, GivesEachInputItsUnitAndEachBlockItsRule) {
+  const std::string help = HelpText();
+  for (const std::string_view expected :
+       {"「建築費」（単位：万円）", "「世帯数」（単位：世帯）", "「坪」（単位：坪）",
+        "「％」（単位：％）", "「金利（元利均等）」（単位：％）", "「返済期間」（単位：年）",
+        "「建築費総費用合計」 = 「建築費」 ＋ 「付帯工事」 ＋ 「諸経費」", "0.166 × 0.8 × 1.4％",
+        "年間収入金合計"}) {
+    EXPECT_NE(help.find(expected), std::string::npos) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace plan

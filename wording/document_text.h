@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plan {
+
+// The words of the plan as a document: the menus, the questions before a
+// plan is lost or handed over stale, the window title and the names offered
+// for its files.
+
+inline constexpr std::string_view kFileMenu = "ファイル";
+inline constexpr std::string_view kNewCommand = "新規";
+inline constexpr std::string_view kOpenCommand = "開く…";
+inline constexpr std::string_view kSaveCommand = "保存";
+inline constexpr std::string_view kSaveAsCommand = "名前を付けて保存…";
+inline constexpr std::string_view kPlanNameCommand = "物件名…";
+inline constexpr std::string_view kQuitCommand = "終了";
+inline constexpr std::string_view kEditMenu = "編集";
+inline constexpr std::string_view kHelpMenu = "ヘルプ";
+inline constexpr std::string_view kHelpCommand = "使い方";
+inline constexpr std::string_view kAboutCommand = "バージョン情報";
+
+// The plan's name: the property or the landowner, not part of the sheet.
+inline constexpr std::string_view kPlanNameTitle = "物件名";
+inline constexpr std::string_view kPlanNamePrompt =
+    "物件名（土地の所在地や地主のお名前など）を入力してください。\n"
+    "ウィンドウの題名、印刷、ファイル名に使われます。空欄にもできます。";
+
+// The plan files in the open and save dialogs: 「収支計画 (*.aplan)」.
+inline constexpr std::string_view kPlanFileKind = "収支計画";
+inline constexpr std::string_view kOpenTitle = "開く";
+inline constexpr std::string_view kSaveAsTitle = "名前を付けて保存";
+
+// Before edits would be lost (closing, 新規, 開く).
+inline constexpr std::string_view kSaveChangesQuestion = "変更を保存しますか？";
+inline constexpr std::string_view kSaveChangesDetail =
+    "保存しないと、最後に保存したあとの変更は失われます。";
+inline constexpr std::string_view kSaveButton = "保存";
+inline constexpr std::string_view kDiscardButton = "保存しない";
+inline constexpr std::string_view kCancelButton = "キャンセル";
+
+inline constexpr std::string_view kOpenFailedHeadline = "計画を開けませんでした";
+inline constexpr std::string_view kSaveFailedHeadline = "計画を保存できませんでした";
+
+// A plan whose inputs changed after its last calculation.
+inline constexpr std::string_view kInputsChangedNotice =
+    "入力が変更されています。「計算」を押してください";
+// The printed page's mark at the top and the copied plan's first line.
+inline constexpr std::string_view kStalePlanMark =
+    "入力が変更されています：この計画表の結果は変更後の入力で計算されていません";
+// Asked before a plan that is not current is printed, saved or copied.
+inline constexpr std::string_view kStaleOutputQuestion =
+    "計画表は今の入力で計算されていません。出力する前に計算しますか？";
+inline constexpr std::string_view kStaleOutputDetail =
+    "「このまま出力」では、古い結果が灰色のまま、印のついた計画表になります。";
+inline constexpr std::string_view kIncompleteOutputQuestion =
+    "計画表の計算が完了していません。出力する前に計算しますか？";
+inline constexpr std::string_view kCalculateThenOutputButton = "計算してから出力";
+inline constexpr std::string_view kOutputAsItIsButton = "このまま出力";
+
+// The window's title: 「駅前の土地 — ぬぴろアパート収支計画表」, or the plan's
+// title alone when the plan has no name.
+std::string DocumentTitle(std::string_view plan_name);
+
+// The name offered for a file of the plan, without its suffix:
+// 「駅前の土地_収支計画表_20261220」, or 「収支計画表_20261220」 without a plan
+// name. Characters a file name cannot hold or that would hide in it (a
+// slash, controls, the directions' marks) become 「_」, and a long name is
+// shortened, so that the offer is always a name the user can keep.
+std::string SuggestedFileStem(std::string_view plan_name, int year, int month, int day);
+
+// The version dialog: 「ぬぴろアパート収支計画表 バージョン 1.0.0」 and what it is.
+std::string AboutText(std::string_view version);
+
+}  // namespace plan

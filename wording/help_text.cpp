@@ -1,0 +1,100 @@
+#include "help_text.h"
+
+#include "calc/plan_fields.h"
+#include "captions.h"
+#include "input_units.h"
+
+namespace plan {
+namespace {
+
+std::string Input(int index) { return "「" + FieldCaption({FieldArray::Text1, index}) + "」"; }
+std::string Result(int index) { return "「" + FieldCaption({FieldArray::Lbl, index}) + "」"; }
+
+// What each input is, beside its caption and unit.
+std::string_view InputMeaning(int index) {
+  switch (index) {
+    case 1:
+      return "建物の工事費";
+    case 2:
+      return "建物以外の工事費（外構、給排水など）";
+    case 3:
+      return "登記、設計料などの諸費用";
+    case 5:
+      return "1室の1か月の家賃";
+    case 6:
+      return "1室の1か月の共益費";
+    case 7:
+      return "1室の1か月の駐車場代";
+    case 8:
+      return "室数";
+    case 17:
+      return "土地の面積";
+    case 18:
+      return "土地の1坪あたりの時価";
+    case 23:
+      return "年間家賃に対する管理費（修繕費）の割合。小数点以下は切り捨てます";
+    case 25:
+      return "借入金の額";
+    case 26:
+      return "年利";
+    case 27:
+      return "返済の年数";
+    default:
+      return {};
+  }
+}
+
+std::string Inputs() {
+  std::string text = "■ 入力（ピンクの欄）\n";
+  for (const int index : kInputFields) {
+    text += "・" + Input(index) + "（単位：" + std::string(InputUnit(index)) + "）… " +
+            std::string(InputMeaning(index)) + "\n";
+  }
+  return text +
+         "数値だけを入力します（「5,000」「５０００」も読めます）。単位や「約」は付けません。\n";
+}
+
+std::string Results() {
+  return "■ 結果の求め方\n"
+         "「整数」とある結果は整数に丸め（ちょうど半分は偶数の側へ）、「小数1桁」とある結果は"
+         "小数1桁に丸めます。ほかは有効数字15桁までです。どの結果も画面に出た値のまま次の"
+         "計算に使います。\n"
+         "・" +
+         Result(1) + " = " + Input(1) + " ＋ " + Input(2) + " ＋ " + Input(3) + "\n" +
+         "・家賃収入・共益費・駐車場の月額 = 1室の額 × " + Input(8) +
+         "、年間 = 月額 × 12。"
+         "収入合計②はその合計\n" +
+         "・" + Result(10) + "（整数）= " + Input(17) + " × " + Input(18) +
+         " × 0.166 × 0.8 × 1.4％\n" + "・" + Result(11) + " = " + Input(1) + "、" + Result(12) +
+         "（整数）= " + Input(1) + " × 60％ × 1/2 × 1.4％（新築から3年間は半額）\n" + "・" +
+         Result(14) + "（整数）= 年間の家賃収入 × " + Input(23) + "\n" + "・" + Result(15) +
+         "（整数、元利均等）= " + Input(25) +
+         " × r × (1＋r)^n ÷ ((1＋r)^n − 1)。r は年利 ÷ 12、n は返済期間 × 12\n" + "・" +
+         Result(18) + "（整数）= 月額収入額② − 月額返済額①、" + Result(19) + "（整数）= × 12\n" +
+         "・返済計画表（1・3・5・10・20・30年目）：年間家賃収入は収入合計②の年間、年間返済額は"
+         "月返済額① × 12、固資税は土地と建物（建物は5年目から2倍）、管理費、年間実収入は"
+         "収入からこれらを引いた額\n" +
+         "・年間収入金合計（小数1桁）：1年目は1年目の年間実収入、3年目はその3倍、5年目は4倍に"
+         "5年目の年間実収入を足した額、10・20・30年目は5年目の合計（小数切り捨て）に5年目の"
+         "年間実収入の5・15・25年分を足した額\n"
+         "読めない入力、0 での割り算（返済期間や金利が 0）、大きすぎる値があると、計算はそこで"
+         "止まり、理由が表示されます。\n";
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "ピンクの欄に数値を入力して「計算」を押すと、計画表ができます。金額の単位は万円です。\n"
+         "Tab、Return、Enter で次の欄へ進みます（区切りごとに次のまとまりへ移ります）。\n\n" +
+         Inputs() + "\n" + Results() +
+         "\n■ ファイルとコマンド\n"
+         "・新規 Ctrl+N、開く… Ctrl+O、保存 Ctrl+S、名前を付けて保存… Ctrl+Shift+S：計画は"
+         "13項目の入力と物件名をファイルに保存します。開くと入力を戻して計算します\n"
+         "・物件名…：題名、印刷、ファイル名に使う名前（計算には使いません）\n"
+         "・印刷… Ctrl+P、PDFに保存…、計画表をコピー Ctrl+Shift+C（表計算ソフトに貼り付け"
+         "られる形）\n"
+         "・入力を変えたあと「計算」を押すまで、結果は灰色になります\n"
+         "・使い方 F1、メニューキー：計画表のメニュー\n";
+}
+
+}  // namespace plan
