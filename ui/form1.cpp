@@ -1,14 +1,22 @@
 #include "form1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <new>
@@ -18,13 +26,16 @@
 #include "calc/calculate_plan.h"
 #include "calculate_button.h"
 #include "form_layout.h"
+#include "help_window.h"
 #include "input_field.h"
 #include "japanese_fonts.h"
+#include "plan_menu_bar.h"
 #include "program_switches.h"
 #include "project_identity.h"
 #include "sheet_widgets.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/document_text.h"
 #include "wording/failure_message.h"
 #include "wording/input_refusal.h"
 
@@ -42,6 +53,13 @@ namespace {
 // rely on it. Tab in Text1(27) follows the tab order on to the button
 // instead of jumping back to Text1(1).
 constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
+
+// The one local file a drag carries, or empty.
+QString DroppedPlanFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 }  // namespace
 
@@ -76,7 +94,63 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   SetTabOrder();
   output_ = new PlanOutput(*this, sheet_, outcome_, messages_);
   switches_ = new ProgramSwitches(*this);
+  document_ = new PlanDocument(
+      *this, inputs_, messages_, [this] { Calculate(); }, [this] { ClearResults(); });
+  output_->Attach(*document_, [this] { return ReadyForOutput(); });
+  for (QLineEdit* field : inputs_) {
+    if (field != nullptr) connect(field, &QLineEdit::textChanged, this, &Form1::InputChanged);
+  }
+  CreateMenuBar();
+  // The notice of a stale plan stands in a status bar below the sheet, never
+  // over it; the bar shows only while there is something to say, so that the
+  // whole sheet fits on more screens.
+  status_bar_ = new QStatusBar(this);
+  status_bar_->setObjectName("StatusBar");
+  auto* notice = new QLabel(ToQString(plan::kInputsChangedNotice), status_bar_);
+  notice->setObjectName("StaleNotice");
+  notice->setTextFormat(Qt::PlainText);
+  status_bar_->addWidget(notice);
+  status_bar_->hide();
+  layout->addWidget(status_bar_);
+  setAcceptDrops(true);
+  // The whole sheet in view, with the menu bar above it.
   resize(layout_area_->size());
+  layout->activate();
+  resize(layout_area_->size() + size() - scroll_->viewport()->size());
+}
+
+// The menu bar above the sheet; the sheet keeps its place in the client
+// area below it.
+void Form1::CreateMenuBar() {
+  auto* quit = new QAction(ToQString(plan::kQuitCommand), this);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addAction(quit);
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  auto* help = new QAction(ToQString(plan::kHelpCommand), this);
+  help->setShortcut(QKeySequence::HelpContents);
+  addAction(help);
+  connect(help, &QAction::triggered, this, [this] {
+    messages_.LendActivation();
+    ShowHelp(*this);
+  });
+  auto* about = new QAction(ToQString(plan::kAboutCommand), this);
+  connect(about, &QAction::triggered, this, [this] {
+    messages_.LendActivation();
+    ShowAbout(*this);
+  });
+  const PlanMenuCommands commands = {document_->NewAction(),
+                                     document_->OpenAction(),
+                                     document_->SaveAction(),
+                                     document_->SaveAsAction(),
+                                     document_->PlanNameAction(),
+                                     output_->PrintAction(),
+                                     output_->SavePdfAction(),
+                                     output_->SaveWorkbookAction(),
+                                     quit,
+                                     output_->CopyPlanAction(),
+                                     help,
+                                     about};
+  layout()->setMenuBar(MakePlanMenuBar(*this, commands));
 }
 
 Form1::~Form1() = default;
@@ -163,6 +237,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     messages_.UserIsBack();
   }
   if (type == QEvent::FocusIn) BringIntoView(static_cast<QWidget*>(watched));
+  // A plan file dropped on a field opens as the plan; its path is no figure.
+  if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DroppedPlanFile(drop->mimeData());
+    if (!path.isEmpty() && watched != comd_) {
+      drop->acceptProposedAction();
+      if (type == QEvent::Drop) document_->OpenAfterAsking(path);
+      return true;
+    }
+  }
   if (type == QEvent::KeyPress) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     const int key = key_event->key();
@@ -210,6 +294,9 @@ QWidget* Form1::FieldAfter(QObject* field) const {
 void Form1::Calculate() {
   std::optional<plan::PlanFailure> failure;
   outcome_.complete = false;
+  outcome_.calculated = true;
+  outcome_.inputs_changed = false;
+  status_bar_->hide();
   try {
     failure = plan::CalculatePlan(sheet_);
     outcome_.complete = !failure;
@@ -227,6 +314,59 @@ void Form1::Calculate() {
   outcome_.failure_reason.clear();
   SetResultsStale(false);
   if (failure) ReportFailure(*failure);
+}
+
+// The window as at the start: every result empty, nothing calculated.
+void Form1::ClearResults() {
+  for (BoxLabel* field : results_) {
+    if (field != nullptr) field->clear();
+  }
+  SetResultsStale(false);
+  outcome_ = {};
+  status_bar_->hide();
+}
+
+void Form1::InputChanged() {
+  if (!outcome_.calculated || outcome_.inputs_changed) return;
+  outcome_.inputs_changed = true;
+  SetResultsStale(true);
+  status_bar_->show();
+}
+
+bool Form1::ReadyForOutput() {
+  if (PlanCurrent()) return true;
+  const bool stale = outcome_.inputs_changed;
+  const int answer =
+      messages_.Ask(ToQString(stale ? plan::kStaleOutputQuestion : plan::kIncompleteOutputQuestion),
+                    ToQString(plan::kStaleOutputDetail),
+                    {ToQString(plan::kCalculateThenOutputButton),
+                     ToQString(plan::kOutputAsItIsButton), ToQString(plan::kCancelButton)});
+  if (answer == 0) {
+    Calculate();
+    // A calculation that failed has said why; nothing is handed over.
+    return PlanCurrent();
+  }
+  return answer == 1;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (document_->MayDiscard()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+// One plan file dragged from a file manager opens as the plan.
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedPlanFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedPlanFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  document_->OpenAfterAsking(path);
 }
 
 void Form1::SetResultsStale(bool stale) {

@@ -8,10 +8,12 @@
 
 #include "calc/calculate_plan.h"
 #include "own_message.h"
+#include "plan_document.h"
 #include "plan_output.h"
 #include "window_plan_sheet.h"
 
 class QMenu;
+class QStatusBar;
 class QScrollArea;
 
 namespace ui {
@@ -37,8 +39,15 @@ class Form1 : public QWidget {
   // or stopped by a failure is not complete, and its print says so.
   bool PlanComplete() const { return outcome_.complete; }
 
+  // Whether the results are the plan of the inputs as they are: the last
+  // calculation completed and no input changed since.
+  bool PlanCurrent() const { return outcome_.complete && !outcome_.inputs_changed; }
+
   // The plan's commands (copy, print, save as PDF), for the window's menus.
   PlanOutput& Output() { return *output_; }
+
+  // The plan as a document: its file, its name, open and save.
+  PlanDocument& Document() { return *document_; }
 
   // The context menu at a point of the screen: 「コピー」 over a result field,
   // and always 「計画表をコピー」, 「印刷…」 and 「PDFに保存…」.
@@ -46,6 +55,9 @@ class Form1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -57,7 +69,14 @@ class Form1 : public QWidget {
   void BringIntoView(QWidget* control);
   QWidget* JumpFrom(QObject* field) const;
   QWidget* FieldAfter(QObject* field) const;
+  void CreateMenuBar();
   void Calculate();
+  void ClearResults();
+  // An input changed: the results no longer show the plan of the inputs.
+  void InputChanged();
+  // Before a plan that is not current is handed over: asks whether to
+  // calculate first, hand it over as it is, or not at all. Whether to go on.
+  bool ReadyForOutput();
   void SetResultsStale(bool stale);
   void ReportFailure(const plan::PlanFailure& failure);
   // A paste or keystroke into Text1(index) that would make it too long.
@@ -75,6 +94,9 @@ class Form1 : public QWidget {
   OwnMessages messages_;
   PlanOutput* output_ = nullptr;
   ProgramSwitches* switches_ = nullptr;
+  PlanDocument* document_ = nullptr;
+  // Shows 「入力が変更されています。…」 below the sheet.
+  QStatusBar* status_bar_ = nullptr;
 };
 
 }  // namespace ui

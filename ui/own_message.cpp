@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -16,19 +17,49 @@ OwnMessages::OwnMessages(QWidget& window) : window_(window) {}
 // What a warning says may quote what the user typed, so every label of it
 // shows plain text: nothing pasted can become markup, a link or an image.
 void OwnMessages::Show(const QString& text, const QString& informative_text, bool select_field) {
-  QMessageBox message(QMessageBox::Warning, window_.windowTitle(), text, QMessageBox::Ok, &window_);
-  message.setTextFormat(Qt::PlainText);
-  message.setInformativeText(informative_text);
-  for (QLabel* label : message.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  WidenToFit(message);
+  QMessageBox message(QMessageBox::Warning, Title(), text, QMessageBox::Ok, &window_);
+  Run(message, informative_text, select_field);
+}
+
+// The window's title as it shows, without the place of the modified mark
+// (a typed "[*]" is written doubled).
+QString OwnMessages::Title() const {
+  QString title = window_.windowTitle();
+  if (title.endsWith("[*]") && !title.endsWith("[*][*]")) title.chop(3);
+  return title.replace("[*][*]", "[*]");
+}
+
+void OwnMessages::Run(QMessageBox& box, const QString& informative_text, bool select_field) {
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(informative_text);
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  WidenToFit(box);
   LendActivation();
   select_on_return_ = select_field;
-  message.exec();
+  box.exec();
   if (focus_after_own_message_) focus_after_own_message_->setFocus(Qt::OtherFocusReason);
   if (auto* field = qobject_cast<QLineEdit*>(focus_after_own_message_.data());
       field != nullptr && select_field) {
     field->selectAll();
   }
+}
+
+int OwnMessages::Ask(const QString& text, const QString& informative_text,
+                     const QStringList& answers) {
+  QMessageBox question(QMessageBox::Question, Title(), text, QMessageBox::NoButton, &window_);
+  QList<QPushButton*> buttons;
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    const bool last = i + 1 == answers.size();
+    buttons << question.addButton(answers[i],
+                                  last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+  }
+  if (!buttons.isEmpty()) {
+    question.setDefaultButton(buttons.front());
+    question.setEscapeButton(buttons.back());
+  }
+  Run(question, informative_text, false);
+  const auto chosen = buttons.indexOf(qobject_cast<QPushButton*>(question.clickedButton()));
+  return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(answers.size()) - 1;
 }
 
 void OwnMessages::LendActivation() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QMessageBox;
 class QWidget;
@@ -25,6 +26,11 @@ class OwnMessages {
   // of the field that has the caret, the one the warning is about.
   void Show(const QString& text, const QString& informative_text, bool select_field);
 
+  // A question of the window's own, titled and shown as the warnings are,
+  // with these answers as buttons: the first is the default, the last is
+  // what Escape or closing the box gives. The index of the answer chosen.
+  int Ask(const QString& text, const QString& informative_text, const QStringList& answers);
+
   // Before a dialog of the window's own: the caret comes back where it is.
   void LendActivation();
   // The user typed or clicked in the window: back at work.
@@ -39,6 +45,9 @@ class OwnMessages {
   void AfterActivation(QWidget* returned) const;
 
  private:
+  QString Title() const;
+  // Shows the box as plain text, wide enough, and gives the caret back.
+  void Run(QMessageBox& box, const QString& informative_text, bool select_field);
   void WidenToFit(QMessageBox& message) const;
 
   QWidget& window_;

@@ -8,19 +8,44 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
+#include <algorithm>
 
 #include "own_message.h"
+#include "plan_document.h"
 #include "plan_page.h"
 #include "plan_workbook.h"
 #include "save_dialog.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/document_text.h"
 #include "wording/plan_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
 
 namespace ui {
+namespace {
+
+// The preview as large as the screen lets it be, and its toolbar whole: on
+// a small screen (800×600) its buttons, print among them, would otherwise
+// hide behind the toolbar's 「»」.
+void FitToScreen(QPrintPreviewDialog& preview) {
+  const QScreen* screen = preview.screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // The window frame's borders and title bar.
+  constexpr int kFrame = 16;
+  constexpr int kTitleBar = 48;
+  preview.resize(std::min(1100, available.width() - kFrame),
+                 std::min(850, available.height() - kTitleBar));
+  for (QToolBar* toolbar : preview.findChildren<QToolBar*>()) {
+    if (toolbar->sizeHint().width() > preview.width()) toolbar->setIconSize(QSize(16, 16));
+  }
+}
+
+}  // namespace
 
 PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
                        const CalculationOutcome& outcome, OwnMessages& messages)
@@ -34,12 +59,33 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       save_pdf_(new QAction("PDFに保存…", this)),
       save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)) {
   print_->setShortcut(QKeySequence::Print);
-  // Added to the window, the print shortcut works wherever the caret is.
+  // The fields keep Ctrl+C for their own text; the whole plan has a key of
+  // its own.
+  copy_plan_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  // Added to the window, the shortcuts work wherever the caret is.
   window.addAction(print_);
-  connect(copy_plan_, &QAction::triggered, this, &PlanOutput::CopyPlan);
-  connect(print_, &QAction::triggered, this, &PlanOutput::PrintWithPreview);
-  connect(save_pdf_, &QAction::triggered, this, &PlanOutput::SavePdf);
-  connect(save_workbook_, &QAction::triggered, this, &PlanOutput::SaveWorkbook);
+  window.addAction(copy_plan_);
+  // Each command asks first when the plan is not current.
+  const auto when_ready = [this](void (PlanOutput::*command)()) {
+    return [this, command] {
+      if (!ready_ || ready_()) (this->*command)();
+    };
+  };
+  connect(copy_plan_, &QAction::triggered, this, when_ready(&PlanOutput::CopyPlan));
+  connect(print_, &QAction::triggered, this, when_ready(&PlanOutput::PrintWithPreview));
+  connect(save_pdf_, &QAction::triggered, this, when_ready(&PlanOutput::SavePdf));
+  connect(save_workbook_, &QAction::triggered, this, when_ready(&PlanOutput::SaveWorkbook));
+}
+
+void PlanOutput::Attach(const PlanDocument& document, std::function<bool()> ready) {
+  document_ = &document;
+  ready_ = std::move(ready);
+}
+
+QString PlanOutput::FileStem() const {
+  if (document_ != nullptr) return document_->SuggestedStem();
+  const QDate today = QDate::currentDate();
+  return ToQString(plan::SuggestedFileStem({}, today.year(), today.month(), today.day()));
 }
 
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
@@ -56,17 +102,19 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   return menu;
 }
 
-void PlanOutput::CopyPlan() const {
-  QApplication::clipboard()->setText(
-      ToQString(plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason)));
+void PlanOutput::CopyPlan() {
+  QApplication::clipboard()->setText(ToQString(
+      plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason, outcome_.inputs_changed)));
 }
 
 void PlanOutput::PrintWithPreview() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(DefaultPlanPageLayout());
-  printer.setDocName(ToQString(plan::kPlanTitle));
+  // The print dialog offers the document's name for a print to a file.
+  printer.setDocName(FileStem());
   QPrintPreviewDialog preview(&printer, &window_);
   preview.setWindowTitle("印刷プレビュー");
+  FitToScreen(preview);
   const PageDetails details{QDate::currentDate(), outcome_.complete};
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this, details](QPrinter* target) { PrintPlan(*target, sheet_, details); });
@@ -79,8 +127,7 @@ void PlanOutput::SavePdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
   const QString path = AskWhereToSave(
-      &window_,
-      {"PDFに保存", QDir(folder).filePath(SuggestedPdfName(today)), "PDF (*.pdf)", "pdf"});
+      &window_, {"PDFに保存", QDir(folder).filePath(FileStem() + ".pdf"), "PDF (*.pdf)", "pdf"});
   if (path.isEmpty()) return;
   const QString details = SavePlanPdf(path, sheet_, {today, outcome_.complete});
   if (!details.isEmpty()) {
@@ -92,10 +139,9 @@ void PlanOutput::SaveWorkbook() {
   const QDate today = QDate::currentDate();
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
-  const QString path =
-      AskWhereToSave(&window_, {ToQString(plan::kSaveWorkbookTitle),
-                                QDir(folder).filePath(SuggestedWorkbookName(today)),
-                                ToQString(plan::kWorkbookFilter), "xlsx"});
+  const QString path = AskWhereToSave(
+      &window_, {ToQString(plan::kSaveWorkbookTitle), QDir(folder).filePath(FileStem() + ".xlsx"),
+                 ToQString(plan::kWorkbookFilter), "xlsx"});
   if (path.isEmpty()) return;
   const QString details = SavePlanWorkbook(path, sheet_, {today, outcome_.complete});
   if (!details.isEmpty()) {

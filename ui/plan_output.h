@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ class QWidget;
 namespace ui {
 
 class OwnMessages;
+class PlanDocument;
 
 // What the last 「計算」 left behind: whether it wrote the whole plan (a plan
 // never calculated or stopped by a failure is not complete, and its print
@@ -22,6 +24,8 @@ class OwnMessages;
 struct CalculationOutcome {
   bool complete = false;
   std::string failure_reason;
+  bool calculated = false;      // 「計算」 ran at least once since the start or 「新規」
+  bool inputs_changed = false;  // an input changed after the last calculation
 };
 
 // The plan taken out of the window: copied as text, printed after a
@@ -35,16 +39,21 @@ class PlanOutput : public QObject {
   PlanOutput(QWidget& window, const plan::PlanSheet& sheet, const CalculationOutcome& outcome,
              OwnMessages& messages);
 
-  QAction* CopyPlanAction() const { return copy_plan_; }          // 「計画表をコピー」
-  QAction* PrintAction() const { return print_; }                 // 「印刷…」
-  QAction* SavePdfAction() const { return save_pdf_; }            // 「PDFに保存…」
+  // The plan's document names the output's default file names and its
+  // header; ready asks first when the plan is not current, and says
+  // whether to go on.
+  void Attach(const PlanDocument& document, std::function<bool()> ready);
+
+  QAction* CopyPlanAction() const { return copy_plan_; }  // 「計画表をコピー」 Ctrl+Shift+C
+  QAction* PrintAction() const { return print_; }         // 「印刷…」
+  QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
   QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
 
   // The context menu: 「コピー」 of a result field's text when the pointer is
   // over one (result_under, else null), then the plan's commands.
   std::unique_ptr<QMenu> ContextMenu(QLabel* result_under) const;
 
-  void CopyPlan() const;
+  void CopyPlan();
   void PrintWithPreview();
   void SavePdf();
   void SaveWorkbook();
@@ -54,6 +63,11 @@ class PlanOutput : public QObject {
   const plan::PlanSheet& sheet_;
   const CalculationOutcome& outcome_;
   OwnMessages& messages_;
+  // The name offered for the PDF and the print to a file, without suffix.
+  QString FileStem() const;
+
+  const PlanDocument* document_ = nullptr;
+  std::function<bool()> ready_;
   QAction* copy_plan_;
   QAction* print_;
   QAction* save_pdf_;

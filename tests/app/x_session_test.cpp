@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "ui/calculate_button.h"
@@ -75,6 +76,8 @@ class XSession : public QObject {
     QCOMPARE(testing::Text1(window, 23)->text(), QString("5"));
     QCOMPARE(testing::Text1(window, 17)->text(), QString("60"));
 
+    // Below the menu bar, the sheet may need a scroll on a 768-pixel screen.
+    window.findChild<QScrollArea*>()->ensureWidgetVisible(testing::Comd(window));
     const QPoint button =
         testing::Comd(window)->mapToGlobal(testing::Comd(window)->rect().center());
     Xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y())});

@@ -188,9 +188,12 @@ class Form1InUse : public QObject {
     QCOMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));  // the text stays
     const auto menu =
         window_->ContextMenuAt(testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5)));
+    const QString reason = shown.informative_text;
+    testing::AnswerNextQuestion(&shown, "このまま出力");
     menu->actions().at(0)->trigger();
+    QCOMPARE(shown.text, QString("計画表の計算が完了していません。出力する前に計算しますか？"));
     const QString first_line = QApplication::clipboard()->text().section('\n', 0, 0);
-    QCOMPARE(first_line, "計算できませんでした：" + shown.informative_text);
+    QCOMPARE(first_line, "計算できませんでした：" + reason);
 
     testing::Text1(*window_, 23)->setText("5");
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);

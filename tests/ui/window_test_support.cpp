@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -48,10 +49,15 @@ QFrame* Line(const QWidget& window, int number) {
 CalculateButton* Comd(const QWidget& window) { return Named<CalculateButton>(window, "Comd"); }
 QWidget* LayoutArea(const QWidget& window) { return Named<QWidget>(window, "LaidOutArea"); }
 
-void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close) {
+namespace {
+
+// Waits for the next message box, records what it says, then presses the
+// button that press picks.
+void OnNextMessageBox(ShownMessage* shown, std::function<void()> before_close,
+                      std::function<QAbstractButton*(QMessageBox&)> press) {
   auto* poll = new QTimer;
   poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, shown, before_close] {
+  QObject::connect(poll, &QTimer::timeout, [poll, shown, before_close, press] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     bool plain = true;
@@ -62,9 +68,25 @@ void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close
     if (before_close) before_close();
     poll->stop();
     poll->deleteLater();
-    box->button(QMessageBox::Ok)->click();
+    press(*box)->click();
   });
   poll->start();
+}
+
+}  // namespace
+
+void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close) {
+  OnNextMessageBox(shown, std::move(before_close),
+                   [](QMessageBox& box) { return box.button(QMessageBox::Ok); });
+}
+
+void AnswerNextQuestion(ShownMessage* shown, const QString& answer) {
+  OnNextMessageBox(shown, {}, [answer](QMessageBox& box) -> QAbstractButton* {
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == answer) return button;
+    }
+    return box.escapeButton();
+  });
 }
 
 bool ShowAndActivate(Form1& window) {

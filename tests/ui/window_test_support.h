@@ -41,6 +41,10 @@ struct ShownMessage {
 // before_close first, while the box is still open.
 void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close = {});
 
+// Answers the next question that opens with the button of this caption,
+// recording what it asked.
+void AnswerNextQuestion(ShownMessage* shown, const QString& answer);
+
 // Shows the window, makes it the active window and waits for both.
 bool ShowAndActivate(Form1& window);
 

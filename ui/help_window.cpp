@@ -1,0 +1,50 @@
+#include "help_window.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "project_identity.h"
+#include "text_conversion.h"
+#include "wording/document_text.h"
+#include "wording/help_text.h"
+
+namespace ui {
+
+void ShowHelp(QWidget& window) {
+  auto* help = window.findChild<QDialog*>("HelpWindow", Qt::FindDirectChildrenOnly);
+  if (help == nullptr) {
+    help = new QDialog(&window);
+    help->setObjectName("HelpWindow");
+    help->setWindowTitle(ToQString(plan::kHelpTitle));
+    auto* text = new QPlainTextEdit(help);
+    text->setReadOnly(true);
+    text->setPlainText(ToQString(plan::HelpText()));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);
+    auto* layout = new QVBoxLayout(help);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    // Wide enough for a line of the rules, and within a small screen.
+    const QRect screen =
+        window.screen() != nullptr ? window.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    help->resize(std::min(760, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
+  }
+  help->show();
+  help->raise();
+  help->activateWindow();
+}
+
+void ShowAbout(QWidget& window) {
+  QMessageBox about(QMessageBox::Information, ToQString(plan::kAboutCommand),
+                    ToQString(plan::AboutText(project::kVersion)), QMessageBox::Ok, &window);
+  about.setTextFormat(Qt::PlainText);
+  about.setIconPixmap(window.windowIcon().pixmap(64, 64));
+  about.exec();
+}
+
+}  // namespace ui

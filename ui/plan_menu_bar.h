@@ -1,0 +1,29 @@
+#pragma once
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace ui {
+
+// The commands of the menu bar, each an action that other menus (the
+// context menu) and shortcuts share.
+struct PlanMenuCommands {
+  QAction* new_plan;
+  QAction* open;
+  QAction* save;
+  QAction* save_as;
+  QAction* plan_name;
+  QAction* print;
+  QAction* save_pdf;
+  QAction* save_workbook;
+  QAction* quit;
+  QAction* copy_plan;
+  QAction* help;
+  QAction* about;
+};
+
+// The menu bar people look for: 「ファイル」, 「編集」 and 「ヘルプ」.
+QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands);
+
+}  // namespace ui
