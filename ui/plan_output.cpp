@@ -116,8 +116,12 @@ void PlanOutput::PrintWithPreview() {
   preview.setWindowTitle("印刷プレビュー");
   FitToScreen(preview);
   const PageDetails details{QDate::currentDate(), outcome_.complete};
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this, details](QPrinter* target) { PrintPlan(*target, sheet_, details); });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
+    const QString failed = PrintPlanTo(*target, sheet_, details);
+    if (!failed.isEmpty()) {
+      messages_.Show(ToQString(plan::kPrintFailedHeadline) + "。", failed, false);
+    }
+  });
   messages_.LendActivation();
   preview.exec();
 }

@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "form_layout.h"
 #include "japanese_fonts.h"
@@ -157,7 +159,11 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
   return painter.end();
 }
 
-QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details) {
+namespace {
+
+// The PDF on pages of the layout, saved as SavePlanPdf says.
+QString SavePdfInLayout(const QString& path, const plan::PlanSheet& sheet,
+                        const PageDetails& details, const QPageLayout& layout) {
   const QByteArray name = QFile::encodeName(path);
   const std::string_view shown_name(name.constData(), static_cast<std::size_t>(name.size()));
   // The whole PDF in memory first: the file is then written by one checked
@@ -169,7 +175,7 @@ QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const Pag
     QPdfWriter pdf(&pdf_bytes);
     pdf.setTitle(ToQString(plan::kPlanTitle));
     pdf.setCreator("apartment-plan");
-    pdf.setPageLayout(DefaultPlanPageLayout());
+    pdf.setPageLayout(layout);
     if (!PrintPlan(pdf, sheet, details)) {
       return ToQString(plan::SaveFailureDetails(shown_name, plan::kPdfNotMadeReason));
     }
@@ -181,6 +187,24 @@ QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const Pag
     return ToQString(plan::WriteFailureDetails(shown_name, *failure));
   }
   return {};
+}
+
+}  // namespace
+
+QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details) {
+  return SavePdfInLayout(path, sheet, details, DefaultPlanPageLayout());
+}
+
+QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageDetails& details) {
+  // A preview draws through the same printer into pictures: only a real
+  // print to a file writes one.
+  const bool to_file = printer.outputFormat() == QPrinter::PdfFormat &&
+                       !printer.outputFileName().isEmpty() &&
+                       printer.paintEngine()->type() != QPaintEngine::Picture;
+  if (to_file)
+    return SavePdfInLayout(printer.outputFileName(), sheet, details, printer.pageLayout());
+  if (PrintPlan(printer, sheet, details)) return {};
+  return ToQString(plan::kPrinterFailedReason) + "。";
 }
 
 QString SuggestedPdfName(const QDate& date) {

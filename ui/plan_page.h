@@ -10,6 +10,7 @@
 #include "form_layout.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 class QPainter;
 
 namespace ui {
@@ -50,6 +51,12 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const Pa
 // link to one is written. Returns the details for the message on failure
 // (the path, quoted, and why), empty on success.
 QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details);
+
+// Prints the plan on a printer. A printer that writes a PDF file (the print
+// dialog's print to file) gets its file written as SavePlanPdf writes one:
+// whole or not at all, never over a device or a pipe. Returns the details
+// for the message on failure, empty on success.
+QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageDetails& details);
 
 // 「収支計画表_20261220.pdf」.
 QString SuggestedPdfName(const QDate& date);

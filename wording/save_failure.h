@@ -7,6 +7,8 @@ namespace plan {
 
 inline constexpr std::string_view kPdfSaveFailedHeadline = "PDFを保存できませんでした";
 inline constexpr std::string_view kPdfNotMadeReason = "PDFを作れませんでした";
+inline constexpr std::string_view kPrintFailedHeadline = "印刷できませんでした";
+inline constexpr std::string_view kPrinterFailedReason = "プリンターに出力できませんでした";
 
 // Why a name was not written over: only a new name, a regular file or a
 // link to one is.

@@ -3,6 +3,8 @@
 // embedded, the colours in their places, and the mark of an incomplete plan.
 
 #include <QImage>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -304,6 +306,53 @@ class PlanPage : public QObject {
     QVERIFY(QFile::link("/dev/null", link));
     QVERIFY(SavePlanPdf(link, sheet, {kPrintDate, true}).contains("装置ファイル"));
     QVERIFY(QFileInfo(link).isSymLink());
+  }
+
+  // The print dialog's print to a file writes the PDF as 「PDFに保存」 does:
+  // whole, in the printer's page layout, and never half on a full disk.
+  void printToAFileIsSavedWhole() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(DefaultPlanPageLayout());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.filePath("printed.pdf"));
+    QCOMPARE(PrintPlanTo(printer, sheet, {kPrintDate, true}), QString());
+    const QString info = Run("pdfinfo", {folder_.filePath("printed.pdf")});
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")),
+             qPrintable(info));
+
+    const plan::testing::TinyFileSystem disk(folder_.path().toStdString(), 8192);
+    if (!disk.Mounted()) QSKIP(disk.WhyNot().c_str());
+    const QString path = QString::fromStdString(disk.Path()) + "/old.pdf";
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    QCOMPARE(old.write("old\n"), 4);
+    old.close();
+    printer.setOutputFileName(path);
+    QVERIFY(
+        PrintPlanTo(printer, sheet, {kPrintDate, true}).contains("ディスクの空き容量が足りません"));
+    QCOMPARE(QString::fromStdString(plan::testing::FileContent(path.toStdString())),
+             QString("old\n"));
+  }
+
+  // The preview draws through the printer without writing its file.
+  void previewWritesNoFile() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = folder_.filePath("previewed.pdf");
+    printer.setOutputFileName(path);
+    QPrintPreviewWidget preview(&printer);
+    int drawn = 0;
+    connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
+      ++drawn;
+      QCOMPARE(PrintPlanTo(*target, sheet, {kPrintDate, true}), QString());
+    });
+    preview.updatePreview();
+    QVERIFY(drawn > 0);
+    QVERIFY(preview.pageCount() >= 1);
+    QVERIFY(!QFile::exists(path));
   }
 
   void suggestedName() {
