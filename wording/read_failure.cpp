@@ -2,6 +2,7 @@
 
 #include "calc/plan_fields.h"
 #include "captions.h"
+#include "document_text.h"
 #include "input_refusal.h"
 #include "message_quote.h"
 #include "text_template.h"
@@ -69,7 +70,7 @@ std::string ReadFailureMessage(std::string_view source, const ReadFailure& failu
   const bool whole = failure.problem == ReadProblem::kUnreadable;
   std::string caption;
   if (failure.problem == ReadProblem::kFieldTooLong) {
-    caption = failure.field == 0 ? std::string(kPlanNameCaption)
+    caption = failure.field == 0 ? std::string(kPlanNameTitle)
                                  : FieldCaption({FieldArray::Text1, failure.field});
   }
   return FillTemplate(

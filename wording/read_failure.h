@@ -37,9 +37,6 @@ struct ReadFailure {
   std::size_t most = 0;
 };
 
-// The caption of the plan's name, which is not a field of the sheet.
-inline constexpr std::string_view kPlanNameCaption = "物件名";
-
 // Where the lines came from, as the message names it.
 inline constexpr std::string_view kStandardInputName = "標準入力";
 std::string FileSourceName(std::string_view path);  // 「ファイル「plan.txt」」
