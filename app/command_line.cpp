@@ -71,11 +71,21 @@ CommandLine Refuse(std::string_view argument, CommandLine::Refusal refusal) {
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   using Refusal = CommandLine::Refusal;
   CommandLine line;
+  bool only_files = false;  // after "--"
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::string_view name = OptionName(argument);
     const bool value_attached = argument.find('=') != std::string_view::npos;
-    if (argument == "--help" || argument == "-h") {
+    if (!only_files && argument == "--") {
+      only_files = true;
+      line.not_for_qt.push_back(i);
+    } else if (only_files || (!argument.empty() && argument[0] != '-')) {
+      if (!line.plan_file.empty() || argument.empty()) {
+        return Refuse(argument, argument.empty() ? Refusal::kUnknown : Refusal::kSecondFile);
+      }
+      line.plan_file = std::string(argument);
+      line.not_for_qt.push_back(i);
+    } else if (argument == "--help" || argument == "-h") {
       line.action = CommandLine::Action::kHelp;
     } else if (argument == "--version") {
       line.action = CommandLine::Action::kVersion;

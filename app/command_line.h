@@ -3,11 +3,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wording/window_program_text.h"
 
 // What the program's arguments ask for. The window takes --help and
-// --version of its own, and passes on to Qt only the few Qt options its
+// --version of its own and one plan file to open, and passes on to Qt only the few Qt options its
 // manual page offers (-platform, -display, -style, -reverse), in the forms
 // Qt reads: one dash or two, the value in the next argument. Everything
 // else is refused, Qt's other options among them (-stylesheet reads a file
@@ -23,6 +24,12 @@ struct CommandLine {
   std::string refused;  // the argument refused, for kUsageError
   Refusal refusal = Refusal::kUnknown;
   std::string display;  // the value of -display, empty when not given
+  // The one plan file to open, empty when none is given. A name starting
+  // with "-" comes after "--".
+  std::string plan_file;
+  // Where the plan file and "--" stand among the arguments: Qt is not
+  // given them, so that no file name is ever read as one of its options.
+  std::vector<std::size_t> not_for_qt;
 };
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);

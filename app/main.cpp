@@ -1,6 +1,8 @@
 // apartment-plan: opens the plan window maximized and runs until it is closed.
 
 #include <QApplication>
+#include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -52,7 +54,17 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kOpenWindow:
       break;
   }
-  const auto application = StartQt(argc, argv, line.display);
+  // Qt sees its own options only, never the plan file's name.
+  std::vector<char*> qt_arguments;
+  for (int i = 0; i < argc; ++i) {
+    const auto own =
+        std::find(line.not_for_qt.begin(), line.not_for_qt.end(), static_cast<std::size_t>(i - 1));
+    if (i == 0 || own == line.not_for_qt.end()) qt_arguments.push_back(argv[i]);
+  }
+  int qt_count = static_cast<int>(qt_arguments.size());
+  qt_arguments.push_back(nullptr);
+  const auto application = StartQt(qt_count, qt_arguments.data(), line.display);
   const auto window = ui::StartPlanWindow();
+  if (!line.plan_file.empty()) window->Document().Open(QFile::decodeName(line.plan_file.c_str()));
   return QApplication::exec();
 }

@@ -5,17 +5,18 @@
 namespace plan {
 
 std::string_view WindowProgramUsage() {
-  return "使い方: apartment-plan [--help | --version] [Qt のオプション]\n"
+  return "使い方: apartment-plan [--help | --version] [Qt のオプション] [[--] ファイル]\n"
          "\n"
          "ぬぴろアパート収支計画表を開きます。ピンクの欄に建築費、1室の家賃と世帯数、\n"
          "土地、管理費率、借入金を入力して「計算」を押すと、収入、固定資産税の見積り、\n"
          "元利均等の月返済額、月間・年間の収支と、1・3・5・10・20・30年目の返済計画表が\n"
-         "出ます。金額の単位は万円です。\n"
+         "出ます。金額の単位は万円です。ファイルを1つ指定すると、その計画を開きます。\n"
          "\n"
-         "Usage: apartment-plan [--help | --version] [Qt options]\n"
+         "Usage: apartment-plan [--help | --version] [Qt options] [[--] FILE]\n"
          "Opens the window that draws up the income and expense plan of a rental\n"
          "apartment building: income, fixed-asset tax estimates, the level-payment\n"
          "loan repayment, the monthly and annual balance and a repayment plan table.\n"
+         "Given a plan file (*.aplan), opens that plan and calculates it.\n"
          "\n"
          "  --help           この説明を表示して終了します / show this help and exit\n"
          "  --version        版を表示して終了します / show the version and exit\n"
@@ -41,6 +42,8 @@ std::string ArgumentRefusalText(ArgumentRefusal refusal, std::string_view argume
              quoted;
     case ArgumentRefusal::kNotOffered:
       return "この Qt のオプションは使えません / this Qt option is not taken: " + quoted;
+    case ArgumentRefusal::kSecondFile:
+      return "開けるファイルは1つだけです / only one plan file can be opened: " + quoted;
     case ArgumentRefusal::kUnknown:
       break;
   }

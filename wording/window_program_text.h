@@ -13,7 +13,7 @@ std::string_view WindowProgramUsage();
 
 // Why an argument was refused: "使えない引数です / unknown argument: -x".
 // The argument is quoted as a message quotes a field.
-enum class ArgumentRefusal { kUnknown, kValueMissing, kValueAttached, kNotOffered };
+enum class ArgumentRefusal { kUnknown, kValueMissing, kValueAttached, kNotOffered, kSecondFile };
 std::string ArgumentRefusalText(ArgumentRefusal refusal, std::string_view argument);
 
 // No display could be opened: the X server named by display (the value of

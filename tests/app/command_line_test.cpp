@@ -97,12 +97,38 @@ INSTANTIATE_TEST_SUITE_P(
              "-qmljsdebugger=port:1",
              Refusal::kNotOffered},
         // Anything else is refused, even beside a good option.
-        Case{"PlainArgument", {"plan.txt"}, Action::kUsageError, "plan.txt"},
+        // One plan file, before or after the options; a name starting
+        // with "-" after "--".
+        Case{"PlanFile", {"plan.aplan"}, Action::kOpenWindow},
+        Case{"PlanFileAmongOptions",
+             {"-style", "fusion", "駅前.aplan", "-reverse"},
+             Action::kOpenWindow},
+        Case{"PlanFileAfterSeparator", {"--", "-reverse"}, Action::kOpenWindow},
+        Case{"SecondPlanFile",
+             {"a.aplan", "b.aplan"},
+             Action::kUsageError,
+             "b.aplan",
+             Refusal::kSecondFile},
+        Case{"SecondFileAfterSeparator",
+             {"a.aplan", "--", "--help"},
+             Action::kUsageError,
+             "--help",
+             Refusal::kSecondFile},
+        Case{"EmptyFileName", {""}, Action::kUsageError, ""},
         Case{"UnknownAfterVersion", {"--version", "--bogus"}, Action::kUsageError, "--bogus"},
         Case{"Dash", {"-"}, Action::kUsageError, "-"},
         Case{"FlagWithValue", {"-reverse=1"}, Action::kUsageError, "-reverse=1"},
         Case{"LongerName", {"-platformx"}, Action::kUsageError, "-platformx"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The file and "--" are kept from Qt, which would read "-reverse" as its own.
+TEST(ReadCommandLine, KeepsThePlanFileFromQt) {
+  const CommandLine line =
+      ReadCommandLine(std::vector<std::string_view>{"-style", "fusion", "--", "-reverse"});
+  EXPECT_EQ(line.plan_file, "-reverse");
+  EXPECT_EQ(line.not_for_qt, (std::vector<std::size_t>{2, 3}));
+  EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-reverse"}).plan_file, "");
+}
 
 TEST(ReadCommandLine, KeepsTheDisplayForTheMessageWhenNoneOpens) {
   EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-display", ":7"}).display, ":7");

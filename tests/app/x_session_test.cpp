@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/calculate_button.h"
@@ -56,6 +58,26 @@ class XSession : public QObject {
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+  }
+
+  // Given a plan file, as a desktop opens one, the program opens the plan.
+  void programOpensThePlanFileItIsGiven() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("駅前.aplan");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# apartment-plan plan 1\nName=駅前の土地\nText1(1)=5000\n");
+    QVERIFY(file.flush());
+    file.close();
+    QProcess program;
+    program.start(APARTMENT_PLAN_PROGRAM, {path});
+    QVERIFY(program.waitForStarted());
+    const QString window = Run("xdotool", {"search", "--sync", "--onlyvisible", "--name",
+                                           "駅前の土地 — ぬぴろアパート収支計画表"});
+    QVERIFY2(!window.isEmpty(), "the plan's window did not appear");
+    // The plan is incomplete, and a message says why; the window is done.
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
   }
 
   void typingTheWorkedExampleFillsThePlan() {
