@@ -47,6 +47,8 @@ TargetOrFailure FindTarget(const std::string& path) {
   }
   if (!S_ISLNK(link.st_mode)) {
     if (const auto refusal = RefusalOf(link.st_mode)) return {std::nullopt, Refused(*refusal)};
+    // A file its owner made read-only is not replaced behind its back.
+    if (access(path.c_str(), W_OK) != 0) return {std::nullopt, SystemFailure(errno)};
     return {Target{path, link}, {}};
   }
   struct stat pointed {};
@@ -55,6 +57,7 @@ TargetOrFailure FindTarget(const std::string& path) {
     return {std::nullopt, SystemFailure(errno)};
   }
   if (const auto refusal = RefusalOf(pointed.st_mode)) return {std::nullopt, Refused(*refusal)};
+  if (access(path.c_str(), W_OK) != 0) return {std::nullopt, SystemFailure(errno)};
   const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
                                                              &std::free);
   if (!resolved) return {std::nullopt, SystemFailure(errno)};

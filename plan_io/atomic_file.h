@@ -32,7 +32,8 @@ struct WriteFailure {
 // A new file gets the permissions the user's umask allows; a replaced file
 // keeps its own. A link to a regular file replaces the file it points to and
 // stays a link. A folder, a device, a named pipe, a socket or a dangling
-// link is refused and left untouched.
+// link is refused and left untouched, and so is a file the user may not
+// write (EACCES), though the folder would let it be replaced.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace plan

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -140,6 +141,29 @@ TEST_F(AtomicFile, RefusesWhatIsNotARegularFile) {
   }
   EXPECT_FALSE(fs::exists(In("nowhere")));
   for (const std::string& name : Names(folder_)) EXPECT_EQ(name.find(".part"), std::string::npos);
+}
+
+// A read-only file stays as it is, as it would for any editor that writes
+// in place. Root may write any file, so the save runs as nobody.
+TEST_F(AtomicFile, LeavesAReadOnlyFile) {
+  const std::string path = In("read-only.pdf");
+  Write(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const auto failure = WriteFileAtomically(path, "new");
+    _exit(failure && failure->error == EACCES ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileContent(path), "old");
+  EXPECT_EQ(Names(folder_), std::vector<std::string>{"read-only.pdf"});
 }
 
 TEST_F(AtomicFile, SaysWhyItCouldNotWrite) {
