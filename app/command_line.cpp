@@ -9,6 +9,8 @@ namespace {
 // never what it reads or calculates.
 constexpr auto kOfferedWithValue =
     std::to_array<std::string_view>({"platform", "display", "style"});
+// Of those, the one Qt also reads with its value after '=' ("-style=fusion").
+constexpr std::string_view kValueMayBeAttached = "style";
 constexpr auto kOfferedFlags = std::to_array<std::string_view>({"reverse"});
 
 // Qt's other options, which QGuiApplication and QApplication would take
@@ -93,7 +95,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       // passed on to Qt, nothing to take with it; "-reverse=1" is no form of it
       if (value_attached) return Refuse(argument, Refusal::kUnknown);
     } else if (Contains(kOfferedWithValue, name)) {
-      if (value_attached) return Refuse(argument, Refusal::kValueAttached);
+      if (value_attached) {
+        if (name == kValueMayBeAttached) continue;
+        return Refuse(argument, Refusal::kValueAttached);
+      }
       if (++i == arguments.size()) return Refuse(argument, Refusal::kValueMissing);
       if (name == "display") line.display = std::string(arguments[i]);
     } else if (Contains(kQtOptions, name)) {

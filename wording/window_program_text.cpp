@@ -25,7 +25,7 @@ std::string_view WindowProgramUsage() {
          "Of Qt's options only these are taken (the value as the next argument):\n"
          "  -platform NAME   表示の仕組み / the window system (xcb, wayland, offscreen)\n"
          "  -display NAME    X サーバー / the X display, as DISPLAY (:0)\n"
-         "  -style NAME      外観 / the widget style (Fusion, Windows)\n"
+         "  -style NAME      外観（-style=NAME も可） / the widget style (Fusion, Windows)\n"
          "  -reverse         右から左の配置 / lay the window out right to left\n"
          "\n"
          "See also plan-calc(1), the same calculation on standard input and output.\n";

@@ -56,11 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
              Action::kUsageError,
              "--platform=offscreen",
              Refusal::kValueAttached},
-        Case{"StyleAttached",
-             {"-style=fusion"},
-             Action::kUsageError,
-             "-style=fusion",
-             Refusal::kValueAttached},
+        // Qt reads a style's name after '=' too.
+        Case{"StyleAttached", {"-style=fusion", "--style=windows"}, Action::kOpenWindow},
         Case{"ValueMissing", {"-style"}, Action::kUsageError, "-style", Refusal::kValueMissing},
         Case{"DisplayValueMissing",
              {"-display"},
