@@ -2,9 +2,9 @@
 // its input, for the three forms a long number takes: plain digits, digits
 // in groups of three, and full-width digits. A text is held once in the
 // sheet (its copy in Lbl(11) shares it) and copied once where a step reads
-// it, so plain digits peak near twice the input; grouped and full-width
-// digits are gathered as ASCII digits before they are read, which adds
-// three quarters and a third of the input (the bound plan-calc(1) states).
+// it; plain digits are read in place and the other forms by their
+// significant digits alone, so every form peaks near twice the input (the
+// bound plan-calc(1) states).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

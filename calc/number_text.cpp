@@ -88,10 +88,15 @@ class GroupingCheck {
 
 ParsedNumber NotANumber() { return {0.0, FailureKind::NotANumber}; }
 
-// The number in the form std::from_chars reads: ASCII sign, digits and point.
-// While the text itself is in that form it is read in place, so that even a
-// very long text is never copied; otherwise the characters are gathered,
-// on the stack unless the text is long.
+// The number in the form std::from_chars reads. While the text itself is
+// ASCII sign, digits and point it is read in place, so that even a very long
+// text is never copied. Otherwise (full-width forms, grouping commas, a plus
+// sign) its digits are gathered on the stack in scientific form, the leading
+// zeros dropped and only as many significant digits kept as decide the
+// nearest double: a halfway point between two doubles has at most 767
+// significant digits, so the first 800 and a last 1 standing for any non-zero
+// digit after them round as the whole text does. Memory stays the same
+// however long the text.
 class AsciiNumber {
  public:
   AsciiNumber(std::string_view text, std::size_t start)
@@ -107,30 +112,50 @@ class AsciiNumber {
     Push(c);
   }
 
-  const char* begin() const {
-    if (!gathered_) return text_.data() + start_;
-    return large_mode_ ? large_.data() : small_;
+  // The number to read, and the form it is in.
+  std::string_view Text() {
+    if (!gathered_) return text_.substr(start_, next_ - start_);
+    char* out = chars_;
+    if (negative_) *out++ = '-';
+    long long exponent = 0;
+    if (kept_ == 0) {
+      *out++ = '0';
+    } else {
+      out = std::copy(digits_, digits_ + kept_, out);
+      if (sticky_) *out++ = '1';
+      exponent = static_cast<long long>(integer_digits_) - static_cast<long long>(leading_zeros_) -
+                 static_cast<long long>(kept_ + (sticky_ ? 1 : 0));
+    }
+    *out++ = 'e';
+    out = std::to_chars(out, std::end(chars_), exponent).ptr;
+    return {chars_, static_cast<std::size_t>(out - chars_)};
   }
-  const char* end() const {
-    if (!gathered_) return text_.data() + next_;
-    return large_mode_ ? large_.data() + large_.size() : small_ + size_;
+  std::chars_format Format() const {
+    return gathered_ ? std::chars_format::scientific : std::chars_format::fixed;
   }
 
  private:
+  static constexpr std::size_t kMostDigits = 800;
+
   void Gather() {
     gathered_ = true;
-    if (text_.size() - start_ > sizeof small_) {
-      large_.reserve(text_.size() - start_);
-      large_mode_ = true;
-    }
     for (std::size_t i = start_; i < next_; ++i) Push(text_[i]);
   }
 
   void Push(char c) {
-    if (large_mode_) {
-      large_.push_back(c);
+    if (c == '-') {
+      negative_ = true;
+    } else if (c == '.') {
+      point_ = true;
     } else {
-      small_[size_++] = c;
+      if (!point_) ++integer_digits_;
+      if (kept_ == 0 && c == '0') {
+        ++leading_zeros_;
+      } else if (kept_ < kMostDigits) {
+        digits_[kept_++] = c;
+      } else if (c != '0') {
+        sticky_ = true;
+      }
     }
   }
 
@@ -138,10 +163,14 @@ class AsciiNumber {
   std::size_t start_;
   std::size_t next_;  // where the text read in place ends
   bool gathered_ = false;
-  char small_[64];
-  std::size_t size_ = 0;
-  std::string large_;
-  bool large_mode_ = false;
+  bool negative_ = false;
+  bool point_ = false;
+  std::size_t integer_digits_ = 0;  // all of them, kept or not
+  std::size_t leading_zeros_ = 0;   // before the first non-zero digit, on both sides of the point
+  char digits_[kMostDigits];
+  std::size_t kept_ = 0;
+  bool sticky_ = false;           // a non-zero digit after the kept ones
+  char chars_[kMostDigits + 32];  // sign, digits, the 1, "e" and the exponent
 };
 
 // A buffer large enough for any finite double in fixed notation with up to
@@ -259,14 +288,16 @@ ParsedNumber ParseNumber(std::string_view text) {
   if (pos != text.size()) return NotANumber();
 
   double value = 0.0;
-  const auto result = std::from_chars(ascii.begin(), ascii.end(), value, std::chars_format::fixed);
+  const std::string_view number = ascii.Text();
+  const auto result =
+      std::from_chars(number.data(), number.data() + number.size(), value, ascii.Format());
   if (result.ec == std::errc::result_out_of_range) {
     // std::from_chars says the same for a value too large and one too small
     // for a double; only a non-zero integer part makes it too large.
     if (nonzero_integer_digit) return {0.0, FailureKind::Overflow};
-    return {*ascii.begin() == '-' ? -0.0 : 0.0, std::nullopt};
+    return {number.front() == '-' ? -0.0 : 0.0, std::nullopt};
   }
-  if (result.ec != std::errc() || result.ptr != ascii.end()) return NotANumber();
+  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return NotANumber();
   return {value, std::nullopt};
 }
 

@@ -119,5 +119,112 @@ TEST(ParseNumber, AMegabyteOfDigitsIsReadWhole) {
   EXPECT_EQ(read.value, 1.0 / 3);
 }
 
+// The other forms of a number: each ASCII digit, point and minus as its
+// full-width form; the integer part in groups of three; a plus sign.
+std::string FullWidth(std::string_view ascii) {
+  std::string text;
+  for (const char c : ascii) {
+    if (c >= '0' && c <= '9') {
+      text += "\xEF\xBC";
+      text.push_back(static_cast<char>(0x90 + (c - '0')));
+    } else {
+      text += c == '.' ? "\xEF\xBC\x8E" : "\xEF\xBC\x8D";
+    }
+  }
+  return text;
+}
+
+std::string Grouped(std::string_view ascii) {
+  const std::size_t sign = ascii.starts_with('-') ? 1 : 0;
+  const std::size_t point = std::min(ascii.find('.'), ascii.size());
+  std::string text(ascii.substr(0, sign));
+  for (std::size_t i = sign; i < point; ++i) {
+    if (i > sign && (point - i) % 3 == 0) text.push_back(',');
+    text.push_back(ascii[i]);
+  }
+  return text.append(ascii.substr(point));
+}
+
+// Digits in any other form are read by gathering the significant ones: long
+// texts, leading zeros and digits far beyond a double's precision read
+// exactly as the ASCII text read in place does.
+TEST_F(NumberTextProperty, EveryFormOfALongNumberReadsAsItsAsciiForm) {
+  for (int i = 0; i < 400; ++i) {
+    std::string digits;
+    const auto leading_zeros = static_cast<std::size_t>(Integer(0, 3) == 0 ? Integer(0, 900) : 0);
+    digits.append(leading_zeros, '0');
+    const auto count = static_cast<std::size_t>(Integer(1, 1200));
+    for (std::size_t d = 0; d < count; ++d) {
+      // Runs of zeros and nines, where rounding carries and halfway points lie.
+      const auto kind = Integer(0, 3);
+      digits.push_back(kind == 0 ? '0' : kind == 1 ? '9' : static_cast<char>('0' + Integer(0, 9)));
+    }
+    const auto point =
+        static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(digits.size())));
+    std::string ascii = (i % 2 == 0 ? "" : "-") + digits;
+    if (point > 0 && point < digits.size()) ascii.insert(ascii.size() - point, ".");
+    const ParsedNumber expected = ParseNumber(ascii);
+    for (const std::string& form : {FullWidth(ascii), Grouped(ascii), "+" + ascii}) {
+      if (form.starts_with("+-")) continue;
+      const ParsedNumber read = ParseNumber(form);
+      EXPECT_EQ(read.failure, expected.failure) << ascii;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value),
+                std::bit_cast<std::uint64_t>(expected.value))
+          << ascii;
+    }
+  }
+}
+
+// 2^53 + 1 lies halfway between two doubles and goes to the even one; any
+// non-zero digit after it, however far, moves it up.
+TEST(ParseNumber, ADigitFarBeyondAHalfwayPointDecidesIt) {
+  const std::string halfway = "９００７１９９２５４７４０９９３";  // 2^53 + 1, full-width
+  EXPECT_EQ(ParseNumber(halfway).value, 9007199254740992.0);
+  const std::string zeros = FullWidth("." + std::string(5000, '0'));
+  EXPECT_EQ(ParseNumber(halfway + zeros).value, 9007199254740992.0);
+  EXPECT_EQ(ParseNumber(halfway + zeros + "１").value, 9007199254740994.0);
+  EXPECT_EQ(ParseNumber("+9,007,199,254,740,993." + std::string(5000, '0') + "1").value,
+            9007199254740994.0);
+}
+
+// The longest halfway point: 2^-1075, between zero and the smallest double,
+// written exactly takes 752 significant digits (those of 5^1075).
+TEST(ParseNumber, TheLongestHalfwayPointIsReadWhole) {
+  std::string digits = "1";  // 5^n in decimal, most significant digit first
+  for (int n = 0; n < 1075; ++n) {
+    int carry = 0;
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+      const int product = (*d - '0') * 5 + carry;
+      *d = static_cast<char>('0' + product % 10);
+      carry = product / 10;
+    }
+    if (carry > 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+  }
+  const std::string halfway = "0." + std::string(1075 - digits.size(), '0') + digits;
+  const std::string below = halfway.substr(0, halfway.size() - 1) + "4";
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  for (const auto& form :
+       {FullWidth, +[](std::string_view ascii) { return "+" + std::string(ascii); }}) {
+    EXPECT_EQ(ParseNumber(form(halfway)).value, 0.0);  // to the even neighbour
+    EXPECT_EQ(ParseNumber(form(halfway + "0001")).value, smallest);
+    const ParsedNumber read_below = ParseNumber(form(below));
+    EXPECT_TRUE(read_below.ok());
+    EXPECT_EQ(read_below.value, 0.0);
+  }
+}
+
+TEST(ParseNumber, AMegabyteOfGroupedOrFullWidthDigitsIsReadWhole) {
+  std::string grouped = "3";
+  while (grouped.size() < (1u << 20)) grouped += ",333";
+  EXPECT_EQ(ParseNumber(grouped).failure, FailureKind::Overflow);
+  const ParsedNumber fraction = ParseNumber(FullWidth("0." + std::string(1 << 18, '3')));
+  ASSERT_TRUE(fraction.ok());
+  EXPECT_EQ(fraction.value, 1.0 / 3);
+  const ParsedNumber tiny = ParseNumber(FullWidth("-0." + std::string(1 << 18, '0') + "5"));
+  ASSERT_TRUE(tiny.ok());
+  EXPECT_EQ(tiny.value, 0.0);
+  EXPECT_TRUE(std::signbit(tiny.value));
+}
+
 }  // namespace
 }  // namespace plan
