@@ -370,15 +370,19 @@ void Form1::dropEvent(QDropEvent* event) {
 }
 
 void Form1::SetResultsStale(bool stale) {
-  for (BoxLabel* field : results_) {
-    if (field != nullptr) field->SetStale(stale);
-  }
+  for (int index = 1; index <= plan::kResultFieldCount; ++index) SetResultStale(index, stale);
+}
+
+// Greyed in the window, and on the page and in the copy made of it.
+void Form1::SetResultStale(int index, bool stale) {
+  results_[index]->SetStale(stale);
+  outcome_.stale_results.set(static_cast<std::size_t>(index), stale);
 }
 
 void Form1::ReportFailure(const plan::PlanFailure& failure) {
   // The fields the run did not reach still show an earlier plan: greyed
   // until a run completes.
-  for (const int index : plan::ResultsNotWritten(failure)) results_[index]->SetStale(true);
+  for (const int index : plan::ResultsNotWritten(failure)) SetResultStale(index, true);
   outcome_.failure_reason = plan::FailureReason(failure, sheet_);
   if (const auto field = failure.InputAtFault()) {
     QLineEdit* input = inputs_[field->index];

@@ -78,6 +78,7 @@ class Form1 : public QWidget {
   // calculate first, hand it over as it is, or not at all. Whether to go on.
   bool ReadyForOutput();
   void SetResultsStale(bool stale);
+  void SetResultStale(int index, bool stale);
   void ReportFailure(const plan::PlanFailure& failure);
   // A paste or keystroke into Text1(index) that would make it too long.
   void RefuseInput(int index, qsizetype length);

@@ -284,13 +284,15 @@ std::vector<SheetControl> MakeSheetControls() {
     controls.push_back(Caption(ControlKind::UnitCaption, caption));
   }
   // The legend: the pink swatch and the note beside it, and the note on the
-  // halving of the building tax.
+  // halving of the building tax. The legend asks for input: on paper there
+  // is nothing to fill in, so the page leaves it out.
   controls.push_back({ControlKind::Note,
                       3,
                       {1920, 240, 2895, 255},
                       {FontFamily::WindowDefault, 9.0, false},
                       std::nullopt,
-                      plan::kLegendNote});
+                      plan::kLegendNote,
+                      false});
   controls.push_back({ControlKind::Note,
                       4,
                       {2325, 4935, 1770, 300},
@@ -301,7 +303,9 @@ std::vector<SheetControl> MakeSheetControls() {
                       5,
                       {300, 180, 1620, 330},
                       kFieldFont,
-                      FixedColours{kInputBackground, kFieldText}});
+                      FixedColours{kInputBackground, kFieldText},
+                      {},
+                      false});
   for (const LinePlace& line : kLinePlaces) {
     controls.push_back(
         {ControlKind::Line, line.number, {line.left, line.top, line.right - line.left, kPenTwips}});

@@ -83,7 +83,8 @@ struct SheetControl {
   std::optional<FixedColours> colours = std::nullopt;
   // The text of a note or of the button.
   std::string_view fixed_text = {};
-  // Whether the printed page shows it; the page leaves out the button.
+  // Whether the printed page (and the workbook) shows it; the page leaves
+  // out the button and the legend that asks for input.
   bool on_page = true;
 };
 

@@ -88,6 +88,12 @@ QString PlanOutput::FileStem() const {
   return ToQString(plan::SuggestedFileStem({}, today.year(), today.month(), today.day()));
 }
 
+PageDetails PlanOutput::Details() const {
+  return {QDate::currentDate(), outcome_.complete,
+          document_ != nullptr ? document_->PlanName() : QString(), outcome_.inputs_changed,
+          outcome_.stale_results};
+}
+
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   auto menu = std::make_unique<QMenu>(&window_);
   if (result_under != nullptr) {
@@ -115,7 +121,7 @@ void PlanOutput::PrintWithPreview() {
   QPrintPreviewDialog preview(&printer, &window_);
   preview.setWindowTitle("印刷プレビュー");
   FitToScreen(preview);
-  const PageDetails details{QDate::currentDate(), outcome_.complete};
+  const PageDetails details = Details();
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
     const QString failed = PrintPlanTo(*target, sheet_, details);
     if (!failed.isEmpty()) {
@@ -127,27 +133,25 @@ void PlanOutput::PrintWithPreview() {
 }
 
 void PlanOutput::SavePdf() {
-  const QDate today = QDate::currentDate();
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
   const QString path = AskWhereToSave(
       &window_, {"PDFに保存", QDir(folder).filePath(FileStem() + ".pdf"), "PDF (*.pdf)", "pdf"});
   if (path.isEmpty()) return;
-  const QString details = SavePlanPdf(path, sheet_, {today, outcome_.complete});
+  const QString details = SavePlanPdf(path, sheet_, Details());
   if (!details.isEmpty()) {
     messages_.Show(ToQString(plan::kPdfSaveFailedHeadline) + "。", details, false);
   }
 }
 
 void PlanOutput::SaveWorkbook() {
-  const QDate today = QDate::currentDate();
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
   const QString path = AskWhereToSave(
       &window_, {ToQString(plan::kSaveWorkbookTitle), QDir(folder).filePath(FileStem() + ".xlsx"),
                  ToQString(plan::kWorkbookFilter), "xlsx"});
   if (path.isEmpty()) return;
-  const QString details = SavePlanWorkbook(path, sheet_, {today, outcome_.complete});
+  const QString details = SavePlanWorkbook(path, sheet_, Details());
   if (!details.isEmpty()) {
     messages_.Show(ToQString(plan::kWorkbookSaveFailedHeadline) + "。", details, false);
   }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
+#include "plan_page.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +29,8 @@ struct CalculationOutcome {
   std::string failure_reason;
   bool calculated = false;      // 「計算」 ran at least once since the start or 「新規」
   bool inputs_changed = false;  // an input changed after the last calculation
+  // The results greyed in the window, left from an earlier calculation.
+  std::bitset<plan::kResultFieldCount + 1> stale_results = {};
 };
 
 // The plan taken out of the window: copied as text, printed after a
@@ -65,6 +70,8 @@ class PlanOutput : public QObject {
   OwnMessages& messages_;
   // The name offered for the PDF and the print to a file, without suffix.
   QString FileStem() const;
+  // What the page says besides the sheet, as of today.
+  PageDetails Details() const;
 
   const PlanDocument* document_ = nullptr;
   std::function<bool()> ready_;

@@ -15,6 +15,7 @@
 #include "text_conversion.h"
 #include "text_fit.h"
 #include "wording/captions.h"
+#include "wording/document_text.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
 
@@ -37,7 +38,7 @@ QRectF Rect(const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height)
 
 // A box with its text, as the window draws a field or caption, the text
 // fitted as the window fits it.
-void Box(QPainter& painter, const SheetControl& control, const QString& text) {
+void Box(QPainter& painter, const SheetControl& control, const QString& text, bool stale) {
   const QRectF rect = Rect(control.place);
   if (control.colours) painter.fillRect(rect, control.colours->background);
   if (Bordered(control.kind) || control.kind == ControlKind::InputField) {
@@ -50,7 +51,7 @@ void Box(QPainter& painter, const SheetControl& control, const QString& text) {
   const QRectF area = rect.adjusted(kTextInsetTwips, 0, -kTextInsetTwips, 0);
   const Qt::Alignment alignment = TextAlignment(control.kind);
   const FittedText fitted = FitText(text, font, area.width(), alignment, FontUnit{kTwipsPerPoint});
-  painter.setPen(control.colours ? control.colours->text : QColor(Qt::black));
+  painter.setPen(stale ? kStaleText : control.colours ? control.colours->text : QColor(Qt::black));
   DrawFitted(painter, area, fitted, alignment);
 }
 
@@ -62,14 +63,16 @@ QSizeF PageContent() {
 
 QPointF SheetOrigin() { return {0, static_cast<qreal>(kHeaderTwips)}; }
 
-// From the page's twips to the page, scaled to fit and centred.
+// From the page's twips to the page, scaled to fit, at the top of the
+// printable area and centred across it: in portrait the header stays at the
+// top of the sheet of paper, not in its middle.
 QTransform ContentTransform(const QRectF& page) {
   const QSizeF content = PageContent();
   const double scale = std::min(page.width() / content.width(), page.height() / content.height());
   QTransform transform;
-  transform.translate(page.center().x(), page.center().y());
+  transform.translate(page.center().x(), page.top());
   transform.scale(scale, scale);
-  transform.translate(-content.width() / 2, -content.height() / 2);
+  transform.translate(-content.width() / 2, 0);
   return transform;
 }
 
@@ -93,7 +96,8 @@ QString PageText(const SheetControl& control, const plan::PlanSheet& sheet) {
 }  // namespace
 
 void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
-                const plan::PlanSheet& sheet) {
+                const plan::PlanSheet& sheet,
+                const std::bitset<plan::kResultFieldCount + 1>& stale_results) {
   for (const SheetControl& control : controls) {
     if (!control.on_page) continue;
     if (control.kind == ControlKind::Line) {
@@ -102,7 +106,9 @@ void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
       painter.drawLine(QPointF(line.left, line.top), QPointF(line.left + line.width, line.top));
       continue;
     }
-    Box(painter, control, PageText(control, sheet));
+    const bool stale = control.kind == ControlKind::ResultField &&
+                       stale_results.test(static_cast<std::size_t>(control.index));
+    Box(painter, control, PageText(control, sheet), stale);
   }
 }
 
@@ -126,15 +132,25 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
   const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
   painter.setFont(PageFont(header_font));
   painter.setPen(Qt::black);
+  // The sheet carries the title; the header names the plan and the date.
   const QRectF header(0, 0, content.width(), kHeaderTwips);
-  painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, ToQString(plan::kPlanTitle));
-  painter.drawText(header, Qt::AlignRight | Qt::AlignTop,
-                   ToQString(plan::PrintDate(details.printed_on.year(), details.printed_on.month(),
-                                             details.printed_on.day())));
+  const QString date = ToQString(plan::PrintDate(
+      details.printed_on.year(), details.printed_on.month(), details.printed_on.day()));
+  painter.drawText(header, Qt::AlignRight | Qt::AlignTop, date);
+  const qreal name_width =
+      content.width() - QFontMetricsF(painter.font()).horizontalAdvance(date) - kHeaderTwips;
+  painter.drawText(QRectF(0, 0, name_width, kHeaderTwips), Qt::AlignLeft | Qt::AlignTop,
+                   QFontMetricsF(painter.font())
+                       .elidedText(details.plan_name.simplified(), Qt::ElideRight, name_width));
+  if (details.inputs_changed) {
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, ToQString(plan::kStalePlanMark));
+    painter.setPen(Qt::black);
+  }
 
   painter.save();
   painter.translate(SheetOrigin());
-  PaintSheet(painter, SheetControls(), sheet);
+  PaintSheet(painter, SheetControls(), sheet, details.stale_results);
   painter.restore();
 
   painter.setFont(PageFont(kFieldFont));
@@ -173,7 +189,7 @@ QString SavePdfInLayout(const QString& path, const plan::PlanSheet& sheet,
   pdf_bytes.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&pdf_bytes);
-    pdf.setTitle(ToQString(plan::kPlanTitle));
+    pdf.setTitle(ToQString(plan::DocumentTitle(ToUtf8(details.plan_name))));
     pdf.setCreator("apartment-plan");
     pdf.setPageLayout(layout);
     if (!PrintPlan(pdf, sheet, details)) {

@@ -4,8 +4,10 @@
 #include <QPageLayout>
 #include <QString>
 #include <QTransform>
+#include <bitset>
 #include <span>
 
+#include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
 #include "form_layout.h"
 
@@ -19,12 +21,21 @@ namespace ui {
 struct PageDetails {
   QDate printed_on;
   bool plan_complete = false;  // the last calculation wrote the whole plan
+  // The plan's name (the property or the landowner), in the header.
+  QString plan_name = {};
+  // An input changed after the last calculation: the page says so at its
+  // top, and its stale results are greyed as in the window.
+  bool inputs_changed = false;
+  // The results left from an earlier calculation, greyed: Lbl(i) at i.
+  std::bitset<plan::kResultFieldCount + 1> stale_results = {};
 };
 
 // Draws the controls of a sheet description that the page shows, in twips
-// from the sheet's top left corner, with the plan sheet's texts.
+// from the sheet's top left corner, with the plan sheet's texts; the stale
+// results greyed.
 void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
-                const plan::PlanSheet& sheet);
+                const plan::PlanSheet& sheet,
+                const std::bitset<plan::kResultFieldCount + 1>& stale_results = {});
 
 // Where PaintPlanPage draws the sheet on a page: from the sheet's twips to
 // the page's coordinates.
@@ -35,10 +46,12 @@ QTransform SheetTransform(const QRectF& page);
 QPageLayout DefaultPlanPageLayout();
 
 // Draws the plan sheet as the window lays it out (captions, fields with
-// their texts, borders, colours, lines, the legend and the notes, but not
-// the button) as vector graphics scaled to fit the painter's page, centred,
-// under a header with the title and the date and above the footer note.
-// A plan that is not complete carries a red mark saying so.
+// their texts, borders, colours, lines and the notes, but not the button
+// and the legend) as vector graphics scaled to fit the painter's page, at
+// the top of its printable area and centred across it, under a header with
+// the plan's name and the date and above the footer note. A plan that is not
+// complete carries a red mark saying so; a plan whose inputs changed after
+// its calculation a red mark at the top.
 void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
                    const PageDetails& details);
 

@@ -1,14 +1,19 @@
 // The program on a real X server, driven as a person would: the window
 // manager maximizes it, keystrokes and clicks arrive through the server.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ui/calculate_button.h"
@@ -161,6 +166,34 @@ class XSession : public QObject {
     field->end(false);
     QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
     QTRY_VERIFY(field->text().contains('1'));
+  }
+
+  // On an 800×600 screen the print preview shows its whole toolbar, the
+  // print button with it, not behind the toolbar's 「»」.
+  void previewToolbarFitsASmallScreen() {
+    if (QGuiApplication::primaryScreen()->size().width() > 800) {
+      QSKIP("runs in the 800x600 session (x_session_small_screen)");
+    }
+    Form1 window;
+    QVERIFY(ShowMaximizedAndActive(window));
+    testing::TypeWorkedExample(window);
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    QVERIFY(window.PlanCurrent());
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      QVERIFY(preview != nullptr);
+      QVERIFY(QTest::qWaitForWindowExposed(preview, 10000));
+      QTRY_VERIFY(preview->frameGeometry().width() <= 800);
+      auto* toolbar = preview->findChild<QToolBar*>();
+      QVERIFY(toolbar != nullptr);
+      auto* more = toolbar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      QVERIFY2(more == nullptr || !more->isVisible(), "the toolbar hides buttons behind »");
+      checked = true;
+      preview->reject();
+    });
+    window.Output().PrintAction()->trigger();
+    QVERIFY(checked);
   }
 
   // On an 800×600 screen (the session this test runs in), the window

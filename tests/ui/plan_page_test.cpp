@@ -3,6 +3,7 @@
 // embedded, the colours in their places, and the mark of an incomplete plan.
 
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -229,6 +230,84 @@ class PlanPage : public QObject {
     QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, false}), QString());
     QVERIFY(
         Run("pdftotext", {"-layout", path, "-"}).contains("この計画表は計算が完了していません"));
+  }
+
+  // A plan whose inputs changed after its calculation says so at the top of
+  // the page, in red, and its stale results are greyed as in the window;
+  // the header names the plan; the title stands once; the legend that asks
+  // for input is not on paper.
+  void stalePlanIsMarkedAtTheTop() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    sheet.SetInputText(1, "6000");
+    PageDetails details{kPrintDate, true, "駅前の土地", true};
+    for (int i = 1; i <= 61; ++i) details.stale_results.set(static_cast<std::size_t>(i));
+    const QString path = folder_.filePath("stale.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, details), QString());
+
+    const QString text = Run("pdftotext", {"-layout", path, "-"});
+    const QString mark =
+        "入力が変更されています：この計画表の結果は変更後の入力で計算されていません";
+    QVERIFY2(text.contains(mark), qPrintable(text.left(400)));
+    QVERIFY(text.indexOf(mark) < text.indexOf("基本データ"));
+    QVERIFY(text.section('\n', 0, 0).contains("駅前の土地"));
+    QCOMPARE(text.count("ぬぴろアパート収支計画表"), 1);
+    QVERIFY(!text.contains("ピンクの処は必ず入力してください"));
+
+    const QList<PageWord> words = WordsOf(Run("pdftotext", {"-bbox", path, "-"}));
+    const QRectF paint = DefaultPlanPageLayout().paintRect(QPageLayout::Point);
+    for (const PageWord& word : words) {
+      if (mark.startsWith(word.text)) QVERIFY(word.box.top() < paint.top() + 40);
+    }
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-png", "-singlefile", path,
+                              folder_.filePath("stale")}),
+             QString());
+    const QImage page(folder_.filePath("stale.png"));
+    QVERIFY(!page.isNull());
+    // The mark's red at the top, the greyed result's ink grey, not black.
+    QVERIFY(Contains(page.copy(0, 0, page.width(), page.height() / 8), QColor(255, 0, 0)));
+    for (const SheetControl& control : SheetControls()) {
+      if (control.kind != ControlKind::ResultField || control.index != 1) continue;
+      const QRect inner = PixelsOf(PlaceOnPage(Inset(control, kMarginTo)));
+      int darkest = 255;
+      for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+          darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+      }
+      QVERIFY2(darkest >= 0x50 && darkest <= 0x70, qPrintable(QString::number(darkest)));
+    }
+  }
+
+  // In portrait as in landscape, the header stands at the top of the
+  // printable area, not in the middle of the page.
+  void headerStandsAtTheTopInEitherOrientation_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("landscape") << int(QPageLayout::Landscape);
+    QTest::newRow("portrait") << int(QPageLayout::Portrait);
+  }
+
+  void headerStandsAtTheTopInEitherOrientation() {
+    QFETCH(int, orientation);
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("oriented.pdf");
+    QPageLayout layout = DefaultPlanPageLayout();
+    layout.setOrientation(QPageLayout::Orientation(orientation));
+    {
+      QPdfWriter pdf(path);
+      pdf.setPageLayout(layout);
+      QVERIFY(PrintPlan(pdf, sheet, {kPrintDate, true}));
+    }
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    bool found = false;
+    for (const PageWord& word : WordsOf(Run("pdftotext", {"-bbox", path, "-"}))) {
+      if (!word.text.contains("2026年12月20日")) continue;
+      found = true;
+      QVERIFY2(word.box.top() >= paint.top() - 1 && word.box.top() < paint.top() + 20,
+               qPrintable(QString::number(word.box.top())));
+    }
+    QVERIFY(found);
   }
 
   // A save that cannot be written says why and leaves what was there.

@@ -141,7 +141,7 @@ std::vector<PlacedField> FilledBoxesInReadingOrder() {
     } else if (control.kind == ControlKind::ResultField) {
       boxes.push_back(
           {control.place, plan::FieldRef{plan::FieldArray::Lbl, control.index}, *control.colours});
-    } else if (control.kind == ControlKind::Swatch) {
+    } else if (control.kind == ControlKind::Swatch && control.on_page) {
       boxes.push_back({control.place, std::nullopt, *control.colours});
     }
   }
