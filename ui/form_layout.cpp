@@ -182,7 +182,7 @@ constexpr bool TableMatchesThePlan() {
   if (kTableColumns.size() != plan::kPlanColumnFirstFields.size()) return false;
   for (std::size_t c = 0; c < kTableColumns.size(); ++c) {
     if (kTableColumns[c].first_field != plan::kPlanColumnFirstFields[c]) return false;
-    if (kTableColumns[c].heading_label != plan::kColumnHeadingLabels[c]) return false;
+    if (kTableColumns[c].heading_label != plan::kColumnHeadingLabels[c].second) return false;
   }
   return true;
 }
@@ -194,7 +194,7 @@ constexpr int PlacesOfLabel1(int index) {
   int places = 0;
   for (const CaptionPlace& caption : kCaptionPlaces) places += caption.index == index ? 1 : 0;
   for (const TableColumn& column : kTableColumns) places += column.heading_label == index ? 1 : 0;
-  for (const int row_caption : plan::kRowCaptionLabels) places += row_caption == index ? 1 : 0;
+  for (const auto& [year, label] : plan::kRowCaptionLabels) places += label == index ? 1 : 0;
   return places + (plan::kYearHeadingLabel == index ? 1 : 0);
 }
 
@@ -277,8 +277,9 @@ std::vector<SheetControl> MakeSheetControls() {
   for (int row = 0; row < plan::kPlanRowCount; ++row) {
     TwipRect place = kYearColumn;
     place.top = kTableFirstRowTop + kTableRowPitch * row;
-    controls.push_back(Caption(ControlKind::Caption,
-                               {plan::kRowCaptionLabels[static_cast<std::size_t>(row)], place}));
+    controls.push_back(
+        Caption(ControlKind::Caption,
+                {plan::kRowCaptionLabels[static_cast<std::size_t>(row)].second, place}));
   }
   for (const CaptionPlace& caption : kUnitCaptionPlaces) {
     controls.push_back(Caption(ControlKind::UnitCaption, caption));

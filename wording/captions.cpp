@@ -17,14 +17,39 @@ struct ResultCaption {
   CaptionRef row;
   std::optional<CaptionRef> heading;
 };
-const std::array<ResultCaption, kFirstPlanTableField> kSummaryCaptions = {{
-    {L1(0), std::nullopt},  // Lbl(0) has no field
-    {L1(2), std::nullopt},  {L1(6), L1(7)},         {L1(5), L1(7)},         {L1(4), L1(7)},
-    {L1(3), L1(7)},         {L1(6), L1(12)},        {L1(5), L1(12)},        {L1(4), L1(12)},
-    {L1(3), L1(12)},        {L1(31), L1(44)},       {L1(43), std::nullopt}, {L1(31), L1(43)},
-    {L1(45), L2(0)},        {L1(45), std::nullopt}, {L1(14), std::nullopt}, {L1(20), std::nullopt},
-    {L1(19), std::nullopt}, {L1(18), std::nullopt}, {L1(46), std::nullopt},
-}};
+constexpr auto kSummaryCaptions = std::to_array<std::pair<int, ResultCaption>>({
+    {kTotalBuildingCost, {L1(2), std::nullopt}},
+    {kMonthlyRent, {L1(6), L1(7)}},
+    {kMonthlyCharges, {L1(5), L1(7)}},
+    {kMonthlyParking, {L1(4), L1(7)}},
+    {kMonthlyIncome, {L1(3), L1(7)}},
+    {kAnnualRent, {L1(6), L1(12)}},
+    {kAnnualCharges, {L1(5), L1(12)}},
+    {kAnnualParking, {L1(4), L1(12)}},
+    {kAnnualIncome, {L1(3), L1(12)}},
+    {kLandTax, {L1(31), L1(44)}},
+    {kBuildingValue, {L1(43), std::nullopt}},
+    {kHalvedBuildingTax, {L1(31), L1(43)}},
+    {kManagementFeeBase, {L1(45), L2(0)}},
+    {kManagementFee, {L1(45), std::nullopt}},
+    {kMonthlyRepayment, {L1(14), std::nullopt}},
+    {kBalanceIncome, {L1(20), std::nullopt}},
+    {kBalanceRepayment, {L1(19), std::nullopt}},
+    {kMonthlyBalance, {L1(18), std::nullopt}},
+    {kAnnualBalance, {L1(46), std::nullopt}},
+});
+
+// One caption for each summary result, Lbl(1) up to the table.
+constexpr bool EachSummaryResultHasACaption() {
+  if (kSummaryCaptions.size() != static_cast<std::size_t>(kFirstPlanTableField - 1)) return false;
+  for (int field = 1; field < kFirstPlanTableField; ++field) {
+    int captions = 0;
+    for (const auto& [index, caption] : kSummaryCaptions) captions += index == field ? 1 : 0;
+    if (captions != 1) return false;
+  }
+  return true;
+}
+static_assert(EachSummaryResultHasACaption(), "a caption for each summary result");
 
 std::string Joined(std::string_view first, std::string_view second) {
   std::string caption(first);
@@ -53,10 +78,10 @@ std::string CaptionName(CaptionRef caption) {
 
 std::string_view YearHeading() { return CaptionText(L1(kYearHeadingLabel)); }
 std::string_view ColumnHeading(int column) {
-  return CaptionText(L1(kColumnHeadingLabels.at(static_cast<std::size_t>(column))));
+  return CaptionText(L1(kColumnHeadingLabels.at(static_cast<std::size_t>(column)).second));
 }
 std::string_view RowCaption(int row) {
-  return CaptionText(L1(kRowCaptionLabels.at(static_cast<std::size_t>(row))));
+  return CaptionText(L1(kRowCaptionLabels.at(static_cast<std::size_t>(row)).second));
 }
 
 CaptionRef InputCaption(int input_index) {
@@ -72,13 +97,18 @@ std::string FieldCaption(FieldRef field) {
     return std::string(CaptionText(InputCaption(field.index)));
   }
   assert(IsResultField(field.index));
-  if (field.index < kFirstPlanTableField) {
-    const ResultCaption& caption = kSummaryCaptions[static_cast<std::size_t>(field.index)];
+  for (const auto& [index, caption] : kSummaryCaptions) {
+    if (index != field.index) continue;
     if (!caption.heading) return std::string(CaptionText(caption.row));
     return Joined(CaptionText(caption.row), CaptionText(*caption.heading));
   }
-  const int offset = field.index - kFirstPlanTableField;
-  return Joined(RowCaption(offset % kPlanRowCount), ColumnHeading(offset / kPlanRowCount));
+  // A cell of the repayment plan table: its row's year and its column.
+  for (int column = 0; column < kPlanColumnCount; ++column) {
+    const int row = field.index - kPlanColumnFirstFields[static_cast<std::size_t>(column)];
+    if (row >= 0 && row < kPlanRowCount) return Joined(RowCaption(row), ColumnHeading(column));
+  }
+  assert(false && "not a result field");
+  return {};
 }
 
 }  // namespace plan

@@ -115,18 +115,54 @@ inline constexpr auto kInputCaptions = std::to_array<std::pair<int, CaptionRef>>
     {26, {CaptionArray::Label1, 13}},
     {27, {CaptionArray::Label1, 15}},
 });
-static_assert(kInputCaptions.size() == kInputFields.size(), "one caption for each input field");
+constexpr bool EachInputHasACaption() {
+  if (kInputCaptions.size() != kInputFields.size()) return false;
+  for (std::size_t i = 0; i < kInputCaptions.size(); ++i) {
+    if (kInputCaptions[i].first != kInputFields[i]) return false;
+  }
+  return true;
+}
+static_assert(EachInputHasACaption(), "one caption for each input field, in their order");
 
 // The caption label of the input field Text1(input_index).
 CaptionRef InputCaption(int input_index);
 
 // The labels of the repayment plan table: the heading of its year column,
-// the headings of its seven field columns (in the order of kPlanColumns)
-// and the captions of its six rows (1年目 to 30年目).
+// the heading of each column of fields, and the caption of each row by
+// its year (「1年目」 to 「30年目」).
 inline constexpr int kYearHeadingLabel = 23;
-inline constexpr std::array<int, kPlanColumnCount> kColumnHeadingLabels = {34, 29, 33, 50,
-                                                                           27, 32, 30};
-inline constexpr std::array<int, kPlanRowCount> kRowCaptionLabels = {40, 39, 38, 37, 36, 35};
+inline constexpr auto kColumnHeadingLabels = std::to_array<std::pair<PlanColumn, int>>({
+    {PlanColumn::AnnualIncome, 34},
+    {PlanColumn::Repayment, 29},
+    {PlanColumn::LandTax, 33},
+    {PlanColumn::BuildingTax, 50},
+    {PlanColumn::ManagementFee, 27},
+    {PlanColumn::NetIncome, 32},
+    {PlanColumn::AccumulatedNetIncome, 30},
+});
+inline constexpr auto kRowCaptionLabels = std::to_array<std::pair<int, int>>({
+    {1, 40},
+    {3, 39},
+    {5, 38},
+    {10, 37},
+    {20, 36},
+    {30, 35},
+});
+
+// Each column and each row of the table has its caption, in the table's
+// order, so that a column or row can find its caption by its position.
+constexpr bool TableCaptionsInTableOrder() {
+  if (kColumnHeadingLabels.size() != kPlanColumnFirstFields.size()) return false;
+  for (std::size_t c = 0; c < kColumnHeadingLabels.size(); ++c) {
+    if (kColumnHeadingLabels[c].first != static_cast<PlanColumn>(c)) return false;
+  }
+  if (kRowCaptionLabels.size() != kPlanYears.size()) return false;
+  for (std::size_t r = 0; r < kRowCaptionLabels.size(); ++r) {
+    if (kRowCaptionLabels[r].first != kPlanYears[r]) return false;
+  }
+  return true;
+}
+static_assert(TableCaptionsInTableOrder(), "a caption for each column and row of the table");
 
 std::string_view YearHeading();
 std::string_view ColumnHeading(int column);
