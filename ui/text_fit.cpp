@@ -60,6 +60,9 @@ void SetPoints(QFont& font, qreal points, FontUnit unit) {
   }
 }
 
+// What stands for the part of a text that is not shown.
+constexpr QChar kMark(0x2026);  // 「…」
+
 bool IsSign(QChar c) { return c == '-' || c == '+'; }
 
 }  // namespace
@@ -70,18 +73,22 @@ FittedText FitText(const QString& text, const QFont& font, qreal width, Qt::Alig
   const QString visible = VisiblePart(text, right_aligned);
   QFont fitted = font;
   if (visible.isEmpty()) return {fitted, visible, false, nullptr};
-  auto line = OneLine(visible, fitted);
-  if (WidthOf(*line) <= width) return {fitted, visible, false, std::move(line)};
-  if (text.size() <= kMostFittedCharacters) {
+  // A text longer than can ever show is cut at once, with its mark.
+  const bool all_visible = visible.size() == text.size();
+  if (all_visible) {
+    auto line = OneLine(visible, fitted);
+    if (WidthOf(*line) <= width) return {fitted, visible, false, std::move(line)};
+  }
+  if (all_visible && text.size() <= kMostFittedCharacters) {
     for (const int spacing : kLetterSpacings) {
       fitted.setLetterSpacing(QFont::PercentageSpacing, spacing);
-      line = OneLine(visible, fitted);
+      auto line = OneLine(visible, fitted);
       if (WidthOf(*line) <= width) return {fitted, visible, false, std::move(line)};
     }
     for (qreal points = PointsOf(font, unit) - kFontStep; points >= kSmallestPoints;
          points -= kFontStep) {
       SetPoints(fitted, points, unit);
-      line = OneLine(visible, fitted);
+      auto line = OneLine(visible, fitted);
       if (WidthOf(*line) <= width) return {fitted, visible, false, std::move(line)};
     }
   }
@@ -89,15 +96,27 @@ FittedText FitText(const QString& text, const QFont& font, qreal width, Qt::Alig
   fitted.setLetterSpacing(QFont::PercentageSpacing,
                           kLetterSpacings[std::size(kLetterSpacings) - 1]);
   const QFontMetricsF metrics(fitted);
+  const QString mark(kMark);
   QString shown;
   if (right_aligned) {
     // The end after 「…」, behind the sign the whole text starts with.
     const QString sign = IsSign(text.front()) ? QString(text.front()) : QString();
     QString end = visible;
-    if (!sign.isEmpty() && end.size() == text.size()) end.remove(0, 1);
-    shown = sign + metrics.elidedText(end, Qt::ElideLeft, width - metrics.horizontalAdvance(sign));
+    if (!sign.isEmpty() && all_visible) end.remove(0, 1);
+    const qreal room = width - metrics.horizontalAdvance(sign);
+    QString rest = metrics.elidedText(end, Qt::ElideLeft, room);
+    if (!rest.startsWith(mark)) {
+      // The end fits whole, but the text was cut before it: the mark still.
+      rest = metrics.elidedText(end, Qt::ElideLeft, room - metrics.horizontalAdvance(mark));
+      if (!rest.startsWith(mark)) rest.prepend(mark);
+    }
+    shown = sign + rest;
   } else {
     shown = metrics.elidedText(visible, Qt::ElideRight, width);
+    if (!shown.endsWith(mark)) {
+      shown = metrics.elidedText(visible, Qt::ElideRight, width - metrics.horizontalAdvance(mark));
+      if (!shown.endsWith(mark)) shown += mark;
+    }
   }
   auto shown_line = OneLine(shown, fitted);
   return {fitted, shown, true, std::move(shown_line)};

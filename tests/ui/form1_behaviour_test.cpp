@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
@@ -159,8 +161,7 @@ class Form1Behaviour : public QObject {
     testing::TypeWorkedExample(*window_);
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     for (int i = 1; i <= 61; ++i) {
-      QCOMPARE(testing::Lbl(*window_, i)->text(),
-               QString::fromUtf8(plan::testing::kWorkedExampleResults[i - 1].data()));
+      QCOMPARE(testing::Lbl(*window_, i)->text(), testing::WorkedExampleResult(i));
     }
     QCOMPARE(QApplication::focusWidget(), testing::Comd(*window_));
   }
@@ -177,7 +178,51 @@ class Form1Behaviour : public QObject {
     testing::TypeWorkedExample(*window_);
     testing::Comd(*window_)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(testing::Comd(*window_), Qt::Key(key));
-    QTRY_COMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));
+    QTRY_COMPARE(testing::Lbl(*window_, plan::kYear30Accumulated)->text(),
+                 testing::WorkedExampleResult(plan::kYear30Accumulated));
+  }
+
+  // A held Return repeats its key press; only the first one presses the
+  // button, so holding it down does not calculate over and over.
+  void heldReturnPressesTheButtonOnce() {
+    testing::TypeWorkedExample(*window_);
+    CalculateButton* button = testing::Comd(*window_);
+    button->setFocus(Qt::TabFocusReason);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(button, &repeated);
+    QVERIFY(!button->isDown());
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", false);
+    QApplication::sendEvent(button, &first);
+    QVERIFY(button->isDown());  // pressed, and released by its animation
+    QTRY_VERIFY(!button->isDown());
+    QCOMPARE(testing::Lbl(*window_, plan::kYear30Accumulated)->text(),
+             testing::WorkedExampleResult(plan::kYear30Accumulated));
+  }
+
+  // 「印刷…」 opens the preview of the plan on one page; closing it prints
+  // nothing and the caret comes back where it was.
+  void printShowsThePlanInAPreview() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    testing::Text1(*window_, 26)->setFocus();
+    int pages = -1;
+    QString title;
+    QTimer::singleShot(0, window_.get(), [&pages, &title] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      QVERIFY(preview != nullptr);
+      title = preview->windowTitle();
+      auto* pages_view = preview->findChild<QPrintPreviewWidget*>();
+      QVERIFY(pages_view != nullptr);
+      pages_view->updatePreview();
+      pages = pages_view->pageCount();
+      preview->reject();
+    });
+    window_->Output().PrintAction()->trigger();
+    QCOMPARE(pages, 1);
+    QCOMPARE(title, QString("印刷プレビュー"));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 26));
   }
 
   void secondClickWritesTheSameTexts() {
@@ -498,7 +543,8 @@ class Form1Behaviour : public QObject {
     testing::Text1(*window_, 1)->setText("５０００");
     testing::Text1(*window_, 26)->setText("２．５");
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
-    QCOMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));
+    QCOMPARE(testing::Lbl(*window_, plan::kYear30Accumulated)->text(),
+             testing::WorkedExampleResult(plan::kYear30Accumulated));
   }
 
   void resultFieldsNeverTakeTheFocus() {
@@ -521,21 +567,9 @@ class Form1Behaviour : public QObject {
     QCOMPARE(menu->actions().at(4)->text(), QString("Excel形式で保存…"));
     menu->actions().at(0)->trigger();
 
-    const QStringList lines = QApplication::clipboard()->text().split('\n');
-    QCOMPARE(lines.value(0), QString("ぬぴろアパート収支計画表"));
-    QCOMPARE(lines.value(1), QString("（金額の単位：万円）"));
-    QVERIFY(lines.contains("基本データ"));
-    QVERIFY(lines.contains("建築費\t5000"));
-    QVERIFY(lines.contains("建築費総費用合計\t5800"));
-    QVERIFY(lines.contains("家 　賃\t6"));
-    QVERIFY(lines.contains("収入合計②\t60\t720"));
-    QVERIFY(lines.contains("月返済額①\t20."));
-    QVERIFY(lines.contains("年間収支合計\t480."));
-    QVERIFY(
-        lines.contains("年数\t年間家賃収入\t年間返済額\t固資税・土地\t固資税・建物\t管理費\t年間実"
-                       "収入\t年間収入金合計"));
-    QVERIFY(lines.contains("1年目\t720\t240\t6.\t21.\t29.\t424\t424."));
-    QVERIFY(lines.contains("30年目\t720\t240\t6.\t42\t29.\t403\t12174."));
+    const std::string_view golden = plan::testing::kWorkedExampleCopiedPlan;
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8(golden.data(), static_cast<qsizetype>(golden.size())));
   }
 
   // The print marks a plan as incomplete until a calculation completes,

@@ -185,7 +185,8 @@ class Form1InUse : public QObject {
       const bool reached = i <= 13 || i == 16 || i == 38 || i == 39;
       QCOMPARE(static_cast<BoxLabel*>(testing::Lbl(*window_, i))->Stale(), !reached);
     }
-    QCOMPARE(testing::Lbl(*window_, 61)->text(), QString("12174."));  // the text stays
+    QCOMPARE(testing::Lbl(*window_, plan::kYear30Accumulated)->text(),
+             testing::WorkedExampleResult(plan::kYear30Accumulated));  // the text stays
     const auto menu =
         window_->ContextMenuAt(testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5)));
     const QString reason = shown.informative_text;

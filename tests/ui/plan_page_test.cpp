@@ -156,9 +156,12 @@ class PlanPage : public QObject {
                qPrintable(QString("Lbl(%1)").arg(i)));
     }
     // The table's last row, read across.
-    QVERIFY(
-        text.contains(QRegularExpression("30年目\\s+720\\s+240\\s+6\\.\\s+42\\s+29\\.\\s+403\\s+"
-                                         "12174\\.")));
+    QString last_row = "30年目";
+    for (const int first_field : plan::kPlanColumnFirstFields) {
+      last_row += "\\s+" + QRegularExpression::escape(ToQString(plan::testing::WorkedExampleResult(
+                               first_field + plan::kPlanRowCount - 1)));
+    }
+    QVERIFY2(text.contains(QRegularExpression(last_row)), qPrintable(last_row));
 
     const QString fonts = Run("pdffonts", {path});
     const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);

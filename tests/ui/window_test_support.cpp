@@ -109,6 +109,11 @@ QString ToolTipAsShown() {
   return document.toPlainText();
 }
 
+QString WorkedExampleResult(int index) {
+  const std::string_view text = plan::testing::WorkedExampleResult(index);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QRect ShownPart(const Form1& window) {
   auto* scroll = window.findChild<QScrollArea*>();
   QWidget* area = LayoutArea(window);

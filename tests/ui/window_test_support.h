@@ -51,6 +51,9 @@ bool ShowAndActivate(Form1& window);
 // Types the worked example into the input fields.
 void TypeWorkedExample(Form1& window);
 
+// The text of Lbl(index) in the worked example's plan.
+QString WorkedExampleResult(int index);
+
 // The part of the laid-out area that the window's viewport shows now, in
 // the area's coordinates (those of the controls' geometry).
 QRect ShownPart(const Form1& window);
