@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ struct HeldMessage {
   QString text;
 };
 
-// Set only while the application is being created, from the one thread.
+// Set only while the application is being created. Qt may log from a
+// thread of its own meanwhile (the X connection's reader), hence the lock.
+std::mutex held_lock;
 std::vector<HeldMessage>* held_messages = nullptr;
 std::string shown_display;
 
@@ -26,6 +29,11 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);
+  }
+  const std::lock_guard lock(held_lock);
+  if (held_messages == nullptr) {  // a thread's message just after the start
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return;
   }
   held_messages->push_back({type, context.category != nullptr ? context.category : "", text});
 }
@@ -42,7 +50,10 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv, const std::string&
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrGiveUp);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
-  held_messages = nullptr;
+  {
+    const std::lock_guard lock(held_lock);
+    held_messages = nullptr;
+  }
   for (const HeldMessage& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
     qt_message_output(message.type, context, message.text);
