@@ -64,7 +64,7 @@ class FieldLines {
   FieldLineSink& sink_;
   FieldLineRules rules_;
   std::string line_;
-  int number_ = 0;
+  std::size_t number_ = 0;  // lines taken; a long input may hold more than an int counts
 };
 
 // The whole input at once into a sheet's input fields, by the same rules; the

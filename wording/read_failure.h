@@ -26,11 +26,11 @@ enum class ReadProblem {
 };
 
 struct ReadFailure {
-  explicit ReadFailure(ReadProblem problem, int line = 0, std::string detail = {})
+  explicit ReadFailure(ReadProblem problem, std::size_t line = 0, std::string detail = {})
       : problem(problem), line(line), detail(std::move(detail)) {}
 
   ReadProblem problem;
-  int line = 0;  // 1 for the first line; 0 when the failure is not on a line
+  std::size_t line = 0;  // 1 for the first line; 0 when the failure is not on a line
   std::string detail;
   int field = 0;
   std::size_t count = 0;

@@ -2,6 +2,7 @@
 // that is clean text, or gives a plan whose fields fit the window and that
 // comes back unchanged from the file written for it.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
     const std::string message = plan::ReadFailureMessage(plan::FileSourceName("plan"), *failure);
     Require(IsCleanText(message), "a message holds a control character or bad UTF-8");
-    Require(failure->line >= 0, "a line number below one");
+    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    Require(failure->line <= lines, "a line number beyond the input");
     return 0;
   }
   const plan::PlanFile& plan = std::get<plan::PlanFile>(read);

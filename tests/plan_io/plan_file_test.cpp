@@ -58,7 +58,7 @@ struct BadFile {
   const char* name;
   std::string bytes;
   ReadProblem problem;
-  int line;
+  std::size_t line;
   std::string message;  // for the file 「plan.txt」; empty: not checked here
 };
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
