@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Case {
   std::string_view refused = {};
   Refusal refusal = Refusal::kUnknown;
 };
+
+// Named by its name in the test's list too, not by the bytes of its
+// pointers, which change from run to run.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ReadCommandLineTest : public testing::TestWithParam<Case> {};
 
