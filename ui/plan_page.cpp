@@ -12,6 +12,7 @@
 #include "japanese_fonts.h"
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
+#include "project_identity.h"
 #include "text_conversion.h"
 #include "text_fit.h"
 #include "wording/captions.h"
@@ -190,7 +191,7 @@ QString SavePdfInLayout(const QString& path, const plan::PlanSheet& sheet,
   {
     QPdfWriter pdf(&pdf_bytes);
     pdf.setTitle(ToQString(plan::DocumentTitle(ToUtf8(details.plan_name))));
-    pdf.setCreator("apartment-plan");
+    pdf.setCreator(project::kProgramName);
     pdf.setPageLayout(layout);
     if (!PrintPlan(pdf, sheet, details)) {
       return ToQString(plan::SaveFailureDetails(shown_name, plan::kPdfNotMadeReason));

@@ -9,7 +9,7 @@
 namespace ui {
 
 std::unique_ptr<Form1> StartPlanWindow() {
-  QApplication::setApplicationName("apartment-plan");
+  QApplication::setApplicationName(project::kProgramName);
   QApplication::setDesktopFileName(project::kApplicationId);
   InstallJapaneseQtTranslations();
   // Qt's own dialogs, menus and tooltips in the window's Japanese font, not
