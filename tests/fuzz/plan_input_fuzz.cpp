@@ -3,6 +3,7 @@
 // tab-separated text, is valid UTF-8 without control characters, one line
 // a row, and no cell of it starts a live spreadsheet formula.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "plan_io/field_lines.h"
 #include "wording/plan_text.h"
 #include "wording/utf8.h"
+#include "worked_example.h"
 
 namespace {
 
@@ -70,8 +72,10 @@ void CheckCopiedPlan(const plan::PlanSheet& sheet) {
     start = end + 1;
   }
   // Title, unit, five summary blocks, the income table and the plan table,
-  // whatever the fields hold.
-  Require(lines == 50, "the copied plan has another number of rows");
+  // whatever the fields hold: as many rows as the worked example's.
+  Require(lines == static_cast<std::size_t>(
+                       std::ranges::count(plan::testing::kWorkedExampleCopiedPlan, '\n')),
+          "the copied plan has another number of rows");
 }
 
 }  // namespace
