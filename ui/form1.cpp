@@ -148,6 +148,7 @@ void Form1::CreateMenuBar() {
                                      output_->SaveWorkbookAction(),
                                      quit,
                                      output_->CopyPlanAction(),
+                                     output_->ShowIndicatorsAction(),
                                      help,
                                      about};
   layout()->setMenuBar(MakePlanMenuBar(*this, commands));
@@ -297,8 +298,10 @@ void Form1::Calculate() {
   outcome_.calculated = true;
   outcome_.inputs_changed = false;
   status_bar_->hide();
+  outcome_.figures.reset();
   try {
     failure = plan::CalculatePlan(sheet_);
+    if (!failure) outcome_.figures = plan::FiguresOfCompletedPlan(sheet_);
     outcome_.complete = !failure;
   } catch (const std::bad_alloc&) {
     // A pasted text too large to copy: the run stops where it was, and the
@@ -307,12 +310,15 @@ void Form1::Calculate() {
     constexpr std::string_view kOutOfMemory =
         "メモリが足りないため、計画表を最後まで計算できませんでした。";
     outcome_.failure_reason = kOutOfMemory;
+    outcome_.figures.reset();
     SetResultsStale(true);
+    output_->FollowPlan();
     messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(kOutOfMemory), false);
     return;
   }
   outcome_.failure_reason.clear();
   SetResultsStale(false);
+  output_->FollowPlan();
   if (failure) ReportFailure(*failure);
 }
 
@@ -324,6 +330,7 @@ void Form1::ClearResults() {
   SetResultsStale(false);
   outcome_ = {};
   status_bar_->hide();
+  output_->FollowPlan();
 }
 
 void Form1::InputChanged() {
@@ -331,6 +338,7 @@ void Form1::InputChanged() {
   outcome_.inputs_changed = true;
   SetResultsStale(true);
   status_bar_->show();
+  output_->FollowPlan();
 }
 
 bool Form1::ReadyForOutput() {

@@ -20,6 +20,8 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
   file->addAction(commands.quit);
   QMenu* edit = bar->addMenu(ToQString(plan::kEditMenu));
   edit->addAction(commands.copy_plan);
+  QMenu* view = bar->addMenu(ToQString(plan::kViewMenu));
+  view->addAction(commands.show_indicators);
   QMenu* help = bar->addMenu(ToQString(plan::kHelpMenu));
   help->addActions({commands.help, commands.about});
   return bar;

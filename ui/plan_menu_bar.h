@@ -19,11 +19,12 @@ struct PlanMenuCommands {
   QAction* save_workbook;
   QAction* quit;
   QAction* copy_plan;
+  QAction* show_indicators;
   QAction* help;
   QAction* about;
 };
 
-// The menu bar people look for: 「ファイル」, 「編集」 and 「ヘルプ」.
+// The menu bar people look for: 「ファイル」, 「編集」, 「表示」 and 「ヘルプ」.
 QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands);
 
 }  // namespace ui

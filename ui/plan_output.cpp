@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "indicators_window.h"
 #include "own_message.h"
 #include "plan_document.h"
 #include "plan_page.h"
@@ -21,6 +22,7 @@
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/indicator_captions.h"
 #include "wording/plan_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
@@ -57,7 +59,11 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       copy_plan_(new QAction("計画表をコピー", this)),
       print_(new QAction("印刷…", this)),
       save_pdf_(new QAction("PDFに保存…", this)),
-      save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)) {
+      save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
+      show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)) {
+  show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  window.addAction(show_indicators_);
+  connect(show_indicators_, &QAction::triggered, this, &PlanOutput::ShowIndicators);
   print_->setShortcut(QKeySequence::Print);
   // The fields keep Ctrl+C for their own text; the whole plan has a key of
   // its own.
@@ -105,12 +111,18 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   menu->addAction(print_);
   menu->addAction(save_pdf_);
   menu->addAction(save_workbook_);
+  menu->addSeparator();
+  menu->addAction(show_indicators_);
   return menu;
 }
 
 void PlanOutput::CopyPlan() {
-  QApplication::clipboard()->setText(ToQString(
-      plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason, outcome_.inputs_changed)));
+  std::string text =
+      plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason, outcome_.inputs_changed);
+  if (outcome_.complete && outcome_.figures) {
+    text.append(plan::FiguresAsTabSeparatedText(*outcome_.figures));
+  }
+  QApplication::clipboard()->setText(ToQString(text));
 }
 
 void PlanOutput::PrintWithPreview() {
@@ -155,6 +167,23 @@ void PlanOutput::SaveWorkbook() {
   if (!details.isEmpty()) {
     messages_.Show(ToQString(plan::kWorkbookSaveFailedHeadline) + "。", details, false);
   }
+}
+
+void PlanOutput::ShowIndicators() {
+  if (indicators_ == nullptr) {
+    indicators_ = new IndicatorsWindow(&window_);
+    FollowPlan();
+  }
+  indicators_->OpenBeside(window_);
+}
+
+// The figures are grey when the plan is not current: its calculation
+// failed, or an input changed since. A new plan has none.
+void PlanOutput::FollowPlan() {
+  if (indicators_ == nullptr) return;
+  if (!outcome_.calculated) return indicators_->Clear();
+  const bool current = outcome_.complete && !outcome_.inputs_changed;
+  indicators_->Follow(current ? outcome_.figures : std::nullopt);
 }
 
 }  // namespace ui

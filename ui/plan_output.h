@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
+#include "indicators_window.h"
 #include "plan_page.h"
+#include "wording/plan_figures.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +35,9 @@ struct CalculationOutcome {
   bool inputs_changed = false;  // an input changed after the last calculation
   // The results greyed in the window, left from an earlier calculation.
   std::bitset<plan::kResultFieldCount + 1> stale_results = {};
+  // The figures of the plan, taken when its calculation completed; none
+  // after a failure.
+  std::optional<plan::PlanFigures> figures;
 };
 
 // The plan taken out of the window: copied as text, printed after a
@@ -53,6 +60,7 @@ class PlanOutput : public QObject {
   QAction* PrintAction() const { return print_; }         // 「印刷…」
   QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
   QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
+  QAction* ShowIndicatorsAction() const { return show_indicators_; }  // 「投資指標」 Ctrl+I
 
   // The context menu: 「コピー」 of a result field's text when the pointer is
   // over one (result_under, else null), then the plan's commands.
@@ -62,6 +70,11 @@ class PlanOutput : public QObject {
   void PrintWithPreview();
   void SavePdf();
   void SaveWorkbook();
+  // Opens the window 「投資指標」, built the first time it is asked for.
+  void ShowIndicators();
+  // After each calculation: the window 「投資指標」 follows the plan.
+  void FollowPlan();
+  IndicatorsWindow* Indicators() const { return indicators_; }
 
  private:
   QWidget& window_;
@@ -79,6 +92,8 @@ class PlanOutput : public QObject {
   QAction* print_;
   QAction* save_pdf_;
   QAction* save_workbook_;
+  QAction* show_indicators_;
+  QPointer<IndicatorsWindow> indicators_;
 };
 
 }  // namespace ui

@@ -17,6 +17,7 @@ inline constexpr std::string_view kSaveAsCommand = "名前を付けて保存…"
 inline constexpr std::string_view kPlanNameCommand = "物件名…";
 inline constexpr std::string_view kQuitCommand = "終了";
 inline constexpr std::string_view kEditMenu = "編集";
+inline constexpr std::string_view kViewMenu = "表示";
 inline constexpr std::string_view kHelpMenu = "ヘルプ";
 inline constexpr std::string_view kHelpCommand = "使い方";
 inline constexpr std::string_view kAboutCommand = "バージョン情報";

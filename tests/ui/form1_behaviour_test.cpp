@@ -559,17 +559,23 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     const QPoint on_empty_area = testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5));
     const auto menu = window_->ContextMenuAt(on_empty_area);
-    QCOMPARE(menu->actions().size(), 5);  // with a separator
+    QCOMPARE(menu->actions().size(), 7);  // with two separators
     QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー"));
     QCOMPARE(menu->actions().at(2)->text(), QString("印刷…"));
     QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(menu->actions().at(3)->text(), QString("PDFに保存…"));
     QCOMPARE(menu->actions().at(4)->text(), QString("Excel形式で保存…"));
+    QCOMPARE(menu->actions().at(6)->text(), QString("投資指標"));
+    QCOMPARE(menu->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     menu->actions().at(0)->trigger();
 
+    // The plan, then the block of its figures (its lines are the wording's
+    // to test).
     const std::string_view golden = plan::testing::kWorkedExampleCopiedPlan;
-    QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromUtf8(golden.data(), static_cast<qsizetype>(golden.size())));
+    const QString plan = QString::fromUtf8(golden.data(), static_cast<qsizetype>(golden.size()));
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied.left(plan.size()), plan);
+    QVERIFY(copied.mid(plan.size()).startsWith("\n投資指標\n表面利回り\t12.41%\n"));
   }
 
   // The print marks a plan as incomplete until a calculation completes,
@@ -591,7 +597,7 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QLabel* field = testing::Lbl(*window_, 59);
     const auto menu = window_->ContextMenuAt(field->mapToGlobal(field->rect().center()));
-    QCOMPARE(menu->actions().size(), 6);
+    QCOMPARE(menu->actions().size(), 8);
     QCOMPARE(menu->actions().at(0)->text(), QString("コピー"));
     menu->actions().at(0)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QString("4114."));

@@ -378,11 +378,12 @@ class PlanDocumentTest : public QObject {
         }
       }
     }
-    QCOMPARE(menus, (QStringList{"ファイル", "編集", "ヘルプ"}));
+    QCOMPARE(menus, (QStringList{"ファイル", "編集", "表示", "ヘルプ"}));
     QCOMPARE(entries, (QStringList{"新規 Ctrl+N", "開く… Ctrl+O", "保存 Ctrl+S",
                                    "名前を付けて保存… Ctrl+Shift+S", "物件名… ", "印刷… Ctrl+P",
                                    "PDFに保存… ", "Excel形式で保存… ", "終了 Ctrl+Q",
-                                   "計画表をコピー Ctrl+Shift+C", "使い方 F1", "バージョン情報 "}));
+                                   "計画表をコピー Ctrl+Shift+C", "投資指標 Ctrl+I", "使い方 F1",
+                                   "バージョン情報 "}));
     QVERIFY(bar->geometry().bottom() <
             testing::LayoutArea(*window_)->mapTo(window_.get(), QPoint()).y());
   }

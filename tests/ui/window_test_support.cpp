@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/calculate_button.h"
 #include "worked_example.h"
@@ -122,6 +124,21 @@ QRect ShownPart(const Form1& window) {
 
 QColor RenderedColour(QWidget* widget, QPoint at) {
   return widget->grab().toImage().pixelColor(at);
+}
+
+// WCAG's relative luminance.
+static double Luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace ui::testing

@@ -62,6 +62,9 @@ QRect ShownPart(const Form1& window);
 // so that any markup it took from a text would show here.
 QString ToolTipAsShown();
 
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
+
 // The colour of one pixel of the widget as it paints itself.
 QColor RenderedColour(QWidget* widget, QPoint at);
 

@@ -1,0 +1,42 @@
+// The block 「投資指標」 that follows the copied plan.
+
+#include "wording/plan_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/calculate_plan.h"
+#include "calc/memory_plan_sheet.h"
+#include "worked_example.h"
+
+namespace plan {
+namespace {
+
+MemoryPlanSheet CompletedWorkedExample() {
+  MemoryPlanSheet sheet;
+  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+  EXPECT_FALSE(CalculatePlan(sheet));
+  return sheet;
+}
+
+TEST(FiguresAsTabSeparatedText, WorkedExample) {
+  EXPECT_EQ(FiguresAsTabSeparatedText(FiguresOfCompletedPlan(CompletedWorkedExample())),
+            "\n"
+            "投資指標\n"
+            "表面利回り\t12.41%\n"
+            "実質利回り（1〜3年目）\t11.45%\n"
+            "実質利回り（4年目以降）\t11.09%\n"
+            "返済比率\t33.33%\n"
+            "返済余裕率（DSCR）\t2.68\n"
+            "損益分岐入居率\t41.68%\n"
+            "自己資金\t800\t万円\n"
+            "\n"
+            "金利上昇・空室時の年間実収入（4年目以降）\n"
+            "\t金利 +0%\t金利 +1%\t金利 +2%\t金利 +3%\n"
+            "入居率 100%\t403\t379\t343\t307\n"
+            "入居率 90%\t334\t310\t274\t238\n"
+            "入居率 80%\t265\t241\t205\t169\n"
+            "入居率 70%\t196\t172\t136\t100\n");
+}
+
+}  // namespace
+}  // namespace plan

@@ -1,0 +1,53 @@
+#include "plan_figures.h"
+
+#include "indicator_captions.h"
+
+namespace plan {
+
+PlanFigures FiguresOfCompletedPlan(const PlanSheet& completed) {
+  PlanFigures figures;
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    figures.indicator_texts[i] = IndicatorText(completed, kIndicators[i]);
+  }
+  figures.stress_cells = CalculateStressTable(completed);
+  return figures;
+}
+
+std::string FiguresAsTabSeparatedText(const PlanFigures& figures) {
+  std::string text = "\n";
+  text.append(kIndicatorsTitle);
+  text.push_back('\n');
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    text.append(IndicatorCaption(kIndicators[i]));
+    text.push_back('\t');
+    text.append(figures.indicator_texts[i]);
+    if (const std::string_view unit = IndicatorUnit(kIndicators[i]); !unit.empty()) {
+      text.push_back('\t');
+      text.append(unit);
+    }
+    text.push_back('\n');
+  }
+  text.push_back('\n');
+  text.append(kStressTableTitle);
+  text.push_back('\n');
+  for (const int rise : kStressRateRises) {
+    text.push_back('\t');
+    text.append(StressRateRiseCaption(rise));
+  }
+  for (const StressCell& cell : figures.stress_cells) {
+    if (cell.rate_rise == kStressRateRises.front()) {
+      text.push_back('\n');
+      text.append(StressOccupancyCaption(cell.occupancy));
+    }
+    text.push_back('\t');
+    text.append(cell.text);
+  }
+  text.push_back('\n');
+  return text;
+}
+
+std::string StressCellName(const StressCell& cell) {
+  return StressOccupancyCaption(cell.occupancy) + "・" + StressRateRiseCaption(cell.rate_rise);
+}
+
+}  // namespace plan

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/plan_indicators.h"
+#include "calc/plan_sheet.h"
+#include "calc/stress_table.h"
+
+namespace plan {
+
+// The figures of a completed plan, taken when its calculation completed so
+// that every place that shows them (the window 「投資指標」, the second page,
+// the copied plan, the workbook) shows the same ones: each indicator's text
+// in the order of kIndicators, and the stress table row by row.
+struct PlanFigures {
+  std::array<std::string, kIndicators.size()> indicator_texts;
+  std::vector<StressCell> stress_cells;
+};
+
+PlanFigures FiguresOfCompletedPlan(const PlanSheet& completed);
+
+// The block 「投資指標」 of the copied plan, tab-separated like the plan and
+// starting with the blank line that parts it from the plan: a caption, the
+// figure and its unit a line, then the stress table under its title, the
+// rises of the rate across and the occupancies down.
+std::string FiguresAsTabSeparatedText(const PlanFigures& figures);
+
+// A stress cell's name for screen readers: "入居率 90%・金利 +1%".
+std::string StressCellName(const StressCell& cell);
+
+// Why the figures shown are grey.
+inline constexpr std::string_view kFiguresGreyedNote =
+    "計画表が計算されていないか、最後の計算が完了していないため、灰色の数値は前回の計算のものです"
+    "。";
+
+}  // namespace plan
