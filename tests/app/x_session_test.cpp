@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QScreen>
@@ -144,6 +145,46 @@ class XSession : public QObject {
     Xdotool({"type", "--delay", "5", "5"});
     QTRY_COMPARE(period->text(), QString("5"));
     QCOMPARE(testing::Text1(window, 1)->text(), QString());
+  }
+
+  // The Menu key (which the X platform turns into a context menu request)
+  // opens the plan's menu from anywhere but an input field, where it opens
+  // the field's own menu.
+  void menuKeyOpensThePlanMenuOutsideTheFields_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("first_entry");
+    QTest::newRow("the button") << "Comd"
+                                << "計画表をコピー";
+    QTest::newRow("a field") << "Text1(5)"
+                             << "";
+  }
+
+  void menuKeyOpensThePlanMenuOutsideTheFields() {
+    QFETCH(QString, focus);
+    QFETCH(QString, first_entry);
+    Form1 window;
+    QVERIFY(ShowMaximizedAndActive(window));
+    auto* target = window.findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&entries, &poll] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) entries << action->text();
+      poll.stop();
+      menu->close();
+    });
+    poll.start();
+    Xdotool({"key", "Menu"});
+    QTRY_VERIFY(!entries.isEmpty());
+    if (first_entry.isEmpty()) {
+      QVERIFY(!entries.contains("計画表をコピー"));  // the field's own menu
+    } else {
+      QCOMPARE(entries.value(0), first_entry);
+    }
   }
 
   // X's middle-button paste of the selection is held to the field's limit
