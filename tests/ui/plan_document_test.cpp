@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,6 +68,10 @@ class PlanDocumentTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The file dialog's history goes to the test's own settings, not the
+  // user's ~/.config/QtProject.conf.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     window_ = std::make_unique<Form1>();
     QVERIFY(testing::ShowAndActivate(*window_));
@@ -151,6 +158,41 @@ class PlanDocumentTest : public QObject {
           "\n";
     }
     QCOMPARE(plan_calc.readAllStandardOutput(), expected);
+  }
+
+  // The first save asks for the plan's name, and the save dialog offers a
+  // file named by it, with the plan files' suffix; the file is saved there
+  // and the window remembers it.
+  void firstSaveAsksTheNameAndOffersAFileNamedByIt() {
+    testing::TypeWorkedExample(*window_);
+    QString offered;
+    QStringList asked;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || asked.contains(modal->windowTitle())) return;
+      asked << modal->windowTitle();
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+        files->selectFile(folder_.filePath("saved"));  // the dialog adds the suffix
+        static_cast<QDialog*>(files)->accept();        // as the dialog's own button does
+        poll.stop();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->findChild<QLineEdit*>()->setText("  駅前の土地 ");
+        dialog->accept();
+      }
+    });
+    poll.start();
+    QVERIFY(window_->Document().Save());
+    QCOMPARE(asked, (QStringList{"物件名", "名前を付けて保存"}));
+    const QDate today = QDate::currentDate();
+    QCOMPARE(offered, "駅前の土地_収支計画表_" + today.toString("yyyyMMdd") + ".aplan");
+    const QString saved = folder_.filePath("saved.aplan");
+    QCOMPARE(window_->Document().FilePath(), QFileInfo(saved).absoluteFilePath());
+    QVERIFY(Contents(saved).startsWith("# apartment-plan plan 1\nName=駅前の土地\n"));
+    QVERIFY(!window_->isWindowModified());
+    QFile::remove(saved);
   }
 
   // A file that is no plan is refused with its name and line; the window
