@@ -110,7 +110,8 @@ class XSession : public QObject {
         testing::Comd(window)->mapToGlobal(testing::Comd(window)->rect().center());
     Xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y())});
     Xdotool({"click", "1"});
-    QTRY_COMPARE(testing::Lbl(window, 61)->text(), QString("12174."));
+    QTRY_COMPARE(testing::Lbl(window, plan::kYear30Accumulated)->text(),
+                 testing::WorkedExampleResult(plan::kYear30Accumulated));
     QCOMPARE(testing::Lbl(window, 1)->text(), QString("5800"));
     QCOMPARE(QApplication::focusWidget(), testing::Comd(window));
     QTRY_COMPARE(

@@ -119,7 +119,7 @@ class Form1InUse : public QObject {
     int cut = 0;
     int signed_cut = 0;
     for (int i = 1; i <= 61; ++i) {
-      auto* field = static_cast<BoxLabel*>(testing::Lbl(*window_, i));
+      auto* field = testing::Lbl(*window_, i);
       const BoxLabel::Fit fit = field->FitText();
       QVERIFY(fit.font.pointSizeF() >= 8.0);
       if (!fit.cut) {
@@ -170,7 +170,7 @@ class Form1InUse : public QObject {
     QTRY_VERIFY(!shown.text.isEmpty());
     for (int i = 1; i <= 61; ++i) {
       const bool reached = i <= 13 || i == 16 || i == 38 || i == 39;
-      QCOMPARE(static_cast<BoxLabel*>(testing::Lbl(*window_, i))->Stale(), !reached);
+      QCOMPARE(testing::Lbl(*window_, i)->Stale(), !reached);
     }
     QCOMPARE(testing::Lbl(*window_, plan::kYear30Accumulated)->text(),
              testing::WorkedExampleResult(plan::kYear30Accumulated));  // the text stays
@@ -186,7 +186,7 @@ class Form1InUse : public QObject {
     testing::Text1(*window_, 23)->setText("5");
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     for (int i = 1; i <= 61; ++i) {
-      QVERIFY(!static_cast<BoxLabel*>(testing::Lbl(*window_, i))->Stale());
+      QVERIFY(!testing::Lbl(*window_, i)->Stale());
     }
     QCOMPARE(testing::RenderedColour(testing::Lbl(*window_, 61), {8, 8}), fresh);
     window_->ContextMenuAt(testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5)))

@@ -68,7 +68,7 @@ class Form1Memory : public QObject {
     QCOMPARE(shown.informative_text, reason);
     QVERIFY(!window.PlanComplete());
     for (int i = 1; i <= 61; ++i) {
-      QVERIFY(static_cast<BoxLabel*>(testing::Lbl(window, i))->Stale());
+      QVERIFY(testing::Lbl(window, i)->Stale());
     }
     window.Output().CopyPlan();  // as it is, without the question first
     QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 0),
@@ -78,7 +78,7 @@ class Form1Memory : public QObject {
     testing::Text1(window, 1)->setText("5000");
     QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
     QVERIFY(window.PlanComplete());
-    QVERIFY(!static_cast<BoxLabel*>(testing::Lbl(window, 61))->Stale());
+    QVERIFY(!testing::Lbl(window, 61)->Stale());
   }
 };
 

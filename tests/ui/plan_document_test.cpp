@@ -57,7 +57,7 @@ QStringList Results(const Form1& window) {
 
 bool AnyResultStale(const Form1& window) {
   for (int i = 1; i <= 61; ++i) {
-    if (static_cast<BoxLabel*>(testing::Lbl(window, i))->Stale()) return true;
+    if (testing::Lbl(window, i)->Stale()) return true;
   }
   return false;
 }
@@ -359,7 +359,7 @@ class PlanDocumentTest : public QObject {
     QTest::keyClicks(testing::Text1(*window_, 2), "0");
     QVERIFY(!window_->PlanCurrent());
     for (int i = 1; i <= 61; ++i) {
-      QVERIFY(static_cast<BoxLabel*>(testing::Lbl(*window_, i))->Stale());
+      QVERIFY(testing::Lbl(*window_, i)->Stale());
     }
     QCOMPARE(testing::Lbl(*window_, 1)->text(), QString("5800"));
     QVERIFY(notice->isVisible());

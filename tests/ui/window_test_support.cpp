@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/box_label.h"
 #include "ui/calculate_button.h"
 #include "worked_example.h"
 
@@ -33,8 +34,8 @@ Control* Named(const QWidget& window, const QString& name) {
 QLineEdit* Text1(const QWidget& window, int index) {
   return Named<QLineEdit>(window, QString("Text1(%1)").arg(index));
 }
-QLabel* Lbl(const QWidget& window, int index) {
-  return Named<QLabel>(window, QString("Lbl(%1)").arg(index));
+BoxLabel* Lbl(const QWidget& window, int index) {
+  return Named<BoxLabel>(window, QString("Lbl(%1)").arg(index));
 }
 QLabel* Label1(const QWidget& window, int index) {
   return Named<QLabel>(window, QString("Label1(%1)").arg(index));

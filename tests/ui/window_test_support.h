@@ -7,19 +7,20 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/box_label.h"
 #include "ui/form1.h"
 
 class QFrame;
 
 namespace ui {
 class CalculateButton;
-}
+}  // namespace ui
 
 namespace ui::testing {
 
 // The window's controls, found by their references as object names.
 QLineEdit* Text1(const QWidget& window, int index);
-QLabel* Lbl(const QWidget& window, int index);
+BoxLabel* Lbl(const QWidget& window, int index);
 QLabel* Label1(const QWidget& window, int index);
 QLabel* Label2(const QWidget& window, int index);
 QLabel* Label3(const QWidget& window);
