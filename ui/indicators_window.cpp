@@ -14,9 +14,6 @@
 namespace ui {
 namespace {
 
-// Dark enough on white for a contrast above 4.5:1, which pure red (4:1)
-// is not.
-const QColor kNegativeText(192, 0, 0);
 constexpr int kFigureWidth = 120;
 
 QLabel* Caption(std::string_view text, QWidget* parent) {
@@ -134,7 +131,7 @@ void IndicatorsWindow::SetColours() {
   for (QLabel* box : values_) Colour(box, greyed_ ? kStaleText : QColor(Qt::black));
   for (QLabel* box : stress_cells_) {
     const bool negative = box->text().startsWith('-');
-    Colour(box, greyed_ ? kStaleText : negative ? kNegativeText : QColor(Qt::black));
+    Colour(box, greyed_ ? kStaleText : negative ? kNegativeFigureText : QColor(Qt::black));
   }
 }
 

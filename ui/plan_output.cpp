@@ -95,9 +95,12 @@ QString PlanOutput::FileStem() const {
 }
 
 PageDetails PlanOutput::Details() const {
-  return {QDate::currentDate(), outcome_.complete,
-          document_ != nullptr ? document_->PlanName() : QString(), outcome_.inputs_changed,
-          outcome_.stale_results};
+  return {QDate::currentDate(),
+          outcome_.complete,
+          document_ != nullptr ? document_->PlanName() : QString(),
+          outcome_.inputs_changed,
+          outcome_.stale_results,
+          outcome_.figures};
 }
 
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {

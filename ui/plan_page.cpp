@@ -17,6 +17,7 @@
 #include "text_fit.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
 
@@ -124,12 +125,14 @@ QPageLayout DefaultPlanPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
-                   const PageDetails& details) {
-  const QSizeF content = PageContent();
-  painter.save();
-  painter.setTransform(ContentTransform(page), true);
+namespace {
 
+constexpr FontStyle kHeaderFont = {FontFamily::PGothic, 11.25, true};
+
+// The header of every page: the plan's name and the date, and the mark of
+// a plan whose inputs changed after its calculation.
+void PaintHeader(QPainter& painter, const PageDetails& details) {
+  const QSizeF content = PageContent();
   const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
   painter.setFont(PageFont(header_font));
   painter.setPen(Qt::black);
@@ -148,12 +151,13 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
     painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, ToQString(plan::kStalePlanMark));
     painter.setPen(Qt::black);
   }
+}
 
-  painter.save();
-  painter.translate(SheetOrigin());
-  PaintSheet(painter, SheetControls(), sheet, details.stale_results);
-  painter.restore();
-
+// The footer of every page: the unit, and the mark of a plan that is not
+// complete.
+void PaintFooter(QPainter& painter, const PageDetails& details) {
+  const QSizeF content = PageContent();
+  const FontStyle header_font = kHeaderFont;
   painter.setFont(PageFont(kFieldFont));
   painter.setPen(Qt::black);
   painter.drawText(QRectF(0, kHeaderTwips + kLaidOutArea.height, content.width(), kFooterTwips),
@@ -164,7 +168,97 @@ void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet&
     painter.drawText(QRectF(0, kHeaderTwips + kLaidOutArea.height, content.width(), kFooterTwips),
                      Qt::AlignRight | Qt::AlignBottom, ToQString(plan::kIncompletePlanMark));
   }
+}
+
+// The figures page in the sheet's twips: a caption and a box a row, the
+// stress table's rises across and occupancies down.
+constexpr int kFiguresLeft = 240;
+constexpr int kFiguresRowPitch = 480;
+constexpr int kFiguresCaptionWidth = 3495;
+constexpr int kFiguresGap = 105;
+constexpr int kFiguresValueWidth = 2055;
+
+// A box of the figures page, drawn as the sheet's own controls of its kind.
+void FigureBox(QPainter& painter, ControlKind kind, int left, int top, int width,
+               const QString& text, bool stale, const QColor& text_colour = Qt::black) {
+  SheetControl control{kind, 0, {left, top, width, kFieldHeight}};
+  if (kind == ControlKind::ResultField) control.colours = FixedColours{Qt::white, text_colour};
+  Box(painter, control, text, stale);
+}
+
+// The figures greyed, as the window greys them, when the inputs changed
+// after the calculation they come from.
+void PaintFigures(QPainter& painter, const plan::PlanFigures& figures, bool stale) {
+  const int values_left = kFiguresLeft + kFiguresCaptionWidth + kFiguresGap;
+  const int pitch = kFiguresValueWidth + kFiguresGap;
+  int top = 0;
+  const auto heading = [&](std::string_view text) {
+    painter.setFont(PageFont(kHeaderFont));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(kFiguresLeft, top, kLaidOutArea.width, kFieldHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(text));
+    top += kFiguresRowPitch;
+  };
+  heading(plan::kIndicatorsTitle);
+  for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+    const plan::Indicator indicator = plan::kIndicators[i];
+    FigureBox(painter, ControlKind::Caption, kFiguresLeft, top, kFiguresCaptionWidth,
+              ToQString(plan::IndicatorCaption(indicator)), false);
+    FigureBox(painter, ControlKind::ResultField, values_left, top, kFiguresValueWidth,
+              ToQString(figures.indicator_texts[i]), stale);
+    FigureBox(painter, ControlKind::Note, values_left + pitch, top, kFiguresValueWidth / 2,
+              ToQString(plan::IndicatorUnit(indicator)), false);
+    top += kFiguresRowPitch;
+  }
+  top += kFiguresRowPitch / 2;
+  heading(plan::kStressTableTitle);
+  for (std::size_t column = 0; column < plan::kStressRateRises.size(); ++column) {
+    FigureBox(painter, ControlKind::Caption, values_left + static_cast<int>(column) * pitch, top,
+              kFiguresValueWidth,
+              ToQString(plan::StressRateRiseCaption(plan::kStressRateRises[column])), false);
+  }
+  for (std::size_t i = 0; i < figures.stress_cells.size(); ++i) {
+    const plan::StressCell& cell = figures.stress_cells[i];
+    const auto column = static_cast<int>(i % plan::kStressRateRises.size());
+    if (column == 0) {
+      top += kFiguresRowPitch;
+      FigureBox(painter, ControlKind::Caption, kFiguresLeft, top, kFiguresCaptionWidth,
+                ToQString(plan::StressOccupancyCaption(cell.occupancy)), false);
+    }
+    const QString text = ToQString(cell.text);
+    FigureBox(painter, ControlKind::ResultField, values_left + column * pitch, top,
+              kFiguresValueWidth, text, stale,
+              text.startsWith('-') ? kNegativeFigureText : QColor(Qt::black));
+  }
+}
+
+// A page: the header, the body drawn in the sheet's twips, the footer.
+template <typename Body>
+void PaintPage(QPainter& painter, const QRectF& page, const PageDetails& details,
+               const Body& body) {
+  painter.save();
+  painter.setTransform(ContentTransform(page), true);
+  PaintHeader(painter, details);
+  painter.save();
+  painter.translate(SheetOrigin());
+  body();
   painter.restore();
+  PaintFooter(painter, details);
+  painter.restore();
+}
+
+}  // namespace
+
+void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
+                   const PageDetails& details) {
+  PaintPage(painter, page, details,
+            [&] { PaintSheet(painter, SheetControls(), sheet, details.stale_results); });
+}
+
+void PaintFiguresPage(QPainter& painter, const QRectF& page, const plan::PlanFigures& figures,
+                      const PageDetails& details) {
+  PaintPage(painter, page, details,
+            [&] { PaintFigures(painter, figures, details.inputs_changed); });
 }
 
 bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
@@ -172,7 +266,15 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  PaintPlanPage(painter, QRectF(0, 0, page.width(), page.height()), sheet, details);
+  const QRectF area(0, 0, page.width(), page.height());
+  PaintPlanPage(painter, area, sheet, details);
+  if (details.figures) {
+    if (!device.newPage()) {
+      painter.end();
+      return false;
+    }
+    PaintFiguresPage(painter, area, *details.figures, details);
+  }
   return painter.end();
 }
 

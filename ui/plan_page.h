@@ -5,11 +5,13 @@
 #include <QString>
 #include <QTransform>
 #include <bitset>
+#include <optional>
 #include <span>
 
 #include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
 #include "form_layout.h"
+#include "wording/plan_figures.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -28,6 +30,9 @@ struct PageDetails {
   bool inputs_changed = false;
   // The results left from an earlier calculation, greyed: Lbl(i) at i.
   std::bitset<plan::kResultFieldCount + 1> stale_results = {};
+  // The figures of the last completed calculation: printed on a second
+  // page, saved on the workbook's second worksheet.
+  std::optional<plan::PlanFigures> figures = std::nullopt;
 };
 
 // Draws the controls of a sheet description that the page shows, in twips
@@ -55,7 +60,13 @@ QPageLayout DefaultPlanPageLayout();
 void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
                    const PageDetails& details);
 
-// The plan on one page of the device (a printer or a PDF writer).
+// The second page: the figures 「投資指標」 and the stress table, under the
+// same header as the first and above the same footer.
+void PaintFiguresPage(QPainter& painter, const QRectF& page, const plan::PlanFigures& figures,
+                      const PageDetails& details);
+
+// The plan on the device (a printer or a PDF writer): the sheet on the
+// first page, its figures on a second where it has them.
 bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const PageDetails& details);
 
 // Writes the plan as a PDF file at path, never half: the file is written

@@ -17,6 +17,7 @@
 #include "spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
@@ -332,6 +333,72 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
   worksheet_fit_to_pages(worksheet, 1, 1);
 }
 
+// A figure as a cell: a percentage keeps its 「%」 in the number format.
+SpreadsheetCell FigureOf(const std::string& text) {
+  return text.ends_with('%') ? FigureCell(text, "%") : ResultCell(text);
+}
+
+// The second worksheet: the figures, each with its unit and what it means,
+// then the stress table, a failed plan's reason in its cell's comment. A
+// plan without figures (its calculation did not complete) says so.
+void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
+  lxw_worksheet* worksheet = workbook.AddSheet(plan::kIndicatorsTitle);
+  if (worksheet == nullptr) return;
+  constexpr int kCaptionPixels = 240;
+  constexpr int kValuePixels = 137;
+  constexpr int kExplanationPixels = 720;
+  workbook.Check(worksheet_set_column_pixels(worksheet, 0, 0, kCaptionPixels, nullptr));
+  workbook.Check(worksheet_set_column_pixels(worksheet, 1, 4, kValuePixels, nullptr));
+  workbook.Check(worksheet_set_column_pixels(worksheet, 5, 5, kExplanationPixels, nullptr));
+  const FontStyle heading_font = {FontFamily::PGothic, 11.25, true};
+  const CellStyle heading{heading_font, QColor(), Qt::black, false, false};
+  const CellStyle caption{kFieldFont, QColor(), Qt::black, false, true};
+  const CellStyle note{kFieldFont, QColor(), Qt::black, false, false};
+  const CellStyle figure{kFieldFont, Qt::white, Qt::black, true, true};
+  const auto write = [&](int row, int column, const SpreadsheetCell& cell, const CellStyle& style,
+                         const std::string& number_format) {
+    workbook.Write(worksheet, row, column, row, column, cell,
+                   workbook.Format(style, number_format, false));
+  };
+  int row = 0;
+  write(row++, 0, TextCell(plan::kIndicatorsTitle), heading, "");
+  if (!details.figures) {
+    const CellStyle mark{heading_font, QColor(), QColor(255, 0, 0), false, false};
+    write(row, 0, TextCell(plan::kIncompletePlanMark), mark, "");
+    return;
+  }
+  const plan::PlanFigures& figures = *details.figures;
+  for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+    const plan::Indicator indicator = plan::kIndicators[i];
+    const SpreadsheetCell value = FigureOf(figures.indicator_texts[i]);
+    write(row, 0, TextCell(plan::IndicatorCaption(indicator)), caption, "");
+    write(row, 1, value, figure, value.number_format);
+    write(row, 2, TextCell(plan::IndicatorUnit(indicator)), note, "");
+    write(row, 5, TextCell(plan::IndicatorExplanation(indicator)), note, "");
+    ++row;
+  }
+  ++row;
+  write(row++, 0, TextCell(plan::kStressTableTitle), heading, "");
+  for (std::size_t column = 0; column < plan::kStressRateRises.size(); ++column) {
+    write(row, static_cast<int>(column) + 1,
+          TextCell(plan::StressRateRiseCaption(plan::kStressRateRises[column])), caption, "");
+  }
+  for (std::size_t i = 0; i < figures.stress_cells.size(); ++i) {
+    const plan::StressCell& stress = figures.stress_cells[i];
+    const auto column = static_cast<int>(i % plan::kStressRateRises.size());
+    if (column == 0) {
+      ++row;
+      write(row, 0, TextCell(plan::StressOccupancyCaption(stress.occupancy)), caption, "");
+    }
+    SpreadsheetCell cell = ResultCell(stress.text);
+    if (stress.failure) cell.typed_text = CellString(plan::StressCellExplanation(stress));
+    write(row, column + 1, cell, figure,
+          cell.number_format.empty() ? "" : RedWhenNegative(cell.number_format));
+  }
+  row += 2;
+  write(row, 0, TextCell(plan::kStressTableExplanation), note, "");
+}
+
 }  // namespace
 
 std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details) {
@@ -343,6 +410,7 @@ std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageD
   {
     Workbook workbook(ToUtf8(path), ToUtf8(folder.path()));
     WritePlanSheet(workbook, sheet, details);
+    WriteFiguresSheet(workbook, details);
     if (!workbook.Close()) return std::nullopt;
   }
   QFile file(path);

@@ -199,8 +199,8 @@ class Form1Behaviour : public QObject {
              testing::WorkedExampleResult(plan::kYear30Accumulated));
   }
 
-  // 「印刷…」 opens the preview of the plan on one page; closing it prints
-  // nothing and the caret comes back where it was.
+  // 「印刷…」 opens the preview of the plan on its page and its figures on a
+  // second; closing it prints nothing and the caret comes back where it was.
   void printShowsThePlanInAPreview() {
     testing::TypeWorkedExample(*window_);
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
@@ -218,7 +218,7 @@ class Form1Behaviour : public QObject {
       preview->reject();
     });
     window_->Output().PrintAction()->trigger();
-    QCOMPARE(pages, 1);
+    QCOMPARE(pages, 2);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -225,6 +225,40 @@ class PlanPage : public QObject {
     QVERIFY(cut > 0);
   }
 
+  // The second page: the figures and the stress table, read back in order
+  // under the plan's header (its name and the date).
+  void figuresOnTheSecondPage() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("figures.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet,
+                         {.printed_on = kPrintDate,
+                          .plan_complete = true,
+                          .plan_name = "山田様 共同住宅",
+                          .figures = plan::FiguresOfCompletedPlan(sheet)}),
+             QString());
+    const QString info = Run("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    const QString first = Run("pdftotext", {"-layout", "-f", "1", "-l", "1", path, "-"});
+    QVERIFY(first.contains("ぬぴろ返済計画表"));
+    QVERIFY(!first.contains("表面利回り"));
+    const QString second = Run("pdftotext", {"-layout", "-f", "2", "-l", "2", path, "-"});
+    QVERIFY(second.contains("山田様 共同住宅"));
+    QVERIFY(second.contains("2026年12月20日"));
+    QVERIFY(second.contains("金額の単位は万円"));
+    for (const char* line : {"表面利回り\\s+12\\.41%", "実質利回り（1〜3年目）\\s+11\\.45%",
+                             "実質利回り（4年目以降）\\s+11\\.09%", "返済比率\\s+33\\.33%",
+                             "返済余裕率（DSCR）\\s+2\\.68", "損益分岐入居率\\s+41\\.68%",
+                             "自己資金\\s+800\\s+万円", "金利上昇・空室時の年間実収入（4年目以降）",
+                             "金利\\s+\\+0%\\s+金利\\s+\\+1%\\s+金利\\s+\\+2%\\s+金利\\s+\\+3%",
+                             "入居率\\s+100%\\s+403\\s+379\\s+343\\s+307",
+                             "入居率\\s+70%\\s+196\\s+172\\s+136\\s+100"}) {
+      QVERIFY2(second.contains(QRegularExpression(QString::fromUtf8(line))),
+               qPrintable(QString::fromUtf8(line) + "\n" + second));
+    }
+    QVERIFY(!second.contains("この計画表は計算が完了していません"));
+  }
+
   void incompletePlanIsMarked() {
     plan::MemoryPlanSheet sheet = WorkedExample();
     sheet.SetInputText(27, "0");

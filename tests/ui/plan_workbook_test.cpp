@@ -18,6 +18,7 @@
 #include "ui/plan_workbook.h"
 #include "ui/text_conversion.h"
 #include "wording/captions.h"
+#include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "worked_example.h"
 
@@ -284,6 +285,78 @@ class PlanWorkbookTest : public QObject {
     });
     QVERIFY(formula != cells.end());
     QVERIFY(FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
+  }
+
+  // The second worksheet: each figure a cell that LibreOffice shows as the
+  // window does, a percentage a number with 「%」 in its format; the stress
+  // table with negative values in red and a failed plan's reason in its
+  // cell's comment.
+  void figuresReadBackOnTheSecondWorksheet() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    sheet.SetInputText(26, "-1");  // the rise of 1 point makes a rate of zero
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const plan::PlanFigures figures = plan::FiguresOfCompletedPlan(sheet);
+    const QString path = folder_.filePath("figures.xlsx");
+    QCOMPARE(
+        SavePlanWorkbook(path, sheet,
+                         {.printed_on = kPrintDate, .plan_complete = true, .figures = figures}),
+        QString());
+
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{2});
+    QCOMPARE(sheets[1].name, QString("投資指標"));
+    const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
+    QCOMPARE(shown.size(), std::size_t{2});
+    const auto at = [&](int row, int column) -> const Cell* {
+      for (const Cell& cell : sheets[1].cells) {
+        if (cell.row == row && cell.column == column) return &cell;
+      }
+      return nullptr;
+    };
+    for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+      const Cell* caption =
+          FindText(sheets[1], ToQString(plan::IndicatorCaption(plan::kIndicators[i])));
+      QVERIFY(caption != nullptr);
+      const Cell* value = at(caption->row, caption->column + 1);
+      QVERIFY(value != nullptr);
+      const QString text = ToQString(figures.indicator_texts[i]);
+      QCOMPARE(Shown(shown[1], *value), text);
+      QCOMPARE(value->type, QString(text == "—" ? "text" : "number"));
+    }
+    const Cell* gross = at(FindText(sheets[1], "表面利回り")->row, 2);
+    QCOMPARE(gross->format, QString("0.00\"%\""));
+    QVERIFY(gross->value.toDouble() > 0);
+
+    int failed = 0;
+    for (std::size_t i = 0; i < figures.stress_cells.size(); ++i) {
+      const plan::StressCell& stress = figures.stress_cells[i];
+      const Cell* row =
+          FindText(sheets[1], ToQString(plan::StressOccupancyCaption(stress.occupancy)));
+      QVERIFY(row != nullptr);
+      const int column = row->column + 1 + static_cast<int>(i % plan::kStressRateRises.size());
+      const Cell* cell = at(row->row, column);
+      QVERIFY(cell != nullptr);
+      QCOMPARE(Shown(shown[1], *cell), ToQString(stress.text));
+      if (stress.failure) {
+        ++failed;
+        QCOMPARE(cell->type, QString("text"));
+        QVERIFY2(cell->comment.contains("計算できません"), qPrintable(cell->comment));
+      } else {
+        QVERIFY2(cell->format.contains(";[Red]\\-"), qPrintable(cell->format));
+      }
+    }
+    QCOMPARE(failed, static_cast<int>(plan::kStressOccupancies.size()));
+  }
+
+  // A plan without figures says so on the second worksheet.
+  void noFiguresWithoutACompletedPlan() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    const QString path = folder_.filePath("without.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, {kPrintDate, false}), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{2});
+    QVERIFY(FindText(sheets[1], ToQString(plan::kIncompletePlanMark)));
+    QVERIFY(!FindText(sheets[1], "表面利回り"));
   }
 
   void aFolderThatIsNotThereIsAReason() {
