@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 
 #include "plan_io/line_escape.h"
 #include "ui/box_label.h"
@@ -63,6 +64,33 @@ bool AnyResultStale(const Form1& window) {
 }
 
 QString ShownTitle(const Form1& window) { return window.windowHandle()->title(); }
+
+// Answers each modal dialog once as it opens, as answer says, recording the
+// titles asked; answer returns true at the last dialog.
+class DialogAnswers {
+ public:
+  explicit DialogAnswers(std::function<bool(QWidget&)> answer) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || asked.contains(modal->windowTitle())) return;
+      asked << modal->windowTitle();
+      if (answer(*modal)) poll_.stop();
+    });
+    poll_.start();
+  }
+
+  QStringList asked;
+
+ private:
+  QTimer poll_;
+};
+
+// Picks path in a save dialog and accepts it, as its own button does.
+void ChooseFile(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
+  static_cast<QDialog&>(dialog).accept();
+}
 
 class PlanDocumentTest : public QObject {
   Q_OBJECT
@@ -166,26 +194,18 @@ class PlanDocumentTest : public QObject {
   void firstSaveAsksTheNameAndOffersAFileNamedByIt() {
     testing::TypeWorkedExample(*window_);
     QString offered;
-    QStringList asked;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || asked.contains(modal->windowTitle())) return;
-      asked << modal->windowTitle();
-      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    DialogAnswers answers([&](QWidget& modal) {
+      if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
         offered = QFileInfo(files->selectedFiles().value(0)).fileName();
-        files->selectFile(folder_.filePath("saved"));  // the dialog adds the suffix
-        static_cast<QDialog*>(files)->accept();        // as the dialog's own button does
-        poll.stop();
-      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->findChild<QLineEdit*>()->setText("  駅前の土地 ");
-        dialog->accept();
+        ChooseFile(*files, folder_.filePath("saved"));  // the dialog adds the suffix
+        return true;
       }
+      modal.findChild<QLineEdit*>()->setText("  駅前の土地 ");
+      static_cast<QDialog&>(modal).accept();
+      return false;
     });
-    poll.start();
     QVERIFY(window_->Document().Save());
-    QCOMPARE(asked, (QStringList{"物件名", "名前を付けて保存"}));
+    QCOMPARE(answers.asked, (QStringList{"物件名", "名前を付けて保存"}));
     const QDate today = QDate::currentDate();
     QCOMPARE(offered, "駅前の土地_収支計画表_" + today.toString("yyyyMMdd") + ".aplan");
     const QString saved = folder_.filePath("saved.aplan");
