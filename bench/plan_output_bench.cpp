@@ -1,4 +1,5 @@
-// Saving the worked example as 「PDFに保存…」 and 「Excel形式で保存…」 write it.
+// Saving the worked example as 「PDFに保存…」 and 「Excel形式で保存…」 write it,
+// with its figures.
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,15 @@ void SaveWorkedExample(benchmark::State& state, SaveFunction save, const char* n
     sheet.SetInputText(field, text);
   }
   if (plan::CalculatePlan(sheet)) return state.SkipWithError("the worked example failed");
+  // With the figures, as a completed plan is saved: its second page or
+  // worksheet.
+  const ui::PageDetails details{.printed_on = QDate(2026, 12, 20),
+                                .plan_complete = true,
+                                .figures = plan::FiguresOfCompletedPlan(sheet)};
   QTemporaryDir folder;
   const QString path = folder.filePath(name);
   for (auto _ : state) {
-    if (!save(path, sheet, {QDate(2026, 12, 20), true}).isEmpty()) {
+    if (!save(path, sheet, details).isEmpty()) {
       return state.SkipWithError("the file was not written");
     }
   }

@@ -17,6 +17,7 @@
 #include "spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/document_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
@@ -48,7 +49,8 @@ struct PlacedCell {
 
 // The controls the printed page shows, but the lines (borders of the gaps
 // between cells, below), as cells.
-std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet) {
+// A result left from an earlier calculation is greyed, as in the window.
+std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet, const PageDetails& details) {
   std::vector<PlacedCell> cells;
   for (const SheetControl& control : SheetControls()) {
     if (!control.on_page) continue;
@@ -73,11 +75,15 @@ std::vector<PlacedCell> SheetCells(const plan::PlanSheet& sheet) {
     }
     const bool bordered = Bordered(control.kind) || control.kind == ControlKind::InputField;
     const bool right_aligned = (TextAlignment(control.kind) & Qt::AlignRight) != 0;
-    cells.push_back(
-        {control.place,
-         cell,
-         {control.font, control.colours ? control.colours->background : QColor(),
-          control.colours ? control.colours->text : QColor(Qt::black), right_aligned, bordered}});
+    const bool stale =
+        control.kind == ControlKind::ResultField && details.stale_results.test(control.index);
+    const QColor text = stale             ? kStaleText
+                        : control.colours ? control.colours->text
+                                          : QColor(Qt::black);
+    cells.push_back({control.place,
+                     cell,
+                     {control.font, control.colours ? control.colours->background : QColor(), text,
+                      right_aligned, bordered}});
   }
   return cells;
 }
@@ -268,7 +274,7 @@ class Workbook {
 void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const PageDetails& details) {
   lxw_worksheet* worksheet = workbook.AddSheet(plan::kPlanSheetName);
   if (worksheet == nullptr) return;
-  const std::vector<PlacedCell> cells = SheetCells(sheet);
+  const std::vector<PlacedCell> cells = SheetCells(sheet, details);
   const std::vector<SheetControl> lines = SheetLines();
   const Grid grid(cells, lines);
   constexpr int kFirstGridRow = 1;  // below the header
@@ -285,12 +291,18 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
                                             static_cast<uint32_t>(grid.RowPixels(row)), nullptr));
   }
 
-  // The header: the date of the plan at the right, as the printed page has
-  // it (the title is the sheet's own first caption).
+  // The header, as the printed page has it: the plan's name at the left,
+  // the date at the right (the title is the sheet's own first caption).
   const FontStyle header_font = {FontFamily::PGothic, 11.25, true};
   const int last_column = grid.ColumnCount() - 1;
   const int date_column = grid.Column(kLaidOutArea.width / 2);
-  const CellStyle header{header_font, QColor(), Qt::black, true, false};
+  CellStyle header{header_font, QColor(), Qt::black, false, false};
+  if (!details.plan_name.isEmpty()) {
+    workbook.Write(worksheet, 0, 0, 0, date_column - 1,
+                   TextCell(ToUtf8(details.plan_name.simplified())),
+                   workbook.Format(header, "", false));
+  }
+  header.right_aligned = true;
   const QDate& date = details.printed_on;
   workbook.Write(worksheet, 0, date_column, 0, last_column,
                  TextCell(plan::PrintDate(date.year(), date.month(), date.day())),
@@ -316,14 +328,19 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
     }
   }
 
-  const int end_row = kFirstGridRow + grid.RowCount();
-  if (!details.plan_complete) {
-    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(end_row),
+  // Below the sheet, in red: a plan that is not complete, a plan whose
+  // inputs changed after its calculation.
+  int mark_row = kFirstGridRow + grid.RowCount();
+  const CellStyle mark{header_font, QColor(), QColor(255, 0, 0), true, false};
+  for (const auto& [shown, text] : {std::pair(!details.plan_complete, plan::kIncompletePlanMark),
+                                    std::pair(details.inputs_changed, plan::kStalePlanMark)}) {
+    if (!shown) continue;
+    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(mark_row),
                                             static_cast<uint32_t>(TwipsToPixels(kMarkRowTwips)),
                                             nullptr));
-    const CellStyle mark{header_font, QColor(), QColor(255, 0, 0), true, false};
-    workbook.Write(worksheet, end_row, 0, end_row, last_column, TextCell(plan::kIncompletePlanMark),
+    workbook.Write(worksheet, mark_row, 0, mark_row, last_column, TextCell(text),
                    workbook.Format(mark, "", false));
+    ++mark_row;
   }
 
   // Printed as the plan is printed: one A4 page across, landscape.

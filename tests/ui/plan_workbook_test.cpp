@@ -18,6 +18,7 @@
 #include "ui/plan_workbook.h"
 #include "ui/text_conversion.h"
 #include "wording/captions.h"
+#include "wording/document_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "worked_example.h"
@@ -357,6 +358,29 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(sheets.size(), std::size_t{2});
     QVERIFY(FindText(sheets[1], ToQString(plan::kIncompletePlanMark)));
     QVERIFY(!FindText(sheets[1], "表面利回り"));
+  }
+
+  // The header names the plan; a plan whose inputs changed after its
+  // calculation is marked, its stale results greyed as in the window.
+  void aChangedPlanIsNamedMarkedAndGreyed() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    PageDetails details{
+        .printed_on = kPrintDate, .plan_complete = true, .plan_name = "山田様 共同住宅"};
+    details.inputs_changed = true;
+    details.stale_results.set(1);
+    const QString path = folder_.filePath("changed.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QVERIFY(!sheets.empty());
+    QVERIFY(FindText(sheets[0], "山田様 共同住宅"));
+    QVERIFY(FindText(sheets[0], ToQString(plan::kStalePlanMark)));
+    QVERIFY(!FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
+    for (const Cell& cell : FilledCellsInReadingOrder(sheets[0])) {
+      if (cell.type != "number") continue;
+      const bool total = cell.value.toDouble() == 5800.0;  // Lbl(1), the stale one
+      QVERIFY((cell.font == Hex(kStaleText)) == total);
+    }
   }
 
   void aFolderThatIsNotThereIsAReason() {
