@@ -27,10 +27,12 @@ readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
 # file(1) which files are programs.
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
 # python3-openpyxl and LibreOffice read the saved workbook back; devscripts:
-# hardening-check, for the package's binaries.
+# hardening-check, for the package's binaries; shared-mime-info, xdg-utils and
+# gio: the plan files' media type as a desktop finds it.
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
   clang-format libclang-rt-14-dev desktop-file-utils appstream groff-base lintian devscripts
-  python3-openpyxl libreoffice-calc-nogui "${PACKAGE_PACKAGES[@]}")
+  python3-openpyxl libreoffice-calc-nogui shared-mime-info xdg-utils libglib2.0-bin
+  "${PACKAGE_PACKAGES[@]}")
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
