@@ -24,6 +24,11 @@
 namespace ui {
 namespace {
 
+// How long to wait for the X server and the window manager. Mapping,
+// maximizing and focusing take a few milliseconds on an idle machine and can
+// take seconds on a loaded one; the waits end as soon as the state arrives.
+constexpr int kXServerWait = 30000;
+
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -89,8 +94,9 @@ class XSession : public QObject {
   void typingTheWorkedExampleFillsThePlan() {
     Form1 window;
     QVERIFY(ShowMaximizedAndActive(window));
-    QTRY_VERIFY(window.isMaximized());
-    QTRY_VERIFY(window.width() >= window.screen()->availableGeometry().width() - 16);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kXServerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window.width() >= window.screen()->availableGeometry().width() - 16,
+                             kXServerWait);
     QCOMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
 
     // The fields in the order Tab and its jumps visit them.
@@ -100,7 +106,7 @@ class XSession : public QObject {
       Xdotool({"key", "Tab"});
     }
     Xdotool({"type", "--delay", "5", "30"});
-    QTRY_COMPARE(testing::Text1(window, 27)->text(), QString("30"));
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Text1(window, 27)->text(), QString("30"), kXServerWait);
     QCOMPARE(testing::Text1(window, 23)->text(), QString("5"));
     QCOMPARE(testing::Text1(window, 17)->text(), QString("60"));
 
@@ -110,13 +116,13 @@ class XSession : public QObject {
         testing::Comd(window)->mapToGlobal(testing::Comd(window)->rect().center());
     Xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y())});
     Xdotool({"click", "1"});
-    QTRY_COMPARE(testing::Lbl(window, plan::kYear30Accumulated)->text(),
-                 testing::WorkedExampleResult(plan::kYear30Accumulated));
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Lbl(window, plan::kYear30Accumulated)->text(),
+                              testing::WorkedExampleResult(plan::kYear30Accumulated), kXServerWait);
     QCOMPARE(testing::Lbl(window, 1)->text(), QString("5800"));
     QCOMPARE(QApplication::focusWidget(), testing::Comd(window));
-    QTRY_COMPARE(
+    QTRY_COMPARE_WITH_TIMEOUT(
         testing::RenderedColour(testing::Comd(window), {6, testing::Comd(window)->height() / 2}),
-        QColor(192, 255, 192));
+        QColor(192, 255, 192), kXServerWait);
   }
 
   // Another program takes the focus and gives it back: the caret is still
@@ -126,7 +132,7 @@ class XSession : public QObject {
     QVERIFY(ShowMaximizedAndActive(window));
     QLineEdit* period = testing::Text1(window, 27);
     period->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), period);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), period, kXServerWait);
 
     QProcess other;
     other.start("xmessage", {"-title", "another-program", "another program"});
@@ -141,10 +147,11 @@ class XSession : public QObject {
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
-    QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationActive,
+                              kXServerWait);
     QCOMPARE(QApplication::focusWidget(), period);
     Xdotool({"type", "--delay", "5", "5"});
-    QTRY_COMPARE(period->text(), QString("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(period->text(), QString("5"), kXServerWait);
     QCOMPARE(testing::Text1(window, 1)->text(), QString());
   }
 
@@ -167,7 +174,7 @@ class XSession : public QObject {
     QVERIFY(ShowMaximizedAndActive(window));
     auto* target = window.findChild<QWidget*>(focus);
     target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), target, kXServerWait);
     QStringList entries;
     QTimer poll;
     poll.setInterval(10);
@@ -180,7 +187,7 @@ class XSession : public QObject {
     });
     poll.start();
     Xdotool({"key", "Menu"});
-    QTRY_VERIFY(!entries.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), kXServerWait);
     if (first_entry.isEmpty()) {
       QVERIFY(!entries.contains("計画表をコピー"));  // the field's own menu
     } else {
@@ -200,14 +207,14 @@ class XSession : public QObject {
     testing::ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
     QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
-    QTRY_VERIFY(!shown.text.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.text.isEmpty(), kXServerWait);
     QCOMPARE(field->text(), QString("0.5"));
     QVERIFY(shown.informative_text.contains("40,000 文字"));
     // A short selection pastes as usual.
     QGuiApplication::clipboard()->setText("1", QClipboard::Selection);
     field->end(false);
     QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(5, 5));
-    QTRY_VERIFY(field->text().contains('1'));
+    QTRY_VERIFY_WITH_TIMEOUT(field->text().contains('1'), kXServerWait);
   }
 
   // On an 800×600 screen the print preview shows its whole toolbar, the
@@ -226,7 +233,7 @@ class XSession : public QObject {
       auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
       QVERIFY(preview != nullptr);
       QVERIFY(QTest::qWaitForWindowExposed(preview, 10000));
-      QTRY_VERIFY(preview->frameGeometry().width() <= 800);
+      QTRY_VERIFY_WITH_TIMEOUT(preview->frameGeometry().width() <= 800, kXServerWait);
       auto* toolbar = preview->findChild<QToolBar*>();
       QVERIFY(toolbar != nullptr);
       auto* more = toolbar->findChild<QToolButton*>("qt_toolbar_ext_button");
@@ -246,14 +253,16 @@ class XSession : public QObject {
     }
     Form1 window;
     QVERIFY(ShowMaximizedAndActive(window));
-    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kXServerWait);
     // The window manager's maximizing resize may come after the state.
-    QTRY_VERIFY(window.frameGeometry().width() <= 800 && window.frameGeometry().height() <= 600);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.frameGeometry().width() <= 800 && window.frameGeometry().height() <= 600,
+        kXServerWait);
     testing::TypeWorkedExample(window);
     testing::Text1(window, 1)->clear();
     testing::Text1(window, 27)->setFocus();
     Xdotool({"key", "Tab"});
-    QTRY_COMPARE(QApplication::focusWidget(), testing::Comd(window));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), testing::Comd(window), kXServerWait);
     QVERIFY(testing::ShownPart(window).contains(testing::Comd(window)->geometry()));
     const QRect cost_and_caption =
         testing::Text1(window, 1)->geometry() | testing::Label1(window, 10)->geometry();
@@ -262,13 +271,13 @@ class XSession : public QObject {
     testing::ShownMessage shown;
     testing::CloseNextMessageBox(&shown);
     Xdotool({"key", "space"});
-    QTRY_VERIFY(!shown.text.isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
-    QTRY_VERIFY(testing::ShownPart(window).contains(cost_and_caption));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.text.isEmpty(), kXServerWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), testing::Text1(window, 1), kXServerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(testing::ShownPart(window).contains(cost_and_caption), kXServerWait);
 
     // Typing goes where the user sees the caret.
     Xdotool({"type", "--delay", "5", "5000"});
-    QTRY_COMPARE(testing::Text1(window, 1)->text(), QString("5000"));
+    QTRY_COMPARE_WITH_TIMEOUT(testing::Text1(window, 1)->text(), QString("5000"), kXServerWait);
   }
 };
 
