@@ -26,13 +26,16 @@ int Print(std::string_view text) {
   plan::CheckedOutput out(stdout);
   out.Write(text);
   if (out.Close()) return 0;
-  std::fputs(("apartment-plan: " + plan::OutputFailedMessage(out.reason()) + "\n").c_str(), stderr);
+  std::fputs(
+      (std::string(project::kProgramName) + ": " + plan::OutputFailedMessage(out.reason()) + "\n")
+          .c_str(),
+      stderr);
   return kExitOutput;
 }
 
 int Refuse(const CommandLine& line) {
-  const std::string message =
-      "apartment-plan: " + plan::ArgumentRefusalText(line.refusal, line.refused) + "\n\n";
+  const std::string message = std::string(project::kProgramName) + ": " +
+                              plan::ArgumentRefusalText(line.refusal, line.refused) + "\n\n";
   std::fwrite(message.data(), 1, message.size(), stderr);
   const std::string_view usage = plan::WindowProgramUsage();
   std::fwrite(usage.data(), 1, usage.size(), stderr);
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kHelp:
       return Print(plan::WindowProgramUsage());
     case CommandLine::Action::kVersion:
-      return Print(std::string("apartment-plan ") + project::kVersion + "\n");
+      return Print(std::string(project::kProgramName) + " " + project::kVersion + "\n");
     case CommandLine::Action::kUsageError:
       return Refuse(line);
     case CommandLine::Action::kOpenWindow:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "project_identity.h"
 #include "wording/window_program_text.h"
 
 namespace {
@@ -25,7 +26,8 @@ std::string shown_display;
 void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Qt gives up on its platform: it would abort next.
-    const std::string message = "apartment-plan: " + plan::NoDisplayText(shown_display);
+    const std::string message =
+        std::string(project::kProgramName) + ": " + plan::NoDisplayText(shown_display);
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);

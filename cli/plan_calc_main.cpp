@@ -199,8 +199,7 @@ int Run(int argc, char** argv) {
     return kExitInputOutput;
   }
   if (!failure) return kExitCompleted;
-  Say(std::string(plan::kFailureHeadline) + "（" + plan::FailureLocation(*failure) + "）：" +
-      plan::FailureReason(*failure, sheet));
+  Say(plan::FailureLine(*failure, sheet));
   return kExitFailed;
 }
 

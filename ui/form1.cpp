@@ -307,13 +307,12 @@ void Form1::Calculate() {
     // A pasted text too large to copy: the run stops where it was, and the
     // window carries on. Where it stopped is not known, so every field may
     // be left from before.
-    constexpr std::string_view kOutOfMemory =
-        "メモリが足りないため、計画表を最後まで計算できませんでした。";
-    outcome_.failure_reason = kOutOfMemory;
+    outcome_.failure_reason = plan::kOutOfMemoryReason;
     outcome_.figures.reset();
     SetResultsStale(true);
     output_->FollowPlan();
-    messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(kOutOfMemory), false);
+    messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(plan::kOutOfMemoryReason),
+                   false);
     return;
   }
   outcome_.failure_reason.clear();

@@ -56,9 +56,9 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       sheet_(sheet),
       outcome_(outcome),
       messages_(messages),
-      copy_plan_(new QAction("計画表をコピー", this)),
-      print_(new QAction("印刷…", this)),
-      save_pdf_(new QAction("PDFに保存…", this)),
+      copy_plan_(new QAction(ToQString(plan::kCopyPlanCommand), this)),
+      print_(new QAction(ToQString(plan::kPrintCommand), this)),
+      save_pdf_(new QAction(ToQString(plan::kSavePdfCommand), this)),
       save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
       show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)) {
   show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -106,7 +106,7 @@ PageDetails PlanOutput::Details() const {
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   auto menu = std::make_unique<QMenu>(&window_);
   if (result_under != nullptr) {
-    menu->addAction("コピー", menu.get(),
+    menu->addAction(ToQString(plan::kCopyFieldCommand), menu.get(),
                     [result_under] { QApplication::clipboard()->setText(result_under->text()); });
   }
   menu->addAction(copy_plan_);
@@ -134,7 +134,7 @@ void PlanOutput::PrintWithPreview() {
   // The print dialog offers the document's name for a print to a file.
   printer.setDocName(FileStem());
   QPrintPreviewDialog preview(&printer, &window_);
-  preview.setWindowTitle("印刷プレビュー");
+  preview.setWindowTitle(ToQString(plan::kPrintPreviewTitle));
   FitToScreen(preview);
   const PageDetails details = Details();
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
@@ -151,7 +151,8 @@ void PlanOutput::SavePdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
   const QString path = AskWhereToSave(
-      &window_, {"PDFに保存", QDir(folder).filePath(FileStem() + ".pdf"), "PDF (*.pdf)", "pdf"});
+      &window_, {ToQString(plan::kSavePdfTitle), QDir(folder).filePath(FileStem() + ".pdf"),
+                 ToQString(plan::kPdfFilter), "pdf"});
   if (path.isEmpty()) return;
   const QString details = SavePlanPdf(path, sheet_, Details());
   if (!details.isEmpty()) {

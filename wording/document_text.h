@@ -16,6 +16,14 @@ inline constexpr std::string_view kSaveCommand = "保存";
 inline constexpr std::string_view kSaveAsCommand = "名前を付けて保存…";
 inline constexpr std::string_view kPlanNameCommand = "物件名…";
 inline constexpr std::string_view kQuitCommand = "終了";
+// The plan handed over: copied, printed, saved as PDF.
+inline constexpr std::string_view kCopyPlanCommand = "計画表をコピー";
+inline constexpr std::string_view kCopyFieldCommand = "コピー";  // one result field's text
+inline constexpr std::string_view kPrintCommand = "印刷…";
+inline constexpr std::string_view kPrintPreviewTitle = "印刷プレビュー";
+inline constexpr std::string_view kSavePdfCommand = "PDFに保存…";
+inline constexpr std::string_view kSavePdfTitle = "PDFに保存";
+inline constexpr std::string_view kPdfFilter = "PDF (*.pdf)";
 inline constexpr std::string_view kEditMenu = "編集";
 inline constexpr std::string_view kViewMenu = "表示";
 inline constexpr std::string_view kHelpMenu = "ヘルプ";

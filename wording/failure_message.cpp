@@ -3,6 +3,7 @@
 #include "captions.h"
 #include "input_units.h"
 #include "message_quote.h"
+#include "text_template.h"
 
 namespace plan {
 namespace {
@@ -69,6 +70,11 @@ std::string FailureLocation(const PlanFailure& failure) {
   const FieldRef field{FieldArray::Lbl, failure.field};
   return "手順 " + std::to_string(failure.step) + "、" + FieldName(field) +
          Quoted(FieldCaption(field));
+}
+
+std::string FailureLine(const PlanFailure& failure, const PlanSheet& sheet) {
+  return FillTemplate("{1}（{2}）：{3}",
+                      {kFailureHeadline, FailureLocation(failure), FailureReason(failure, sheet)});
 }
 
 }  // namespace plan

@@ -21,4 +21,13 @@ std::string FailureReason(const PlanFailure& failure, const PlanSheet& sheet);
 // Where it stopped: "手順 18、Lbl(15)「月返済額①」".
 std::string FailureLocation(const PlanFailure& failure);
 
+// The failure on one line, where it stopped and why, as plan-calc reports it:
+// "計算できませんでした（手順 18、Lbl(15)「月返済額①」）：返済期間が 0 のため、…".
+std::string FailureLine(const PlanFailure& failure, const PlanSheet& sheet);
+
+// Why the window's calculation stopped when memory ran out: where is not
+// known, so the whole plan may be left from before.
+inline constexpr std::string_view kOutOfMemoryReason =
+    "メモリが足りないため、計画表を最後まで計算できませんでした。";
+
 }  // namespace plan
