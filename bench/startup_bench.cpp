@@ -1,7 +1,8 @@
 // Start-up, from process start to the first painted frame, of the plan
-// window beside two windows started the same way in the same run: a bare Qt
-// window, and one with a single Japanese caption in the plan's field font,
-// which shares the plan window's font set-up. The time is the wall-clock
+// window beside three windows started the same way in the same run: a bare
+// Qt window; one with a single Japanese caption in the plan's field font,
+// which shares the plan window's font set-up; and one that paints all the
+// plan window's captions and notes as plain labels in their fonts. The time is the wall-clock
 // time; "cpu_ms" is the processor time the process used (user and system).
 // The platform is the one in QT_QPA_PLATFORM (offscreen unless set).
 
@@ -51,9 +52,16 @@ void BM_StartUp_BareWindow(benchmark::State& state) {
 void BM_StartUp_OneCaptionWindow(benchmark::State& state) {
   StartUntilFirstFrame(state, STARTUP_LABEL_WINDOW);
 }
+void BM_StartUp_CaptionsWindow(benchmark::State& state) {
+  StartUntilFirstFrame(state, STARTUP_CAPTIONS_WINDOW);
+}
 
 BENCHMARK(BM_StartUp_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_StartUp_OneCaptionWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK(BM_StartUp_CaptionsWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
