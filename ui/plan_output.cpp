@@ -148,29 +148,28 @@ void PlanOutput::PrintWithPreview() {
 }
 
 void PlanOutput::SavePdf() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  messages_.LendActivation();
-  const QString path = AskWhereToSave(
-      &window_, {ToQString(plan::kSavePdfTitle), QDir(folder).filePath(FileStem() + ".pdf"),
-                 ToQString(plan::kPdfFilter), "pdf"});
-  if (path.isEmpty()) return;
-  const QString details = SavePlanPdf(path, sheet_, Details());
-  if (!details.isEmpty()) {
-    messages_.Show(ToQString(plan::kPdfSaveFailedHeadline) + "。", details, false);
-  }
+  SaveFile({plan::kSavePdfTitle, plan::kPdfFilter, "pdf", plan::kPdfSaveFailedHeadline},
+           &SavePlanPdf);
 }
 
 void PlanOutput::SaveWorkbook() {
+  SaveFile(
+      {plan::kSaveWorkbookTitle, plan::kWorkbookFilter, "xlsx", plan::kWorkbookSaveFailedHeadline},
+      &SavePlanWorkbook);
+}
+
+// Asks where, in the documents folder under the plan's own name, writes the
+// file there and says why when it could not.
+void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   messages_.LendActivation();
+  const QString suffix = ToQString(kind.suffix);
   const QString path = AskWhereToSave(
-      &window_, {ToQString(plan::kSaveWorkbookTitle), QDir(folder).filePath(FileStem() + ".xlsx"),
-                 ToQString(plan::kWorkbookFilter), "xlsx"});
+      &window_, {ToQString(kind.title), QDir(folder).filePath(FileStem() + "." + suffix),
+                 ToQString(kind.filter), suffix});
   if (path.isEmpty()) return;
-  const QString details = SavePlanWorkbook(path, sheet_, Details());
-  if (!details.isEmpty()) {
-    messages_.Show(ToQString(plan::kWorkbookSaveFailedHeadline) + "。", details, false);
-  }
+  const QString details = save(path, sheet_, Details());
+  if (!details.isEmpty()) messages_.Show(ToQString(kind.failed_headline) + "。", details, false);
 }
 
 void PlanOutput::ShowIndicators() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
@@ -70,6 +71,17 @@ class PlanOutput : public QObject {
   void PrintWithPreview();
   void SavePdf();
   void SaveWorkbook();
+  // A kind of file the plan is saved as: the dialog's title and filter, the
+  // suffix, and the headline of a failure.
+  struct SavedKind {
+    std::string_view title;
+    std::string_view filter;
+    std::string_view suffix;
+    std::string_view failed_headline;
+  };
+  using SaveFunction = QString (*)(const QString& path, const plan::PlanSheet& sheet,
+                                   const PageDetails& details);
+  void SaveFile(const SavedKind& kind, SaveFunction save);
   // Opens the window 「投資指標」, built the first time it is asked for.
   void ShowIndicators();
   // After each calculation: the window 「投資指標」 follows the plan.
