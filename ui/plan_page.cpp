@@ -326,8 +326,4 @@ QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageD
   return ToQString(plan::kPrinterFailedReason) + "。";
 }
 
-QString SuggestedPdfName(const QDate& date) {
-  return ToQString(plan::SuggestedPdfName(date.year(), date.month(), date.day()));
-}
-
 }  // namespace ui

@@ -82,7 +82,4 @@ QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const Pag
 // for the message on failure, empty on success.
 QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageDetails& details);
 
-// 「収支計画表_20261220.pdf」.
-QString SuggestedPdfName(const QDate& date);
-
 }  // namespace ui

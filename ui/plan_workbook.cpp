@@ -451,8 +451,4 @@ QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
   return {};
 }
 
-QString SuggestedWorkbookName(const QDate& date) {
-  return ToQString(plan::SuggestedWorkbookName(date.year(), date.month(), date.day()));
-}
-
 }  // namespace ui

@@ -31,7 +31,4 @@ std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageD
 QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
                          const PageDetails& details);
 
-// 「収支計画表_20261220.xlsx」.
-QString SuggestedWorkbookName(const QDate& date);
-
 }  // namespace ui

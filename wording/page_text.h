@@ -12,7 +12,4 @@ inline constexpr std::string_view kIncompletePlanMark = "この計画表は計�
 // The date of printing as the page's header shows it: "2026年12月20日".
 std::string PrintDate(int year, int month, int day);
 
-// The file name offered for the plan as PDF: "収支計画表_20261220.pdf".
-std::string SuggestedPdfName(int year, int month, int day);
-
 }  // namespace plan

@@ -14,7 +14,4 @@ inline constexpr std::string_view kWorkbookNotMade = "Excel形式のファイル
 // The worksheet that lays the plan out as the window does.
 inline constexpr std::string_view kPlanSheetName = "計画表";
 
-// The file name offered for the plan as a workbook: "収支計画表_20261220.xlsx".
-std::string SuggestedWorkbookName(int year, int month, int day);
-
 }  // namespace plan

@@ -471,10 +471,6 @@ class PlanPage : public QObject {
     QVERIFY(!QFile::exists(path));
   }
 
-  void suggestedName() {
-    QCOMPARE(SuggestedPdfName(kPrintDate), QString("収支計画表_20261220.pdf"));
-  }
-
  private:
   static bool Contains(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y) {
