@@ -29,22 +29,26 @@ constexpr auto kTaxesAndFee =
 constexpr auto kLoan = std::to_array<FieldRef>({In(25), In(26), In(27), Out(15)});
 constexpr auto kBalance = std::to_array<FieldRef>({Out(16), Out(17), Out(18), Out(19)});
 
-constexpr std::array<SummaryBlock, 5> kSummaryBlocks = {{
+// The loan block stands without a heading of its own (label 0, the title, is
+// never a block's heading).
+constexpr auto kSummaryBlocks = std::to_array<SummaryBlock>({
     {11, kBuildingCost},  // 基本データ
     {26, kUnitRent},      // 1室家賃設定
     {31, kTaxesAndFee},   // 固定資産税
     {0, kLoan},
     {21, kBalance},  // 収支計画
-}};
+});
 
 // The income block is a small table, as on the screen: a row for rent,
 // common-service charge, parking and their total, a column for the month
 // and one for the year.
-constexpr std::array<int, 2> kIncomeHeadingLabels = {7, 12};   // 月額収入, 年間収入
-constexpr std::array<int, 4> kIncomeRowLabels = {6, 5, 4, 3};  // 家賃収入 … 収入合計②
-constexpr std::array<int, 4> kMonthlyIncomeFields = {2, 3, 4, 5};  // Lbl(2) … Lbl(5)
-constexpr int kAnnualIncomeOffset = 4;                             // Lbl(6) … Lbl(9)
-constexpr int kPlanTableTitleLabel = 28;                           // ぬぴろ返済計画表
+constexpr auto kIncomeHeadingLabels = std::to_array({7, 12});   // 月額収入, 年間収入
+constexpr auto kIncomeRowLabels = std::to_array({6, 5, 4, 3});  // 家賃収入 … 収入合計②
+constexpr auto kMonthlyIncomeFields = std::to_array({2, 3, 4, 5});  // Lbl(2) … Lbl(5)
+static_assert(kIncomeRowLabels.size() == kMonthlyIncomeFields.size(),
+              "a caption for every row of the income table");
+constexpr int kAnnualIncomeOffset = 4;    // Lbl(6) … Lbl(9)
+constexpr int kPlanTableTitleLabel = 28;  // ぬぴろ返済計画表
 
 constexpr std::string_view kAmountUnitLine = "（金額の単位：万円）";
 
