@@ -49,6 +49,15 @@ bool ShowMaximizedAndActive(Form1& window) {
   return QTest::qWaitForWindowActive(&window, 10000);
 }
 
+// Whether what xdotool types now reaches the window: the window manager has
+// made it the server's active window. Qt may move the caret into a field of
+// the window (after a message box closes, or when it is activated) before
+// the server's focus follows, and a key typed in between is lost.
+bool KeystrokesReach(const QWidget& window) {
+  const QString id = QString::number(window.winId());
+  return QTest::qWaitFor([&id] { return Run("xdotool", {"getactivewindow"}) == id; }, kXServerWait);
+}
+
 class XSession : public QObject {
   Q_OBJECT
 
@@ -150,6 +159,7 @@ class XSession : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationActive,
                               kXServerWait);
     QCOMPARE(QApplication::focusWidget(), period);
+    QVERIFY(KeystrokesReach(window));
     Xdotool({"type", "--delay", "5", "5"});
     QTRY_COMPARE_WITH_TIMEOUT(period->text(), QString("5"), kXServerWait);
     QCOMPARE(testing::Text1(window, 1)->text(), QString());
@@ -276,6 +286,7 @@ class XSession : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(testing::ShownPart(window).contains(cost_and_caption), kXServerWait);
 
     // Typing goes where the user sees the caret.
+    QVERIFY(KeystrokesReach(window));
     Xdotool({"type", "--delay", "5", "5000"});
     QTRY_COMPARE_WITH_TIMEOUT(testing::Text1(window, 1)->text(), QString("5000"), kXServerWait);
   }
