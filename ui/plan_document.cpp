@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,9 +25,6 @@
 
 namespace ui {
 namespace {
-
-// The path as the file system takes it, in the local encoding of names.
-std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString PlanFileFilter() {
   return ToQString(plan::kPlanFileKind) + " (*." + project::kPlanFileSuffix + ")";
@@ -94,7 +90,7 @@ void PlanDocument::ChooseAndOpen() {
 bool PlanDocument::OpenAfterAsking(const QString& path) { return MayDiscard() && Open(path); }
 
 bool PlanDocument::Open(const QString& path) {
-  auto read = plan::ReadPlanFileAt(FileSystemPath(path));
+  auto read = plan::ReadPlanFileAt(ToFileSystemPath(path));
   if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
     messages_.Show(
         ToQString(plan::kOpenFailedHeadline) + "。",
@@ -145,7 +141,7 @@ bool PlanDocument::SaveTo(const QString& path) {
   plan_file.name = ToUtf8(name_);
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
   if (const auto failure =
-          plan::WriteFileAtomically(FileSystemPath(path), plan::PlanFileText(plan_file))) {
+          plan::WriteFileAtomically(ToFileSystemPath(path), plan::PlanFileText(plan_file))) {
     // The plan stays unsaved, and says why.
     messages_.Show(ToQString(plan::kSaveFailedHeadline) + "。",
                    ToQString(plan::WriteFailureDetails(ToUtf8(path), *failure)), false);

@@ -1,7 +1,6 @@
 #include "plan_page.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -283,8 +282,7 @@ namespace {
 // The PDF on pages of the layout, saved as SavePlanPdf says.
 QString SavePdfInLayout(const QString& path, const plan::PlanSheet& sheet,
                         const PageDetails& details, const QPageLayout& layout) {
-  const QByteArray name = QFile::encodeName(path);
-  const std::string_view shown_name(name.constData(), static_cast<std::size_t>(name.size()));
+  const std::string shown_name = ToFileSystemPath(path);
   // The whole PDF in memory first: the file is then written by one checked
   // writer that catches a short or failed write, which a PDF writer
   // streaming into a file does not report.
@@ -301,7 +299,7 @@ QString SavePdfInLayout(const QString& path, const plan::PlanSheet& sheet,
   }
   const QByteArray& bytes = pdf_bytes.data();
   if (const auto failure = plan::WriteFileAtomically(
-          std::string(shown_name),
+          shown_name,
           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
     return ToQString(plan::WriteFailureDetails(shown_name, *failure));
   }

@@ -439,12 +439,11 @@ std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageD
 
 QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
                          const PageDetails& details) {
-  const QByteArray name = QFile::encodeName(path);
-  const std::string_view shown_name(name.constData(), static_cast<std::size_t>(name.size()));
+  const std::string shown_name = ToFileSystemPath(path);
   const std::optional<QByteArray> bytes = PlanWorkbook(sheet, details);
   if (!bytes) return ToQString(plan::SaveFailureDetails(shown_name, plan::kWorkbookNotMade));
   if (const auto failure = plan::WriteFileAtomically(
-          std::string(shown_name),
+          shown_name,
           std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))) {
     return ToQString(plan::WriteFailureDetails(shown_name, *failure));
   }

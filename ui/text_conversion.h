@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ inline QString ToQString(std::string_view text) {
 inline std::string ToUtf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// A path as the file system takes it: the bytes the program opens and
+// writes by, in the locale's file name encoding.
+inline std::string ToFileSystemPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace ui
