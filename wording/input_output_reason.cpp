@@ -43,8 +43,12 @@ std::string InputOutputReason(int error) {
     case EIO:
       return "入出力エラーです";
     default:
-      return FillTemplate("システムのエラーです（エラー番号 {1}）", {std::to_string(error)});
+      return SystemErrorNumberText(error);
   }
+}
+
+std::string SystemErrorNumberText(int error) {
+  return FillTemplate("システムのエラーです（エラー番号 {1}）", {std::to_string(error)});
 }
 
 std::string OutputFailedMessage(std::string_view reason) {

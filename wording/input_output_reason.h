@@ -10,6 +10,9 @@ namespace plan {
 // number, never by the system's English text.
 std::string InputOutputReason(int error);
 
+// An error the system names only by its number: 「システムのエラーです（エラー番号 N）」.
+std::string SystemErrorNumberText(int error);
+
 // A stream that is open, but not the way round it is used.
 inline constexpr std::string_view kOpenOnlyForReading =
     "読み取り専用で開かれていて、書き込めません";

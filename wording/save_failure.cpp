@@ -1,8 +1,8 @@
 #include "save_failure.h"
 
 #include <cerrno>
-#include <charconv>
 
+#include "input_output_reason.h"
 #include "message_quote.h"
 
 namespace plan {
@@ -43,11 +43,8 @@ std::string FileErrorReason(int error) {
     case EIO:
       return "ディスクの読み書きでエラーが起きました";
     default:
-      break;
+      return SystemErrorNumberText(error);
   }
-  char digits[16];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), error).ptr;
-  return "システムのエラーです（エラー番号 " + std::string(digits, end) + "）";
 }
 
 std::string SaveFailureDetails(std::string_view path, std::string_view reason, OldFile old_file) {
