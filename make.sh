@@ -28,10 +28,12 @@ readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
 # python3-openpyxl and LibreOffice read the saved workbook back; devscripts:
 # hardening-check, for the package's binaries; shared-mime-info, xdg-utils and
-# gio: the plan files' media type as a desktop finds it.
+# gio: the plan files' media type as a desktop finds it; python3-pyatspi,
+# at-spi2-core and dbus: the window as a screen reader reads it.
 readonly TEST_PACKAGES=(xvfb xauth xdotool x11-utils wmctrl openbox locales poppler-utils clang
   clang-format libclang-rt-14-dev desktop-file-utils appstream groff-base lintian devscripts
   python3-openpyxl libreoffice-calc-nogui shared-mime-info xdg-utils libglib2.0-bin
+  python3-pyatspi at-spi2-core dbus dbus-x11
   "${PACKAGE_PACKAGES[@]}")
 
 as_root() {
