@@ -30,7 +30,6 @@
 #include "input_field.h"
 #include "japanese_fonts.h"
 #include "plan_menu_bar.h"
-#include "program_switches.h"
 #include "project_identity.h"
 #include "sheet_widgets.h"
 #include "text_conversion.h"
@@ -47,11 +46,10 @@ namespace ui {
 namespace {
 
 // Tab in these fields jumps to the first field of the next block, past the
-// captions and results between. The jump looks at the key, not at the
-// shift state, as the plan sheet always has: Shift+Tab in 「諸経費」, 「世帯数」,
-// 「坪単価」 and 「％」 moves forward too, by design, and users of the sheet
-// rely on it. Tab in Text1(27) follows the tab order on to the button
-// instead of jumping back to Text1(1).
+// captions and results between. Only moving forward jumps: Shift+Tab goes
+// back to the field before in the tab order, so that a keyboard user can
+// always go back past a jump. Tab in Text1(27) follows the tab order on to
+// the button instead of jumping back to Text1(1).
 constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
 
 // The one local file a drag carries, or empty.
@@ -93,7 +91,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
 
   SetTabOrder();
   output_ = new PlanOutput(*this, sheet_, outcome_, messages_);
-  switches_ = new ProgramSwitches(*this);
   document_ = new PlanDocument(
       *this, inputs_, messages_, [this] { Calculate(); }, [this] { ClearResults(); });
   output_->Attach(*document_, [this] { return ReadyForOutput(); });
@@ -215,17 +212,15 @@ void Form1::SetTabOrder() {
 
 bool Form1::event(QEvent* event) {
   if (event->type() != QEvent::WindowActivate) return QWidget::event(event);
-  // Back from another program, the caret is where the user left it: Qt
-  // gives the focus back to the window's focused field.
-  if (switches_->TakeReturnFromAnotherProgram()) return QWidget::event(event);
-  // Each activation at the start and after a window of the program's own
-  // puts the caret in the first field, except the return from a message of
-  // the window's own, which leaves it where the message wanted it.
+  // The window's first activation puts the caret in the first field. Every
+  // later one (back from another program, or from a window, dialog or
+  // question of the program's own) leaves it where the user left it, which
+  // Qt gives back to the window's focused field; only a message of the
+  // window's own about a field hands the caret to that field.
   QWidget* returned = messages_.FocusOnActivation();
-  if (returned == nullptr) {
-    inputs_[1]->setFocus(Qt::ActiveWindowFocusReason);
-    return QWidget::event(event);
-  }
+  if (returned == nullptr && !activated_before_) returned = inputs_[plan::kInputFields.front()];
+  activated_before_ = true;
+  if (returned == nullptr) return QWidget::event(event);
   returned->setFocus(Qt::ActiveWindowFocusReason);
   const bool handled = QWidget::event(event);
   messages_.AfterActivation(returned);
@@ -251,7 +246,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     const int key = key_event->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    const bool forward =
+        key == Qt::Key_Tab && !key_event->modifiers().testFlag(Qt::ShiftModifier);
+    if (forward) {
       if (QWidget* to = JumpFrom(watched); to != nullptr) {
         to->setFocus(Qt::TabFocusReason);
         return true;

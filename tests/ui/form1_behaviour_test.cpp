@@ -40,15 +40,31 @@ class Form1Behaviour : public QObject {
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
   }
 
-  void everyActivationReturnsToTheBuildingCost() {
-    testing::Text1(*window_, 26)->setFocus();
+  // Only the first activation puts the caret in 建築費: coming back from
+  // another window, or from a question of the program's own cancelled with
+  // Esc, leaves it where it was, so the next figure lands where it is meant.
+  void laterActivationsKeepTheCaret() {
+    QLineEdit* rate = testing::Text1(*window_, 26);
+    rate->setFocus();
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
+    QCOMPARE(QApplication::focusWidget(), rate);
+
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QTest::keyClicks(testing::Text1(*window_, 6), "5");
+    rate->setFocus();
+    testing::ShownMessage asked;
+    testing::AnswerNextQuestion(&asked, "キャンセル");
+    window_->Output().CopyPlanAction()->trigger();
+    QVERIFY(!asked.text.isEmpty());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), rate);
   }
 
   void tabOrderReachesTheButtonAndWraps() {
@@ -69,13 +85,15 @@ class Form1Behaviour : public QObject {
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("to");
     QTest::newRow("Tab in Text1(3)") << 3 << false << "Text1(5)";
-    QTest::newRow("Shift+Tab in Text1(3)") << 3 << true << "Text1(5)";
+    QTest::newRow("Shift+Tab in Text1(3)") << 3 << true << "Text1(2)";
     QTest::newRow("Tab in Text1(8)") << 8 << false << "Text1(17)";
-    QTest::newRow("Shift+Tab in Text1(8)") << 8 << true << "Text1(17)";
+    QTest::newRow("Shift+Tab in Text1(8)") << 8 << true << "Text1(7)";
+    QTest::newRow("Shift+Tab in Text1(17)") << 17 << true << "Text1(8)";
     QTest::newRow("Tab in Text1(18)") << 18 << false << "Text1(23)";
-    QTest::newRow("Shift+Tab in Text1(18)") << 18 << true << "Text1(23)";
+    QTest::newRow("Shift+Tab in Text1(18)") << 18 << true << "Text1(17)";
     QTest::newRow("Tab in Text1(23)") << 23 << false << "Text1(25)";
-    QTest::newRow("Shift+Tab in Text1(23)") << 23 << true << "Text1(25)";
+    QTest::newRow("Shift+Tab in Text1(23)") << 23 << true << "Text1(18)";
+    QTest::newRow("Shift+Tab in Text1(25)") << 25 << true << "Text1(23)";
     QTest::newRow("Tab in Text1(27)") << 27 << false << "Comd";
     QTest::newRow("Shift+Tab in Text1(27)") << 27 << true << "Text1(26)";
     QTest::newRow("Shift+Tab in Text1(5)") << 5 << true << "Text1(3)";
@@ -311,10 +329,12 @@ class Form1Behaviour : public QObject {
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 18));
     QTRY_COMPARE(testing::Text1(*window_, 18)->selectedText(), QString("五十"));
 
-    // Once the user types again, an activation is the usual one again.
+    // Once the user types again, an activation leaves the caret where the
+    // user has it, without selecting the field's text again.
     QTest::keyClick(testing::Text1(*window_, 18), Qt::Key_End);
+    testing::Text1(*window_, 25)->setFocus();
     send({QEvent::WindowDeactivate, QEvent::WindowActivate});
-    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
+    QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 25));
   }
 
   // A failure that an input's value caused puts the caret in that input.
