@@ -20,7 +20,6 @@ namespace ui {
 
 class BoxLabel;
 class CalculateButton;
-class ProgramSwitches;
 
 // The one window of the program: the thirteen pink input fields, the 61
 // result fields, their captions, the separator lines, the colour legend, the
@@ -94,7 +93,9 @@ class Form1 : public QWidget {
   CalculationOutcome outcome_;
   OwnMessages messages_;
   PlanOutput* output_ = nullptr;
-  ProgramSwitches* switches_ = nullptr;
+  // Whether the window was active before: its first activation puts the
+  // caret in the first field.
+  bool activated_before_ = false;
   PlanDocument* document_ = nullptr;
   // Shows 「入力が変更されています。…」 below the sheet.
   QStatusBar* status_bar_ = nullptr;
