@@ -243,11 +243,28 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  // The Menu key and Shift+F10 open the plan's menu wherever the caret is,
+  // in a field as on the button; the pointer's right button keeps a
+  // field's own menu of editing commands.
+  if (type == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    OpenPlanMenuAt(static_cast<QWidget*>(watched));
+    return true;
+  }
   if (type == QEvent::KeyPress) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     const int key = key_event->key();
-    const bool forward =
-        key == Qt::Key_Tab && !key_event->modifiers().testFlag(Qt::ShiftModifier);
+    if (key == Qt::Key_F10 && key_event->modifiers() == Qt::ShiftModifier) {
+      OpenPlanMenuAt(static_cast<QWidget*>(watched));
+      return true;
+    }
+    // Alt with a letter is a menu's access key or nothing: it never types
+    // the letter into a figure.
+    if (key_event->modifiers().testFlag(Qt::AltModifier) && !key_event->text().isEmpty() &&
+        key_event->text().front().isPrint()) {
+      return true;
+    }
+    const bool forward = key == Qt::Key_Tab && !key_event->modifiers().testFlag(Qt::ShiftModifier);
     if (forward) {
       if (QWidget* to = JumpFrom(watched); to != nullptr) {
         to->setFocus(Qt::TabFocusReason);
@@ -408,6 +425,15 @@ std::unique_ptr<QMenu> Form1::ContextMenuAt(const QPoint& global_position) {
   QWidget* under = layout_area_->childAt(layout_area_->mapFromGlobal(global_position));
   const auto result = std::find(results_.begin(), results_.end(), under);
   return output_->ContextMenu(under != nullptr && result != results_.end() ? *result : nullptr);
+}
+
+// The plan's menu below the control that has the caret, as the keyboard
+// opens it; over a result field it offers to copy that field's text.
+void Form1::OpenPlanMenuAt(QWidget* control) {
+  const QPoint below = control->mapToGlobal(QPoint(0, control->height()));
+  auto* result = qobject_cast<BoxLabel*>(control);
+  const bool is_result = std::find(results_.begin(), results_.end(), result) != results_.end();
+  output_->ContextMenu(is_result ? result : nullptr)->exec(below);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {

@@ -79,6 +79,7 @@ class Form1 : public QWidget {
   void SetResultsStale(bool stale);
   void SetResultStale(int index, bool stale);
   void ReportFailure(const plan::PlanFailure& failure);
+  void OpenPlanMenuAt(QWidget* control);
   // A paste or keystroke into Text1(index) that would make it too long.
   void RefuseInput(int index, qsizetype length);
 

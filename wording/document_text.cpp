@@ -52,6 +52,15 @@ std::string SuggestedFileStem(std::string_view plan_name, int year, int month, i
          TwoDigits(month) + TwoDigits(day);
 }
 
+std::string WithAccessKey(std::string_view caption, char key) {
+  constexpr std::string_view kEllipsis = "…";
+  const bool ellipsis = caption.ends_with(kEllipsis);
+  std::string text(caption.substr(0, caption.size() - (ellipsis ? kEllipsis.size() : 0)));
+  text.append("(&").append(1, key).append(")");
+  if (ellipsis) text.append(kEllipsis);
+  return text;
+}
+
 std::string AboutText(std::string_view version) {
   return std::string(kPlanTitle) + " バージョン " + std::string(version) +
          "\n\n賃貸アパートの収支計画表と返済計画表を作成します。金額の単位は万円です。";

@@ -79,6 +79,11 @@ std::string DocumentTitle(std::string_view plan_name);
 // shortened, so that the offer is always a name the user can keep.
 std::string SuggestedFileStem(std::string_view plan_name, int year, int month, int day);
 
+// A menu or command caption with its access key, as Japanese programs show
+// it: the letter in brackets after the words and before an ellipsis, as
+// 「開く(&O)…」 for 「開く…」 and 'O'.
+std::string WithAccessKey(std::string_view caption, char key);
+
 // The version dialog: 「ぬぴろアパート収支計画表 バージョン 1.0.0」 and what it is.
 std::string AboutText(std::string_view version);
 

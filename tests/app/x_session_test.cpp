@@ -166,20 +166,15 @@ class XSession : public QObject {
   }
 
   // The Menu key (which the X platform turns into a context menu request)
-  // opens the plan's menu from anywhere but an input field, where it opens
-  // the field's own menu.
-  void menuKeyOpensThePlanMenuOutsideTheFields_data() {
+  // opens the plan's menu wherever the caret is, in a field as on the button.
+  void menuKeyOpensThePlanMenuEverywhere_data() {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("first_entry");
-    QTest::newRow("the button") << "Comd"
-                                << "計画表をコピー";
-    QTest::newRow("a field") << "Text1(5)"
-                             << "";
+    QTest::newRow("the button") << "Comd";
+    QTest::newRow("a field") << "Text1(5)";
   }
 
-  void menuKeyOpensThePlanMenuOutsideTheFields() {
+  void menuKeyOpensThePlanMenuEverywhere() {
     QFETCH(QString, focus);
-    QFETCH(QString, first_entry);
     Form1 window;
     QVERIFY(ShowMaximizedAndActive(window));
     auto* target = window.findChild<QWidget*>(focus);
@@ -198,11 +193,7 @@ class XSession : public QObject {
     poll.start();
     Xdotool({"key", "Menu"});
     QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), kXServerWait);
-    if (first_entry.isEmpty()) {
-      QVERIFY(!entries.contains("計画表をコピー"));  // the field's own menu
-    } else {
-      QCOMPARE(entries.value(0), first_entry);
-    }
+    QCOMPARE(entries.value(0), QString("計画表をコピー(&C)"));
   }
 
   // X's middle-button paste of the selection is held to the field's limit

@@ -504,7 +504,8 @@ class Form1Behaviour : public QObject {
         paste->trigger();
         menu->close();
       });
-      QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+      // The pointer's right button opens the field's own menu.
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                               field->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(field, &event);
       QTRY_VERIFY(!shown.text.isEmpty());
@@ -580,12 +581,12 @@ class Form1Behaviour : public QObject {
     const QPoint on_empty_area = testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5));
     const auto menu = window_->ContextMenuAt(on_empty_area);
     QCOMPARE(menu->actions().size(), 7);  // with two separators
-    QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー"));
-    QCOMPARE(menu->actions().at(2)->text(), QString("印刷…"));
+    QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー(&C)"));
+    QCOMPARE(menu->actions().at(2)->text(), QString("印刷(&P)…"));
     QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(QKeySequence::Print));
-    QCOMPARE(menu->actions().at(3)->text(), QString("PDFに保存…"));
-    QCOMPARE(menu->actions().at(4)->text(), QString("Excel形式で保存…"));
-    QCOMPARE(menu->actions().at(6)->text(), QString("投資指標"));
+    QCOMPARE(menu->actions().at(3)->text(), QString("PDFに保存(&D)…"));
+    QCOMPARE(menu->actions().at(4)->text(), QString("Excel形式で保存(&E)…"));
+    QCOMPARE(menu->actions().at(6)->text(), QString("投資指標(&I)"));
     QCOMPARE(menu->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     menu->actions().at(0)->trigger();
 

@@ -46,7 +46,7 @@ class IndicatorsWindowTest : public QObject {
     QVERIFY(bar != nullptr);
     const QList<QAction*> menus = bar->actions();
     const auto view = std::find_if(menus.begin(), menus.end(),
-                                   [](QAction* menu) { return menu->text() == "表示"; });
+                                   [](QAction* menu) { return menu->text() == "表示(&V)"; });
     QVERIFY(view != menus.end());
     QVERIFY((*view)->menu()->actions().contains(window_->Output().ShowIndicatorsAction()));
     QTest::keyClick(testing::Text1(*window_, 1), Qt::Key_I, Qt::ControlModifier);
@@ -154,7 +154,7 @@ class IndicatorsWindowTest : public QObject {
         window_->ContextMenuAt(testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5)));
     const QList<QAction*> actions = menu->actions();
     QVERIFY(std::any_of(actions.begin(), actions.end(),
-                        [](QAction* a) { return a->text() == "投資指標"; }));
+                        [](QAction* a) { return a->text() == "投資指標(&I)"; }));
     window_->Output().CopyPlanAction()->trigger();
     const QString text = QApplication::clipboard()->text();
     QVERIFY(text.contains("\n\n投資指標\n表面利回り\t12.41%\n"));

@@ -60,3 +60,8 @@ TEST(HelpText, GivesEachInputItsUnitAndEachBlockItsRule) {
 
 }  // namespace
 }  // namespace plan
+
+TEST(WithAccessKey, StandsBeforeTheEllipsis) {
+  EXPECT_EQ(plan::WithAccessKey("開く…", 'O'), "開く(&O)…");
+  EXPECT_EQ(plan::WithAccessKey("ファイル", 'F'), "ファイル(&F)");
+}

@@ -1,0 +1,111 @@
+// The window without a mouse: the menus by their access keys and F10, the
+// plan's menu by Shift+F10, and the results reached by F6 and the arrows.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "ui/form1.h"
+#include "window_test_support.h"
+
+namespace ui {
+namespace {
+
+// What the next popup menu shows (its title and first entry) once it is
+// open; it is closed at once. Polls while a menu's own event loop blocks,
+// for as long as the recorder lives.
+class OpenedMenu {
+ public:
+  OpenedMenu() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      title = menu->title();
+      first_entry = menu->actions().isEmpty() ? QString() : menu->actions().front()->text();
+      menu->close();
+      poll_.stop();
+    });
+    poll_.start();
+  }
+
+  QString title;
+  QString first_entry;
+
+ private:
+  QTimer poll_;
+};
+
+class Form1Keyboard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<Form1>();
+    QVERIFY(testing::ShowAndActivate(*window_));
+  }
+  void cleanup() {
+    window_.reset();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // Each key in a field holding 8000: the menu it opens, and the field's
+  // text unchanged, since Alt with a letter never types.
+  void keysOpenMenusAndNeverType_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("first_entry");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << "ファイル(&F)"
+                           << "新規(&N)";
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << int(Qt::AltModifier) << "表示(&V)"
+                           << "投資指標(&I)";
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "ファイル(&F)"
+                         << "新規(&N)";
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << ""
+                               << "計画表をコピー(&C)";
+    QTest::newRow("Alt+Z (no menu)") << int(Qt::Key_Z) << int(Qt::AltModifier) << ""
+                                     << "";
+  }
+
+  void keysOpenMenusAndNeverType() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, title);
+    QFETCH(QString, first_entry);
+    QLineEdit* units = testing::Text1(*window_, 8);
+    units->setFocus();
+    QTest::keyClicks(units, "8000");
+    OpenedMenu opened;
+    QTest::keyClick(units, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!first_entry.isEmpty()) QTRY_COMPARE(opened.first_entry, first_entry);
+    QCOMPARE(opened.title, title);
+    QCOMPARE(units->text(), QString("8000"));
+  }
+
+  // The Menu key, which the platform turns into a context menu request from
+  // the keyboard, opens the plan's menu in a field as on the button.
+  void menuKeyOpensThePlanMenuInAField() {
+    QLineEdit* rent = testing::Text1(*window_, 5);
+    rent->setFocus();
+    OpenedMenu opened;
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              rent->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(rent, &request);
+    QTRY_COMPARE(opened.first_entry, QString("計画表をコピー(&C)"));
+  }
+
+ private:
+  std::unique_ptr<Form1> window_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::Form1Keyboard)
+#include "form1_keyboard_test.moc"
