@@ -104,6 +104,14 @@ void BoxLabel::paintEvent(QPaintEvent*) {
   if (stale_) colour = kStaleText;
   painter.setPen(colour);
   DrawFitted(painter, contentsRect(), fitted, alignment());
+  // The caret's field, brought there by the keyboard, shows a ring that
+  // stands out on the white, green and yellow of the fields.
+  if (hasFocus()) {
+    QPen ring(kFocusRing, 2);
+    painter.setPen(ring);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+  }
 }
 
 }  // namespace ui

@@ -24,6 +24,11 @@ class BoxLabel : public QLabel {
 
   // Fixed colours, the same on any desktop palette, light or dark.
   void SetColours(const QColor& background, const QColor& text);
+  // A figure of the plan: screen readers read its accessible name as the
+  // caption and its text as the figure, and the keyboard may bring the
+  // caret to it (never Tab or a click, which keep to the inputs).
+  void SetFigure(bool figure) { figure_ = figure; }
+  bool IsFigure() const { return figure_; }
   // A field left from an earlier calculation shows its text greyed.
   void SetStale(bool stale);
   bool Stale() const { return stale_; }
@@ -47,6 +52,7 @@ class BoxLabel : public QLabel {
 
   bool bordered_;
   bool stale_ = false;
+  bool figure_ = false;
   std::optional<QColor> background_;
   std::optional<QColor> text_colour_;
 };

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QUrl>
@@ -31,12 +32,15 @@
 #include "japanese_fonts.h"
 #include "plan_menu_bar.h"
 #include "project_identity.h"
+#include "result_navigation.h"
 #include "sheet_widgets.h"
+#include "status_announcement.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/failure_message.h"
 #include "wording/input_refusal.h"
+#include "wording/spoken_text.h"
 
 // The icon's resource lives in this static library, which the linker would
 // otherwise leave out of the program.
@@ -98,22 +102,38 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
     if (field != nullptr) connect(field, &QLineEdit::textChanged, this, &Form1::InputChanged);
   }
   CreateMenuBar();
-  // The notice of a stale plan stands in a status bar below the sheet, never
-  // over it; the bar shows only while there is something to say, so that the
-  // whole sheet fits on more screens.
+  // The status bar below the sheet has its own place, never over the sheet:
+  // it says what the last 「計算」 did (and a screen reader reads it out),
+  // or that the inputs changed since.
   status_bar_ = new QStatusBar(this);
   status_bar_->setObjectName("StatusBar");
-  auto* notice = new QLabel(ToQString(plan::kInputsChangedNotice), status_bar_);
-  notice->setObjectName("StaleNotice");
-  notice->setTextFormat(Qt::PlainText);
-  status_bar_->addWidget(notice);
-  status_bar_->hide();
+  stale_notice_ = new QLabel(ToQString(plan::kInputsChangedNotice), status_bar_);
+  stale_notice_->setObjectName("StaleNotice");
+  stale_notice_->setTextFormat(Qt::PlainText);
+  stale_notice_->hide();
+  status_bar_->addWidget(stale_notice_);
+  announcement_ = new StatusAnnouncement(status_bar_);
+  announcement_->setObjectName("CalculationStatus");
+  status_bar_->addWidget(announcement_);
   layout->addWidget(status_bar_);
+  std::vector<QWidget*> typed;
+  for (const int index : plan::kInputFields) typed.push_back(inputs_[index]);
+  typed.push_back(comd_);
+  new ResultNavigation(results_, typed, this);
   setAcceptDrops(true);
-  // The whole sheet in view, with the menu bar above it.
+  // The whole sheet in view, with the menu bar above it and the status bar
+  // below, where the screen has room; never larger than the screen's room
+  // for windows, less the window manager's frame (the window scrolls).
   resize(layout_area_->size());
   layout->activate();
-  resize(layout_area_->size() + size() - scroll_->viewport()->size());
+  QSize whole = layout_area_->size() + size() - scroll_->viewport()->size();
+  if (const QScreen* shown_on = screen()) {
+    constexpr int kFrameAllowance = 40;
+    const QSize room =
+        shown_on->availableGeometry().size() - QSize(kFrameAllowance / 2, kFrameAllowance);
+    whole = whole.boundedTo(room);
+  }
+  resize(whole);
 }
 
 // The menu bar above the sheet; the sheet keeps its place in the client
@@ -232,7 +252,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     messages_.UserIsBack();
   }
-  if (type == QEvent::FocusIn) BringIntoView(static_cast<QWidget*>(watched));
+  // A click needs no scrolling (the field is where the pointer is), and a
+  // scroll between the press and the release would take the click away.
+  if (type == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    BringIntoView(static_cast<QWidget*>(watched));
+  }
   // A plan file dropped on a field opens as the plan; its path is no figure.
   if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
@@ -311,7 +336,7 @@ void Form1::Calculate() {
   outcome_.complete = false;
   outcome_.calculated = true;
   outcome_.inputs_changed = false;
-  status_bar_->hide();
+  stale_notice_->hide();
   outcome_.figures.reset();
   try {
     failure = plan::CalculatePlan(sheet_);
@@ -323,16 +348,23 @@ void Form1::Calculate() {
     // be left from before.
     outcome_.failure_reason = plan::kOutOfMemoryReason;
     outcome_.figures.reset();
-    SetResultsStale(true);
+    SetResultsStale(plan::kResultNotReached);
     output_->FollowPlan();
+    announcement_->Announce(ToQString(plan::FailedAnnouncement(plan::kOutOfMemoryReason)));
     messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(plan::kOutOfMemoryReason),
                    false);
     return;
   }
   outcome_.failure_reason.clear();
-  SetResultsStale(false);
+  SetResultsStale({});
   output_->FollowPlan();
-  if (failure) ReportFailure(*failure);
+  if (failure) {
+    ReportFailure(*failure);
+    return;
+  }
+  announcement_->Announce(
+      ToQString(plan::CalculatedAnnouncement(ToUtf8(results_[plan::kAnnualBalance]->text()),
+                                             ToUtf8(results_[plan::kYear30Accumulated]->text()))));
 }
 
 // The window as at the start: every result empty, nothing calculated.
@@ -340,17 +372,22 @@ void Form1::ClearResults() {
   for (BoxLabel* field : results_) {
     if (field != nullptr) field->clear();
   }
-  SetResultsStale(false);
+  SetResultsStale({});
+  for (BoxLabel* field : results_) {
+    if (field != nullptr) field->setAccessibleDescription(ToQString(plan::kResultNotCalculated));
+  }
   outcome_ = {};
-  status_bar_->hide();
+  stale_notice_->hide();
+  announcement_->clear();
   output_->FollowPlan();
 }
 
 void Form1::InputChanged() {
   if (!outcome_.calculated || outcome_.inputs_changed) return;
   outcome_.inputs_changed = true;
-  SetResultsStale(true);
-  status_bar_->show();
+  SetResultsStale(plan::kResultStale);
+  announcement_->hide();
+  stale_notice_->show();
   output_->FollowPlan();
 }
 
@@ -390,21 +427,27 @@ void Form1::dropEvent(QDropEvent* event) {
   document_->OpenAfterAsking(path);
 }
 
-void Form1::SetResultsStale(bool stale) {
-  for (int index = 1; index <= plan::kResultFieldCount; ++index) SetResultStale(index, stale);
+void Form1::SetResultsStale(std::string_view why) {
+  for (int index = 1; index <= plan::kResultFieldCount; ++index) SetResultStale(index, why);
 }
 
-// Greyed in the window, and on the page and in the copy made of it.
-void Form1::SetResultStale(int index, bool stale) {
+// Greyed in the window, and on the page and in the copy made of it; a
+// screen reader hears why in the field's description.
+void Form1::SetResultStale(int index, std::string_view why) {
+  const bool stale = !why.empty();
   results_[index]->SetStale(stale);
+  results_[index]->setAccessibleDescription(ToQString(why));
   outcome_.stale_results.set(static_cast<std::size_t>(index), stale);
 }
 
 void Form1::ReportFailure(const plan::PlanFailure& failure) {
   // The fields the run did not reach still show an earlier plan: greyed
   // until a run completes.
-  for (const int index : plan::ResultsNotWritten(failure)) SetResultStale(index, true);
+  for (const int index : plan::ResultsNotWritten(failure)) {
+    SetResultStale(index, plan::kResultNotReached);
+  }
   outcome_.failure_reason = plan::FailureReason(failure, sheet_);
+  announcement_->Announce(ToQString(plan::FailedAnnouncement(outcome_.failure_reason)));
   if (const auto field = failure.InputAtFault()) {
     QLineEdit* input = inputs_[field->index];
     input->setFocus(Qt::OtherFocusReason);

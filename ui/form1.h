@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/calculate_plan.h"
 #include "own_message.h"
@@ -12,6 +13,7 @@
 #include "plan_output.h"
 #include "window_plan_sheet.h"
 
+class QLabel;
 class QMenu;
 class QStatusBar;
 class QScrollArea;
@@ -20,6 +22,7 @@ namespace ui {
 
 class BoxLabel;
 class CalculateButton;
+class StatusAnnouncement;
 
 // The one window of the program: the thirteen pink input fields, the 61
 // result fields, their captions, the separator lines, the colour legend, the
@@ -76,8 +79,10 @@ class Form1 : public QWidget {
   // Before a plan that is not current is handed over: asks whether to
   // calculate first, hand it over as it is, or not at all. Whether to go on.
   bool ReadyForOutput();
-  void SetResultsStale(bool stale);
-  void SetResultStale(int index, bool stale);
+  // Greys the results (or one) left from an earlier calculation, saying why;
+  // an empty reason makes them current.
+  void SetResultsStale(std::string_view why);
+  void SetResultStale(int index, std::string_view why);
   void ReportFailure(const plan::PlanFailure& failure);
   void OpenPlanMenuAt(QWidget* control);
   // A paste or keystroke into Text1(index) that would make it too long.
@@ -98,8 +103,10 @@ class Form1 : public QWidget {
   // caret in the first field.
   bool activated_before_ = false;
   PlanDocument* document_ = nullptr;
-  // Shows 「入力が変更されています。…」 below the sheet.
+  // Below the sheet: what the last 「計算」 did, or 「入力が変更されています。…」.
   QStatusBar* status_bar_ = nullptr;
+  QLabel* stale_notice_ = nullptr;
+  StatusAnnouncement* announcement_ = nullptr;
 };
 
 }  // namespace ui

@@ -47,6 +47,9 @@ inline const QColor kRepaymentText(255, 0, 0);             // red
 inline const QColor kFeeText(128, 128, 255);               // light blue
 inline const QColor kFocusedButton(192, 255, 192);         // light green
 inline const QColor kFocusedButtonText(0, 0, 0);           // black on the light green
+// The ring of a result field that has the caret: dark blue, above 4.5:1 on
+// the white, green and yellow of the fields.
+inline const QColor kFocusRing(0, 60, 170);
 // A negative figure: a red that keeps a contrast above 4.5:1 on white,
 // which pure red (4:1) does not.
 inline const QColor kNegativeFigureText(192, 0, 0);

@@ -7,6 +7,7 @@
 #include "separator_line.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
+#include "wording/spoken_text.h"
 
 namespace ui {
 namespace {
@@ -24,13 +25,16 @@ QWidget* Build(const SheetControl& control, QWidget& area, SheetWidgets& built) 
   switch (control.kind) {
     case ControlKind::InputField: {
       auto* field = new InputField(&area);
-      field->setAccessibleName(Caption({plan::FieldArray::Text1, control.index}));
+      field->setAccessibleName(ToQString(plan::InputName(control.index)));
+      field->setAccessibleDescription(ToQString(plan::InputDescription(control.index)));
       built.inputs.at(static_cast<std::size_t>(control.index)) = field;
       return field;
     }
     case ControlKind::ResultField: {
       BoxLabel* field = MakeBox(control, area);
-      field->setAccessibleDescription(Caption({plan::FieldArray::Lbl, control.index}));
+      field->SetFigure(true);
+      field->setAccessibleName(Caption({plan::FieldArray::Lbl, control.index}));
+      field->setAccessibleDescription(ToQString(plan::kResultNotCalculated));
       built.results.at(static_cast<std::size_t>(control.index)) = field;
       return field;
     }
@@ -40,8 +44,9 @@ QWidget* Build(const SheetControl& control, QWidget& area, SheetWidgets& built) 
       return MakeBox(control, area);
     case ControlKind::Swatch: {
       BoxLabel* swatch = MakeBox(control, area);
-      // The swatch shows what the note beside it says: pink is to be filled in.
-      swatch->setAccessibleName(ToQString(plan::kLegendNote));
+      // The swatch is the colour the note beside it speaks of; the note says
+      // the rest.
+      swatch->setAccessibleName(ToQString(plan::kSwatchName));
       return swatch;
     }
     case ControlKind::Line:

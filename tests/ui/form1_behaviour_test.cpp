@@ -624,15 +624,46 @@ class Form1Behaviour : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QString("4114."));
   }
 
+  // Every input is named by what it is, its unit the description; every
+  // result by its caption (row and column in the table), its figure the
+  // text, its state the description.
+  void screenReadersFindCaptions_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("建築費") << 1 << "建築費"
+                            << "単位：万円";
+    QTest::newRow("金利") << 26 << "金利（元利均等）"
+                          << "単位：％";
+    QTest::newRow("坪") << 17 << "土地 坪数"
+                        << "単位：坪";
+    QTest::newRow("％") << 23 << "管理費率"
+                        << "単位：％";
+  }
+
   void screenReadersFindCaptions() {
-    QCOMPARE(testing::Text1(*window_, 1)->accessibleName(), QString("建築費"));
-    QCOMPARE(testing::Text1(*window_, 26)->accessibleName(), QString("金利（元利均等）"));
-    QCOMPARE(testing::Lbl(*window_, 53)->accessibleDescription(), QString("10年目 年間実収入"));
-    QCOMPARE(testing::Lbl(*window_, 2)->accessibleDescription(), QString("家賃収入 月額収入"));
-    testing::Lbl(*window_, 53)->setText("403");
+    QFETCH(int, input);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QCOMPARE(testing::Text1(*window_, input)->accessibleName(), name);
+    QCOMPARE(testing::Text1(*window_, input)->accessibleDescription(), unit);
+
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(testing::Lbl(*window_, 53));
     QVERIFY(field != nullptr);
-    QCOMPARE(field->text(QAccessible::Name), QString("403"));
+    QCOMPARE(field->text(QAccessible::Name), QString("10年目 年間実収入"));
+    QCOMPARE(field->text(QAccessible::Description), QString("まだ計算していません"));
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+             testing::WorkedExampleResult(53));
+    QCOMPARE(field->text(QAccessible::Description), QString());
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(testing::Lbl(*window_, 2))->text(QAccessible::Name),
+        QString("家賃収入 月額収入"));
+    // Greyed after a change, and said so.
+    testing::Text1(*window_, 5)->setText("7");
+    QCOMPARE(field->text(QAccessible::Description),
+             QString("入力が変更されたあとの古い結果です。「計算」を押してください"));
   }
 
   void smallWindowScrollsTheLayout() {

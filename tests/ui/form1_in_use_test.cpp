@@ -139,8 +139,11 @@ class Form1InUse : public QObject {
         QVERIFY2(fit.shown.startsWith('-'), qPrintable(fit.shown));
         ++signed_cut;
       }
-      QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
-               field->text());
+      // A screen reader reads the whole figure, after the field's caption.
+      QAccessibleTextInterface* read =
+          QAccessible::queryAccessibleInterface(field)->textInterface();
+      QVERIFY(read != nullptr);
+      QCOMPARE(read->text(0, read->characterCount()), field->text());
       QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(field, &hover);
       QCOMPARE(testing::ToolTipAsShown(), field->text());
@@ -300,7 +303,8 @@ class Form1InUse : public QObject {
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("ぬぴろアパート収支計画表"));
     QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(testing::Label5(*window_));
-    QCOMPARE(swatch->text(QAccessible::Name), QString("ピンクの処は必ず入力してください"));
+    // Named as the colour it shows, not again as the note beside it.
+    QCOMPARE(swatch->text(QAccessible::Name), QString("ピンク（入力欄の色）"));
     for (int line = 1; line <= 6; ++line) {
       QAccessibleInterface* separator =
           QAccessible::queryAccessibleInterface(testing::Line(*window_, line));

@@ -100,6 +100,34 @@ class Form1Keyboard : public QObject {
     QTRY_COMPARE(opened.first_entry, QString("計画表をコピー(&C)"));
   }
 
+  // F6 leads from the inputs to the results and back, the arrows walk the
+  // results, and the Tab order stays the inputs' own.
+  void resultsAreReachedByF6AndTheArrows() {
+    QLineEdit* rate = testing::Text1(*window_, 26);
+    rate->setFocus();
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+      return QApplication::focusWidget()->objectName();
+    };
+    QCOMPARE(press(Qt::Key_F6), QString("Lbl(2)"));  // the first in reading order
+    QVERIFY(testing::Lbl(*window_, 2)->hasFocus());
+    QCOMPARE(press(Qt::Key_Right), QString("Lbl(6)"));
+    QCOMPARE(press(Qt::Key_Down), QString("Lbl(7)"));
+    QCOMPARE(press(Qt::Key_Left), QString("Lbl(3)"));
+    QCOMPARE(press(Qt::Key_Up), QString("Lbl(2)"));
+    QCOMPARE(press(Qt::Key_Up), QString("Lbl(2)"));  // nothing above the top row
+    QCOMPARE(press(Qt::Key_End), QString("Lbl(61)"));
+    QCOMPARE(press(Qt::Key_Up), QString("Lbl(60)"));
+    QCOMPARE(press(Qt::Key_F6), QString("Text1(26)"));
+    // Back where it was the last time, and out again by Esc or Shift+F6.
+    QCOMPARE(press(Qt::Key_F6, Qt::ShiftModifier), QString("Lbl(60)"));
+    QCOMPARE(press(Qt::Key_Escape), QString("Text1(26)"));
+    QCOMPARE(press(Qt::Key_Tab), QString("Text1(27)"));
+    QCOMPARE(press(Qt::Key_Tab), QString("Comd"));
+    QCOMPARE(press(Qt::Key_F6), QString("Lbl(60)"));
+    QCOMPARE(press(Qt::Key_Tab), QString("Comd"));
+  }
+
  private:
   std::unique_ptr<Form1> window_;
 };

@@ -326,7 +326,7 @@ class PlanDocumentTest : public QObject {
     }
     QCOMPARE(Results(*window_), QStringList(61, QString()));
     QVERIFY(!AnyResultStale(*window_));
-    QVERIFY(!window_->findChild<QStatusBar*>("StatusBar")->isVisible());
+    QVERIFY(!window_->findChild<QLabel*>("StaleNotice")->isVisible());
     QCOMPARE(ShownTitle(*window_), QString("ぬぴろアパート収支計画表"));
     QVERIFY(window_->Document().FilePath().isEmpty());
     // Active again after the question, the caret is in the first field.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,12 @@ void AnswerNextQuestion(ShownMessage* shown, const QString& answer) {
 }
 
 bool ShowAndActivate(Form1& window) {
+  // The whole sheet in view, as on a screen with room for it: the window
+  // keeps within the screen it opens on, and the offscreen platform's
+  // screen is smaller than the sheet.
+  window.layout()->activate();
+  const auto* scroll = window.findChild<QScrollArea*>();
+  window.resize(window.size() + LayoutArea(window)->size() - scroll->viewport()->size());
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);

@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = os.environ["APARTMENT_PLAN_PROGRAM"]
 WAIT_SECONDS = 30
@@ -29,6 +30,9 @@ def wait_for(condition, what, seconds=WAIT_SECONDS):
             return value
         if time.monotonic() > end:
             raise AssertionError(f"timed out waiting for {what}")
+        # Events from the bus arrive through GLib's main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.02)
 
 
@@ -74,6 +78,27 @@ def focused(root):
     return None
 
 
+class Announcements:
+    """What the program announces: each notification as it is shown, and
+    each change of an object's name, as a screen reader hears of them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self._hear, "object:state-changed:showing", "object:property-change:accessible-name")
+
+    def _hear(self, event):
+        try:
+            source = event.source
+            if source is not None and source.getRoleName() == "notification":
+                self.heard.append(source.name)
+        except Exception:  # an object of a program that has ended
+            pass
+
+    def wait_for(self, text):
+        return wait_for(lambda: any(text in heard for heard in self.heard), f"「{text}」 announced")
+
+
 def keys(*names):
     """Presses keys through the X server, as xdotool names them: "Tab", "ctrl+w"."""
     subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
@@ -98,9 +123,12 @@ class Program:
         desktop = pyatspi.Registry.getDesktop(0)
         pid = self.process.pid
         for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.get_process_id() == pid:
-                return app
+            try:
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:  # a program of an earlier test, gone from the bus
+                continue
         return None
 
     def focused(self):

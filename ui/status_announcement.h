@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+// A line of the status bar that a screen reader speaks when it changes: it
+// is a notification for assistive tools, shown anew with each text, as
+// readers announce a notification that appears.
+class StatusAnnouncement : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StatusAnnouncement(QWidget* parent);
+
+  void Announce(const QString& text);
+};
+
+}  // namespace ui
