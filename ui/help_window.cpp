@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "project_identity.h"
+#include "secondary_window.h"
 #include "text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/help_text.h"
@@ -22,7 +23,12 @@ void ShowHelp(QWidget& window) {
     help->setObjectName("HelpWindow");
     help->setWindowTitle(ToQString(plan::kHelpTitle));
     auto* text = new QPlainTextEdit(help);
+    text->setObjectName("HelpText");
+    text->setAccessibleName(ToQString(plan::kHelpTitle));
     text->setReadOnly(true);
+    // Read with the arrow keys, as a screen reader's caret goes; the text
+    // stays unchanged.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setPlainText(ToQString(plan::HelpText()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);
@@ -33,10 +39,12 @@ void ShowHelp(QWidget& window) {
     const QRect screen =
         window.screen() != nullptr ? window.screen()->availableGeometry() : QRect(0, 0, 800, 600);
     help->resize(std::min(760, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
+    CloseByKeyboard(*help);
   }
   help->show();
   help->raise();
   help->activateWindow();
+  help->findChild<QPlainTextEdit*>("HelpText")->setFocus(Qt::OtherFocusReason);
 }
 
 void ShowAbout(QWidget& window) {

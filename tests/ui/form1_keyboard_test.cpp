@@ -128,6 +128,37 @@ class Form1Keyboard : public QObject {
     QCOMPARE(press(Qt::Key_Tab), QString("Comd"));
   }
 
+  // A window beside the plan takes the caret, closes by Esc and Ctrl+W,
+  // and gives the caret back where it was in the plan window.
+  void secondaryWindowsCloseByKeyboard_data() {
+    QTest::addColumn<QKeySequence>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("close");
+    QTest::newRow("help, Esc") << QKeySequence(Qt::Key_F1) << "HelpWindow"
+                               << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("help, Ctrl+W") << QKeySequence(Qt::Key_F1) << "HelpWindow"
+                                  << QKeySequence(Qt::CTRL | Qt::Key_W);
+  }
+
+  void secondaryWindowsCloseByKeyboard() {
+    QFETCH(QKeySequence, open);
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, close);
+    QLineEdit* rate = testing::Text1(*window_, 26);
+    rate->setFocus();
+    QTest::keySequence(rate, open);
+    auto* opened = window_->findChild<QWidget*>(window);
+    QVERIFY(opened != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QTRY_VERIFY2(opened->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : "none"));
+    QTest::keySequence(QApplication::focusWidget(), close);
+    QTRY_VERIFY(!opened->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), rate);
+  }
+
  private:
   std::unique_ptr<Form1> window_;
 };
