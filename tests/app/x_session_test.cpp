@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -163,6 +164,38 @@ class XSession : public QObject {
     Xdotool({"type", "--delay", "5", "5"});
     QTRY_COMPARE_WITH_TIMEOUT(period->text(), QString("5"), kXServerWait);
     QCOMPARE(testing::Text1(window, 1)->text(), QString());
+  }
+
+  // On a 1366×768 screen the status bar has its own place below the sheet:
+  // with the stale notice showing, a click on the part of 「計算」 in view
+  // calculates at once (it used to scroll the button away from the click).
+  // Restored, the window keeps within the screen.
+  void statusBarLeavesTheButtonToBeClicked() {
+    Form1 window;
+    QVERIFY(ShowMaximizedAndActive(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), kXServerWait);
+    testing::TypeWorkedExample(window);
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    testing::Text1(window, 6)->setText("0.6");
+    auto* notice = window.findChild<QLabel*>("StaleNotice");
+    QTRY_VERIFY(notice->isVisible());
+    const QRect button = testing::Comd(window)->geometry() & testing::ShownPart(window);
+    QVERIFY2(button.height() >= 4, "the button is out of view");
+    const QPoint at = testing::LayoutArea(window)->mapToGlobal(button.center());
+    QVERIFY(KeystrokesReach(window));
+    Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    Xdotool({"click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kXServerWait);
+    QVERIFY(window.PlanCurrent());
+
+    window.showNormal();
+    const QRect room = window.screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isMaximized(), kXServerWait);
+    QVERIFY2(window.frameGeometry().width() <= room.width() &&
+                 window.frameGeometry().height() <= room.height(),
+             qPrintable(QString("%1x%2")
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())));
   }
 
   // The Menu key (which the X platform turns into a context menu request)
