@@ -41,6 +41,7 @@
 #include "wording/failure_message.h"
 #include "wording/input_refusal.h"
 #include "wording/spoken_text.h"
+#include "wording/unlikely_input_note.h"
 
 // The icon's resource lives in this static library, which the linker would
 // otherwise leave out of the program.
@@ -362,9 +363,15 @@ void Form1::Calculate() {
     ReportFailure(*failure);
     return;
   }
-  announcement_->Announce(
-      ToQString(plan::CalculatedAnnouncement(ToUtf8(results_[plan::kAnnualBalance]->text()),
-                                             ToUtf8(results_[plan::kYear30Accumulated]->text()))));
+  // A figure few people mean is asked about here, after the plan it gave;
+  // the plan stands as typed.
+  std::string said =
+      plan::CalculatedAnnouncement(ToUtf8(results_[plan::kAnnualBalance]->text()),
+                                   ToUtf8(results_[plan::kYear30Accumulated]->text()));
+  if (const std::string notes = plan::UnlikelyInputNotes(sheet_); !notes.empty()) {
+    said += "　" + notes;
+  }
+  announcement_->Announce(ToQString(said));
 }
 
 // The window as at the start: every result empty, nothing calculated.

@@ -666,6 +666,21 @@ class Form1Behaviour : public QObject {
              QString("入力が変更されたあとの古い結果です。「計算」を押してください"));
   }
 
+  // A completed plan says what it came to in the status bar, and asks
+  // there, without a dialog, about a figure few people mean.
+  void statusBarSaysWhatTheCalculationDid() {
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, 26)->setText("0.025");
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(window_->PlanComplete());
+    auto* status = window_->findChild<QLabel*>("CalculationStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().startsWith("計算しました。年間収支合計 "), qPrintable(status->text()));
+    QVERIFY2(status->text().endsWith("金利 0.025％ は小さすぎませんか？"),
+             qPrintable(status->text()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->role(), QAccessible::Notification);
+  }
+
   void smallWindowScrollsTheLayout() {
     window_->resize(800, 500);
     QTest::qWait(1);
