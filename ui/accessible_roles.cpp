@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "indicators_window.h"
 #include "separator_line.h"
+#include "sheet_blocks.h"
 #include "status_announcement.h"
 
 namespace ui {
@@ -82,6 +83,9 @@ QAccessibleInterface* RoleOf(const QString&, QObject* object) {
   }
   if (auto* box = qobject_cast<BoxLabel*>(object); box != nullptr && box->IsFigure()) {
     return new FigureAccessible(box);
+  }
+  if (auto* block = qobject_cast<SheetBlock*>(object)) {
+    return new QAccessibleWidget(block, QAccessible::Grouping);
   }
   if (auto* status = qobject_cast<StatusAnnouncement*>(object)) {
     return new NotificationAccessible(status);

@@ -33,6 +33,7 @@
 #include "plan_menu_bar.h"
 #include "project_identity.h"
 #include "result_navigation.h"
+#include "sheet_blocks.h"
 #include "sheet_widgets.h"
 #include "status_announcement.h"
 #include "text_conversion.h"
@@ -188,12 +189,12 @@ void Form1::CreateControls() {
   comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
   FindCaptions();
+  GroupIntoBlocks(*layout_area_);
 }
 
 void Form1::FindCaptions() {
   for (const auto& [index, caption] : plan::kInputCaptions) {
-    captions_[index] = layout_area_->findChild<QWidget*>(ToQString(plan::CaptionName(caption)),
-                                                         Qt::FindDirectChildrenOnly);
+    captions_[index] = layout_area_->findChild<QWidget*>(ToQString(plan::CaptionName(caption)));
   }
 }
 
@@ -218,7 +219,7 @@ void Form1::BringIntoView(QWidget* control) {
 void Form1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QWidget* focused = QApplication::focusWidget();
-  if (focused != nullptr && focused->parentWidget() == layout_area_) BringIntoView(focused);
+  if (focused != nullptr && layout_area_->isAncestorOf(focused)) BringIntoView(focused);
 }
 
 // The focus order: the input fields block by block, in their index order,

@@ -18,6 +18,18 @@ std::string InputDescription(int index);
 // The legend's swatch, beside the note 「ピンクの処は必ず入力してください」.
 inline constexpr std::string_view kSwatchName = "ピンク（入力欄の色）";
 
+// The blocks of the sheet, as groups: named by their headings, or by what
+// they hold where the sheet shows none.
+inline constexpr std::string_view kBuildingCostBlock = "基本データ";
+inline constexpr std::string_view kUnitRentBlock = "1室家賃設定";
+inline constexpr std::string_view kIncomeBlock = "収入（月額・年間）";
+inline constexpr std::string_view kLandTaxBlock = "固定資産税 土地（時価）";
+inline constexpr std::string_view kBuildingTaxBlock = "固定資産税 建物（６０％）";
+inline constexpr std::string_view kManagementFeeBlock = "管理費（修繕費）";
+inline constexpr std::string_view kLoanBlock = "借入金と返済";
+inline constexpr std::string_view kBalanceBlock = "収支計画";
+inline constexpr std::string_view kRepaymentTableBlock = "ぬぴろ返済計画表";
+
 // The state of a result, as its description: a figure left from an earlier
 // calculation says so, not only by its grey.
 inline constexpr std::string_view kResultNotCalculated = "まだ計算していません";

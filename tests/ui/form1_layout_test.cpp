@@ -205,7 +205,7 @@ class Form1Layout : public QObject {
     const Control c = ExpectedControls()[row];
     QWidget* widget = ControlOf(*window_, c.array, c.index);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget(), testing::LayoutArea(*window_));
+    QVERIFY(testing::LayoutArea(*window_)->isAncestorOf(widget));
     QCOMPARE(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {

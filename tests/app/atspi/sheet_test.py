@@ -12,10 +12,14 @@ EXAMPLE = os.path.join(os.path.dirname(__file__), "../../../examples/worked-exam
 def inputs_are_named_by_what_they_are():
     program = Program()
     try:
-        for name, unit in [("建築費", "単位：万円"), ("土地 坪数", "単位：坪"), ("管理費率", "単位：％")]:
+        for name, unit, block in [("建築費", "単位：万円", "基本データ"),
+                                  ("土地 坪数", "単位：坪", "固定資産税 土地（時価）"),
+                                  ("管理費率", "単位：％", "管理費（修繕費）")]:
             field = find(program.frame, "text", name)
             assert field is not None, name
             assert field.description == unit, (name, field.description)
+            # Within its block, which a reader announces as a group.
+            assert (field.parent.getRoleName(), field.parent.name) == ("panel", block), name
         assert program.focused().name == "建築費"
     finally:
         program.close()
