@@ -109,7 +109,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   // or that the inputs changed since.
   status_bar_ = new QStatusBar(this);
   status_bar_->setObjectName("StatusBar");
-  stale_notice_ = new QLabel(ToQString(plan::kInputsChangedNotice), status_bar_);
+  // Its words are set when it first shows: laying out text the first frame
+  // does not draw would only delay it.
+  stale_notice_ = new QLabel(status_bar_);
   stale_notice_->setObjectName("StaleNotice");
   stale_notice_->setTextFormat(Qt::PlainText);
   stale_notice_->hide();
@@ -395,6 +397,7 @@ void Form1::InputChanged() {
   outcome_.inputs_changed = true;
   SetResultsStale(plan::kResultStale);
   announcement_->hide();
+  stale_notice_->setText(ToQString(plan::kInputsChangedNotice));
   stale_notice_->show();
   output_->FollowPlan();
 }
