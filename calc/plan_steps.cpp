@@ -1,5 +1,7 @@
 #include "plan_steps.h"
 
+#include <cmath>
+
 namespace plan {
 namespace {
 
@@ -39,6 +41,24 @@ template <int kMoreYears>
 double LaterTotal(const Operands& in) {
   const double more_years = Multiply(in.L(kYear5NetIncome), kMoreYears);
   return Add(more_years, FloorInt(in.L(kYear5Accumulated)));
+}
+
+// The longest loan period anyone takes out, in years.
+constexpr double kLongestPlausibleYears = 50;
+
+// The input at fault when the power (1 + r)^n of the annuity overflows: the
+// rate when even the longest plausible period (with the sign of the typed
+// one) overflows the power at that rate, as 金利 7500 does; else the period,
+// as 返済期間 30000 at a usual rate. A plan with both absurd names the rate,
+// since no period the user could correct it to would help.
+int PowerOverflowCause(double base, double months) {
+  const double plausible_months = std::copysign(kLongestPlausibleYears * kMonthsPerYear, months);
+  try {
+    Power(base, plausible_months);
+  } catch (const ArithmeticError& error) {
+    if (error.kind() == FailureKind::Overflow) return kInterestRate;
+  }
+  return kRepaymentYears;
 }
 
 constexpr auto kPlanSteps = std::to_array<PlanStep>({
@@ -117,11 +137,11 @@ constexpr auto kPlanSteps = std::to_array<PlanStep>({
               const double loan = in.T(kLoanAmount);
               const double r = Divide(Divide(in.T(kInterestRate), kPercent), kMonthsPerYear);
               const double n = Multiply(in.T(kRepaymentYears), kMonthsPerYear);
-              // A period too long overflows the power: the period is at fault.
-              const double numerator = Multiply(
-                  Multiply(loan, r), in.OverflowBlamedOn(kRepaymentYears, Power, Add(r, 1), n));
+              const int cause = PowerOverflowCause(Add(r, 1), n);
+              const double numerator =
+                  Multiply(Multiply(loan, r), in.OverflowBlamedOn(cause, Power, Add(r, 1), n));
               const double denominator =
-                  Subtract(in.OverflowBlamedOn(kRepaymentYears, Power, Add(r, 1), n), 1);
+                  Subtract(in.OverflowBlamedOn(cause, Power, Add(r, 1), n), 1);
               return Divide(numerator, denominator);
             },
             kOneField, {kRepaymentYears, kInterestRate}),

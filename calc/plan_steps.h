@@ -43,7 +43,8 @@ class Operands {
   }
 
   // operation(a, b), whose overflow is the fault of the input Text1(input):
-  // a loan period too long for the power of the annuity formula.
+  // the rate or the loan period that makes the power of the annuity formula
+  // overflow.
   double OverflowBlamedOn(int input, double (*operation)(double, double), double a,
                           double b) const {
     try {

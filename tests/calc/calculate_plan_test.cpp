@@ -221,6 +221,31 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kRepaymentYears, "30000"}},
                     {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
                      FieldRef{FieldArray::Text1, kRepaymentYears}}},
+        // The power's overflow is blamed on the rate when even fifty years
+        // at that rate overflow it, else on the period.
+        FailureCase{"RateOverflowsThePower",
+                    {{kInterestRate, "7500"}},
+                    {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
+                     FieldRef{FieldArray::Text1, kInterestRate}}},
+        FailureCase{"RateAndPeriodOverflowThePower",
+                    {{kInterestRate, "7500"}, {kRepaymentYears, "30000"}},
+                    {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
+                     FieldRef{FieldArray::Text1, kInterestRate}}},
+        // 100 % a year is absurd but fits fifty years: the period is at fault.
+        FailureCase{"HighRateLongPeriodOverflowThePower",
+                    {{kInterestRate, "100"}, {kRepaymentYears, "10000"}},
+                    {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
+                     FieldRef{FieldArray::Text1, kRepaymentYears}}},
+        // A negative period takes the power below one towards infinity: fifty
+        // years back at a rate near -100 % a month overflow it already.
+        FailureCase{"NegativeRateAndPeriodOverflowThePower",
+                    {{kInterestRate, "-1199.99"}, {kRepaymentYears, "-50"}},
+                    {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
+                     FieldRef{FieldArray::Text1, kInterestRate}}},
+        FailureCase{"NegativePeriodOverflowsThePower",
+                    {{kInterestRate, "-100"}, {kRepaymentYears, "-10000"}},
+                    {18, kMonthlyRepayment, std::nullopt, FailureKind::Overflow,
+                     FieldRef{FieldArray::Text1, kRepaymentYears}}},
         FailureCase{"NegativeBaseFractionalPower",
                     {{kInterestRate, "-2400"}, {kRepaymentYears, "0.01"}},
                     {18, kMonthlyRepayment, std::nullopt, FailureKind::InvalidOperation}},

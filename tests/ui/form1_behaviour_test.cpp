@@ -349,6 +349,9 @@ class Form1Behaviour : public QObject {
     QTest::newRow("period overflowing the power")
         << 27 << "30000"
         << "「返済期間」の値が大きすぎるため、「月返済額①」を計算できません。";
+    QTest::newRow("rate overflowing the power")
+        << 26 << "7500"
+        << "「金利（元利均等）」の値が大きすぎるため、「月返済額①」を計算できません。";
   }
 
   void arithmeticFailurePutsTheCaretInItsCause() {
