@@ -269,6 +269,45 @@ class Workbook {
   std::map<std::string, lxw_format*> formats_;
 };
 
+// The longest header or footer a spreadsheet takes, in characters with its
+// codes.
+constexpr std::size_t kMostHeaderLength = 255;
+
+// The page header's code: the plan's name at the left, the date at the
+// right, as the printed page has them. A 「&」 of the name is doubled (the
+// header's codes start with one) and a long name cut with 「…」 to fit.
+std::string PageHeader(const PageDetails& details) {
+  const QDate& date = details.printed_on;
+  const std::string right = "&R" + plan::PrintDate(date.year(), date.month(), date.day());
+  std::string name;
+  for (const char c : ToUtf8(details.plan_name.simplified())) {
+    name.push_back(c);
+    if (c == '&') name.push_back('&');
+  }
+  const auto room = kMostHeaderLength - 2 - static_cast<std::size_t>(ToQString(right).size());
+  std::string left = CellString(name, room);
+  // A cut between the two of a doubled 「&」 leaves a code: the lone one goes.
+  constexpr std::string_view kEllipsis = "…";
+  if (left.size() < name.size() && left.ends_with(kEllipsis)) {
+    const std::size_t end = left.size() - kEllipsis.size();
+    const std::size_t other = left.find_last_not_of('&', end - 1);
+    const std::size_t run = other == std::string::npos ? end : end - other - 1;
+    if (run % 2 == 1) left.erase(end - 1, 1);
+  }
+  return "&L" + left + right;
+}
+
+// Printed as the plan is printed: A4 landscape, one page across, each
+// worksheet on one page (the figures with the whole stress table), under
+// the header that names the plan and the date.
+void SetUpPage(Workbook& workbook, lxw_worksheet* worksheet, const PageDetails& details) {
+  worksheet_set_landscape(worksheet);
+  worksheet_set_paper(worksheet, 9);  // A4
+  worksheet_fit_to_pages(worksheet, 1, 1);
+  worksheet_center_horizontally(worksheet);
+  workbook.Check(worksheet_set_header(worksheet, PageHeader(details).c_str()));
+}
+
 // The first worksheet: the header with the title and the date, the sheet's
 // grid, and below it the mark of a plan that is not complete.
 void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const PageDetails& details) {
@@ -343,16 +382,14 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
     ++mark_row;
   }
 
-  // Printed as the plan is printed: one A4 page across, landscape.
   worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
-  worksheet_set_landscape(worksheet);
-  worksheet_set_paper(worksheet, 9);  // A4
-  worksheet_fit_to_pages(worksheet, 1, 1);
+  SetUpPage(workbook, worksheet, details);
 }
 
-// A figure as a cell: a percentage keeps its 「%」 in the number format.
+// A figure as a cell: a percentage is the fraction it stands for, in a
+// percent format.
 SpreadsheetCell FigureOf(const std::string& text) {
-  return text.ends_with('%') ? FigureCell(text, "%") : ResultCell(text);
+  return text.ends_with('%') ? PercentCell(text) : ResultCell(text);
 }
 
 // The second worksheet: the figures, each with its unit and what it means,
@@ -371,18 +408,26 @@ void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
   const CellStyle heading{heading_font, QColor(), Qt::black, false, false};
   const CellStyle caption{kFieldFont, QColor(), Qt::black, false, true};
   const CellStyle note{kFieldFont, QColor(), Qt::black, false, false};
-  const CellStyle figure{kFieldFont, Qt::white, Qt::black, true, true};
+  // Figures from before the inputs changed are greyed, as in the window.
+  const bool stale = details.inputs_changed;
+  const CellStyle figure{kFieldFont, Qt::white, stale ? kStaleText : QColor(Qt::black), true, true};
   const auto write = [&](int row, int column, const SpreadsheetCell& cell, const CellStyle& style,
                          const std::string& number_format) {
     workbook.Write(worksheet, row, column, row, column, cell,
                    workbook.Format(style, number_format, false));
   };
+  SetUpPage(workbook, worksheet, details);
   int row = 0;
   write(row++, 0, TextCell(plan::kIndicatorsTitle), heading, "");
+  const CellStyle mark{heading_font, QColor(), QColor(255, 0, 0), false, false};
   if (!details.figures) {
-    const CellStyle mark{heading_font, QColor(), QColor(255, 0, 0), false, false};
     write(row, 0, TextCell(plan::kIncompletePlanMark), mark, "");
     return;
+  }
+  if (stale) {
+    workbook.Write(worksheet, row, 0, row, 5, TextCell(plan::kStalePlanMark),
+                   workbook.Format(mark, "", false));
+    ++row;
   }
   const plan::PlanFigures& figures = *details.figures;
   for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
@@ -410,7 +455,8 @@ void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
     SpreadsheetCell cell = ResultCell(stress.text);
     if (stress.failure) cell.typed_text = CellString(plan::StressCellExplanation(stress));
     write(row, column + 1, cell, figure,
-          cell.number_format.empty() ? "" : RedWhenNegative(cell.number_format));
+          cell.number_format.empty() || stale ? cell.number_format
+                                              : RedWhenNegative(cell.number_format));
   }
   row += 2;
   write(row, 0, TextCell(plan::kStressTableExplanation), note, "");

@@ -135,26 +135,78 @@ SpreadsheetCell FigureCell(std::string_view text, std::string_view unit) {
   return cell;
 }
 
+SpreadsheetCell PercentCell(std::string_view text) {
+  if (!text.ends_with('%')) return TextCell(text);
+  const std::string_view number = text.substr(0, text.size() - 1);
+  const SpreadsheetCell shown = ResultCell(number);
+  // The figures are written plainly; any other text is no percentage.
+  const std::optional<PlainNumber> plain = ReadPlainNumber(number);
+  if (shown.kind != SpreadsheetCell::Kind::Number || !plain) return TextCell(text);
+  // The fraction is read from the text with its point moved two places to
+  // the left, never computed: 「12.41」 is 「0.1241」, the double nearest to it.
+  std::string digits(plain->integer_digits.size() < 2 ? 2 - plain->integer_digits.size() : 0, '0');
+  digits.append(plain->integer_digits).append(plain->decimals);
+  const std::size_t point = digits.size() - plain->decimals.size() - 2;
+  const std::string fraction = std::string(plain->negative ? "-" : "") +
+                               (point == 0 ? "0" : digits.substr(0, point)) + "." +
+                               digits.substr(point);
+  SpreadsheetCell cell = ResultCell(fraction);
+  // Laid out as the percentage is written: its own digits, then 「%」.
+  cell.number_format = shown.number_format + "%";
+  cell.typed_text = shown.typed_text.empty() ? std::string() : CellString(text);
+  return cell;
+}
+
 std::string RedWhenNegative(const std::string& number_format) {
   return number_format + ";[Red]\\-" + number_format;
 }
 
-std::string CellString(std::string_view text) {
+namespace {
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Whether text at pos reads as the workbook format's escape of a character,
+// 「_xHHHH_」.
+bool StartsCharacterEscape(std::string_view text, std::size_t pos) {
+  constexpr std::size_t kEscapeSize = 7;
+  if (text.size() - pos < kEscapeSize || text[pos] != '_' || text[pos + 1] != 'x' ||
+      text[pos + 6] != '_') {
+    return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(pos + 2),
+                     text.begin() + static_cast<std::ptrdiff_t>(pos + 6), IsHexDigit);
+}
+
+// The characters XML 1.0 has no place for, even as a reference.
+bool OutsideXml(char32_t c) {
+  return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+}  // namespace
+
+std::string CellString(std::string_view text, std::size_t most_length) {
   constexpr std::string_view kReplacement = "\uFFFD";
   constexpr std::string_view kEllipsis = "…";
+  constexpr std::string_view kEscapedUnderscore = "_x005F_";
   std::string cell;
-  cell.reserve(std::min(text.size(), 4 * kMaxCellLength));
-  std::size_t units = 0;  // UTF-16 code units, as a spreadsheet counts a cell's length
+  cell.reserve(std::min(text.size(), 4 * most_length));
+  std::size_t units = 0;  // UTF-16 code units stored, as a spreadsheet counts a cell's length
   for (std::size_t pos = 0; pos < text.size();) {
     const plan::Decoded decoded = plan::DecodeUtf8(text, pos);
-    const std::size_t size = decoded.code_point >= 0x10000 ? 2 : 1;
+    const bool escaped = StartsCharacterEscape(text, pos);
+    const std::size_t size = escaped                         ? kEscapedUnderscore.size()
+                             : decoded.code_point >= 0x10000 ? 2
+                                                             : 1;
     const bool last = pos + decoded.size == text.size();
     // Room is left for the ellipsis unless this is the text's last character.
-    if (units + size > (last ? kMaxCellLength : kMaxCellLength - 1)) {
+    if (units + size > (last ? most_length : most_length - 1)) {
       cell.append(kEllipsis);
       return cell;
     }
-    if (decoded.code_point == 0 || decoded.code_point == U'\uFFFD') {
+    if (escaped) {
+      cell.append(kEscapedUnderscore);
+    } else if (decoded.code_point == 0 || decoded.code_point == U'\uFFFD' ||
+               OutsideXml(decoded.code_point)) {
       cell.append(kReplacement);
     } else {
       cell.append(text.substr(pos, decoded.size));

@@ -34,10 +34,16 @@ SpreadsheetCell ResultCell(std::string_view text);
 // A caption, a heading or any other text that is never a number.
 SpreadsheetCell TextCell(std::string_view text);
 
-// A figure written with a unit after the number (「12.41%」): the number
+// A figure written with a unit after the number (「2.68倍」): the number
 // with the unit in its format, or a Text cell when the rest is no number
 // (「—」).
 SpreadsheetCell FigureCell(std::string_view text, std::string_view unit);
+
+// A percentage as the figures write it (「12.41%」): the fraction it stands
+// for (0.1241) in a percent format (0.00%), so that a formula reading the
+// cell gets the fraction a spreadsheet's own percentages are; a Text cell
+// when it is no number followed by 「%」.
+SpreadsheetCell PercentCell(std::string_view text);
 
 // The same format with negative values shown in red, their minus sign kept.
 std::string RedWhenNegative(const std::string& number_format);
@@ -45,9 +51,15 @@ std::string RedWhenNegative(const std::string& number_format);
 // The longest string a spreadsheet cell holds, in UTF-16 code units.
 inline constexpr std::size_t kMaxCellLength = 32767;
 
-// A text as a cell's string: bytes that are no UTF-8 and NUL characters
-// become U+FFFD, and a text longer than a cell holds ends in 「…」 at a
-// character's boundary.
-std::string CellString(std::string_view text);
+// A text as a workbook stores it, for a cell, a comment or a header: bytes
+// that are no UTF-8 (a lone surrogate among them) and the characters an XML
+// document cannot hold (the C0 controls but tab, line feed and carriage
+// return; U+FFFE and U+FFFF) become U+FFFD; a literal 「_x0041_」 (an
+// underscore, x, four hexadecimal digits, an underscore), which the workbook
+// format reads as the escape of one character, has its underscore escaped
+// (「_x005F_x0041_」), so that the reader shows it as typed. A text whose
+// stored form is longer than a cell holds ends in 「…」 at a character's
+// boundary.
+std::string CellString(std::string_view text, std::size_t most_length = kMaxCellLength);
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 // with: openpyxl for the cells' values, number formats, fills and
 // comments, LibreOffice for what a spreadsheet shows in each cell.
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,13 +68,14 @@ struct Worksheet {
   QString name;
   QStringList merged;
   std::vector<Cell> cells;
+  QJsonObject page;  // orientation, paper, fit, fit_width, fit_height, header_left, header_right
 };
 
 std::vector<Worksheet> ReadWorkbook(const QString& path) {
   const QJsonDocument document = QJsonDocument::fromJson(Run(kPython, {READ_WORKBOOK, path}));
   std::vector<Worksheet> sheets;
   for (const QJsonValue sheet : document.object()["sheets"].toArray()) {
-    Worksheet read{sheet["name"].toString(), {}, {}};
+    Worksheet read{sheet["name"].toString(), {}, {}, sheet["page"].toObject()};
     for (const QJsonValue range : sheet["merged"].toArray()) read.merged << range.toString();
     for (const QJsonValue cell : sheet["cells"].toArray()) {
       read.cells.push_back({cell["row"].toInt(), cell["column"].toInt(), cell["type"].toString(),
@@ -324,9 +327,13 @@ class PlanWorkbookTest : public QObject {
       QCOMPARE(Shown(shown[1], *value), text);
       QCOMPARE(value->type, QString(text == "—" ? "text" : "number"));
     }
+    // A percentage is the fraction it stands for, as a spreadsheet's own.
     const Cell* gross = at(FindText(sheets[1], "表面利回り")->row, 2);
-    QCOMPARE(gross->format, QString("0.00\"%\""));
-    QVERIFY(gross->value.toDouble() > 0);
+    QCOMPARE(gross->format, QString("0.00%"));
+    const QString gross_text = ToQString(figures.indicator_texts[0]);
+    QVERIFY(gross_text.endsWith('%'));
+    QCOMPARE(gross->value.toDouble(), gross_text.chopped(1).toDouble() / 100);
+    QVERIFY(gross->value.toDouble() > 0 && gross->value.toDouble() < 1);
 
     int failed = 0;
     for (std::size_t i = 0; i < figures.stress_cells.size(); ++i) {
@@ -361,26 +368,115 @@ class PlanWorkbookTest : public QObject {
   }
 
   // The header names the plan; a plan whose inputs changed after its
-  // calculation is marked, its stale results greyed as in the window.
+  // calculation is marked on every worksheet, its stale results and its
+  // figures greyed as in the window (no red for a negative stress cell).
   void aChangedPlanIsNamedMarkedAndGreyed() {
     plan::MemoryPlanSheet sheet = WorkedExample();
     QVERIFY(!plan::CalculatePlan(sheet));
-    PageDetails details{
-        .printed_on = kPrintDate, .plan_complete = true, .plan_name = "山田様 共同住宅"};
+    PageDetails details{.printed_on = kPrintDate,
+                        .plan_complete = true,
+                        .plan_name = "山田様 共同住宅",
+                        .figures = plan::FiguresOfCompletedPlan(sheet)};
     details.inputs_changed = true;
     details.stale_results.set(1);
     const QString path = folder_.filePath("changed.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QVERIFY(!sheets.empty());
+    QCOMPARE(sheets.size(), std::size_t{2});
     QVERIFY(FindText(sheets[0], "山田様 共同住宅"));
-    QVERIFY(FindText(sheets[0], ToQString(plan::kStalePlanMark)));
     QVERIFY(!FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
+    for (const Worksheet& worksheet : sheets) {
+      QVERIFY2(FindText(worksheet, ToQString(plan::kStalePlanMark)), qPrintable(worksheet.name));
+    }
     for (const Cell& cell : FilledCellsInReadingOrder(sheets[0])) {
       if (cell.type != "number") continue;
       const bool total = cell.value.toDouble() == 5800.0;  // Lbl(1), the stale one
       QVERIFY((cell.font == Hex(kStaleText)) == total);
     }
+    int figures = 0;
+    for (const Cell& cell : sheets[1].cells) {
+      if (cell.fill.isEmpty()) continue;  // captions and notes
+      ++figures;
+      QVERIFY2(cell.font == Hex(kStaleText), qPrintable(cell.value.toVariant().toString()));
+      QVERIFY2(!cell.format.contains("[Red]"), qPrintable(cell.format));
+    }
+    QCOMPARE(figures,
+             static_cast<int>(plan::kIndicators.size() + details.figures->stress_cells.size()));
+  }
+
+  // Every worksheet prints on one A4 page across, landscape, the whole
+  // stress table on that page, under a header with the plan's name and the
+  // date; a 「&」 of the name is no header code.
+  void everyWorksheetHasItsPageSetUp() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const PageDetails details{.printed_on = kPrintDate,
+                              .plan_complete = true,
+                              .plan_name = "山田 & 佐藤様 &P",
+                              .figures = plan::FiguresOfCompletedPlan(sheet)};
+    const QString path = folder_.filePath("pages.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{2});
+    for (const Worksheet& worksheet : sheets) {
+      const QJsonObject& page = worksheet.page;
+      QCOMPARE(page["orientation"].toString(), QString("landscape"));
+      QCOMPARE(page["paper"].toInt(), 9);  // A4
+      QVERIFY(page["fit"].toBool());
+      QCOMPARE(page["fit_width"].toInt(), 1);
+      QCOMPARE(page["fit_height"].toInt(), 1);
+      QCOMPARE(page["header_left"].toString(), QString("山田 && 佐藤様 &&P"));
+      QCOMPARE(page["header_right"].toString(), QString("2026年12月20日"));
+    }
+    // A name longer than a header holds is cut, and the workbook still made.
+    const QString long_path = folder_.filePath("long-name.xlsx");
+    PageDetails long_name = details;
+    long_name.plan_name = QString(300, QChar(u'&'));
+    QCOMPARE(SavePlanWorkbook(long_path, sheet, long_name), QString());
+    const std::vector<Worksheet> long_sheets = ReadWorkbook(long_path);
+    QCOMPARE(long_sheets.size(), std::size_t{2});
+    const QString cut = long_sheets[0].page["header_left"].toString();
+    QVERIFY2(cut.endsWith("&&…") && cut.size() > 200, qPrintable(cut));
+  }
+
+  // Characters an XML document cannot hold, typed into a field or the plan's
+  // name, leave a workbook that opens with every other text as typed; a text
+  // that looks like the format's escape of a character is shown as typed.
+  void textsXmlCannotHoldLeaveAReadableWorkbook() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    sheet.SetInputText(2, "付帯\uFFFE工事\uFFFF");
+    sheet.SetInputText(3, "諸\x01経\x1B費");
+    sheet.SetInputText(5, "_x0041_");
+    sheet.SetInputText(6, "a_x005F_b");
+    sheet.SetInputText(7, "\xED\xA0\x80");  // a lone surrogate, as CESU-8 writes it
+    QVERIFY(plan::CalculatePlan(sheet).has_value());
+    const PageDetails details{.printed_on = kPrintDate,
+                              .plan_complete = false,
+                              .plan_name = QString::fromUtf8("駅前\uFFFF_x0041_様")};
+    const QString path = folder_.filePath("xml.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{2});
+    const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
+    QCOMPARE(shown.size(), std::size_t{2});
+    // LibreOffice reads the escapes as Excel does.
+    for (const QString& typed :
+         {QString("付帯\uFFFD工事\uFFFD"), QString("諸\uFFFD経\uFFFD費"), QString("_x0041_"),
+          QString("a_x005F_b"), QString("\uFFFD\uFFFD\uFFFD")}) {
+      const auto cell =
+          std::find_if(sheets[0].cells.begin(), sheets[0].cells.end(), [&](const Cell& c) {
+            return c.type == "text" && !c.fill.isEmpty() && Shown(shown[0], c) == typed;
+          });
+      QVERIFY2(cell != sheets[0].cells.end(), qPrintable(typed));
+    }
+    const auto name =
+        std::find_if(sheets[0].cells.begin(), sheets[0].cells.end(),
+                     [&](const Cell& c) { return Shown(shown[0], c).startsWith("駅前"); });
+    QVERIFY(name != sheets[0].cells.end());
+    QCOMPARE(Shown(shown[0], *name), QString("駅前\uFFFD_x0041_様"));
+    // The rest of the sheet is intact.
+    QVERIFY(FindText(sheets[0], ToQString(plan::CaptionText({plan::CaptionArray::Label1, 41}))));
+    QVERIFY(FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
   }
 
   void aFolderThatIsNotThereIsAReason() {

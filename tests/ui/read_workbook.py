@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads a workbook back as openpyxl sees it and prints it as JSON: the
-worksheet names, and for each worksheet its merged ranges and every cell
-that has a value, a fill or a border, with its value, number format, fill,
-font colour and comment. With --csv, reads CSV files (as LibreOffice writes
+worksheet names, and for each worksheet its merged ranges, its page setup
+and header, and every cell that has a value, a fill or a border, with its
+value, number format, fill, font colour and comment. With --csv, reads CSV files (as LibreOffice writes
 them) and prints their rows as JSON lists of lists, file by file."""
 import csv
 import json
@@ -49,10 +49,22 @@ def main():
         cells = [cell_of(c) for row in sheet.iter_rows() for c in row
                  if not isinstance(c, MergedCell) and
                  (c.value is not None or c.fill.fill_type == "solid" or c.border.top.style)]
+        setup = sheet.page_setup
+        # An absent fitToWidth or fitToHeight is the format's default, 1.
         sheets.append({
             "name": sheet.title,
             "merged": [str(r) for r in sheet.merged_cells.ranges],
             "cells": cells,
+            "page": {
+                "orientation": setup.orientation or "",
+                "paper": int(setup.paperSize or 0),
+                "fit": bool(sheet.sheet_properties.pageSetUpPr and
+                            sheet.sheet_properties.pageSetUpPr.fitToPage),
+                "fit_width": int(1 if setup.fitToWidth is None else setup.fitToWidth),
+                "fit_height": int(1 if setup.fitToHeight is None else setup.fitToHeight),
+                "header_left": sheet.oddHeader.left.text or "",
+                "header_right": sheet.oddHeader.right.text or "",
+            },
         })
     json.dump({"sheets": sheets}, sys.stdout, ensure_ascii=False)
 

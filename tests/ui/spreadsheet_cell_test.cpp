@@ -71,16 +71,93 @@ INSTANTIATE_TEST_SUITE_P(Texts, FieldCell, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureCell, CarriesItsUnitInTheFormat) {
-  const SpreadsheetCell percent = FigureCell("12.41%", "%");
-  EXPECT_EQ(percent.kind, Kind::Number);
-  EXPECT_EQ(percent.value, 12.41);
-  EXPECT_EQ(percent.number_format, "0.00\"%\"");
-  const SpreadsheetCell none = FigureCell("—", "%");
+  const SpreadsheetCell times = FigureCell("2.68倍", "倍");
+  EXPECT_EQ(times.kind, Kind::Number);
+  EXPECT_EQ(times.value, 2.68);
+  EXPECT_EQ(times.number_format, "0.00\"倍\"");
+  const SpreadsheetCell none = FigureCell("—", "倍");
   EXPECT_EQ(none.kind, Kind::Text);
   EXPECT_EQ(none.text, "—");
   const SpreadsheetCell ratio = FigureCell("-2.68", "");
   EXPECT_EQ(ratio.value, -2.68);
   EXPECT_EQ(RedWhenNegative(ratio.number_format), "0.00;[Red]\\-0.00");
+}
+
+// A percentage is stored as the fraction a spreadsheet's percentages are,
+// read from the text with its point moved, never divided.
+struct PercentCase {
+  std::string_view text;
+  Kind kind;
+  double value;
+  std::string_view format;
+  bool commented;
+};
+
+constexpr PercentCase kPercentCases[] = {
+    {"12.41%", Kind::Number, 0.1241, "0.00%", false},
+    {"5.00%", Kind::Number, 0.05, "0.00%", false},
+    {"0.07%", Kind::Number, 0.0007, "0.00%", false},
+    {"-3.50%", Kind::Number, -0.035, "0.00%", false},
+    {"-0.00%", Kind::Number, 0, "\\-0.00%", false},
+    {"123.45%", Kind::Number, 1.2345, "0.00%", false},
+    {"100%", Kind::Number, 1, "0%", false},
+    {"1234567890123456.00%", Kind::Number, 12345678901234.56, "0.00%", true},
+    {"—", Kind::Text, 0, "", false},
+    {"12.41", Kind::Text, 0, "", false},
+    {"%", Kind::Text, 0, "", false},
+    {"１２%", Kind::Text, 0, "", false},
+};
+
+TEST(PercentCell, IsTheFractionInAPercentFormat) {
+  for (const PercentCase& c : kPercentCases) {
+    SCOPED_TRACE(c.text);
+    const SpreadsheetCell cell = PercentCell(c.text);
+    EXPECT_EQ(cell.kind, c.kind);
+    EXPECT_EQ(cell.value, c.value);
+    EXPECT_EQ(cell.number_format, c.format);
+    EXPECT_EQ(cell.typed_text, c.commented ? std::string(c.text) : std::string());
+    if (c.kind == Kind::Text) {
+      EXPECT_EQ(cell.text, c.text);
+    }
+  }
+}
+
+// What a workbook's XML cannot hold is replaced; a literal escape of the
+// workbook format keeps its meaning of text by an escaped underscore.
+TEST(CellString, HoldsOnlyWhatTheWorkbooksXmlCan) {
+  struct Case {
+    std::string_view text;
+    std::string_view stored;
+  };
+  const Case cases[] = {
+      {"a\uFFFEb\uFFFFc", "a\uFFFDb\uFFFDc"},
+      {"\x01\x08\x0B\x0C\x1B\x1F", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"tab\tline\ncr\r", "tab\tline\ncr\r"},
+      {"\xED\xA0\x80 lone surrogate", "\uFFFD\uFFFD\uFFFD lone surrogate"},
+      {"\x7F\u0085\uFFFD\uFFFC\U0010FFFD", "\x7F\u0085\uFFFD\uFFFC\U0010FFFD"},
+      {"_x0041_", "_x005F_x0041_"},
+      {"a_x005F_b", "a_x005F_x005F_b"},
+      {"_x00e9_x0041_", "_x005F_x00e9_x005F_x0041_"},
+      {"_x004_ _xG041_ _X0041_ x0041_ _x0041", "_x004_ _xG041_ _X0041_ x0041_ _x0041"},
+      {"駅前_x3042_様", "駅前_x005F_x3042_様"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CellString(c.text), c.stored);
+  }
+}
+
+// The cell's length counts what is stored: an escaped underscore takes seven.
+TEST(CellString, CountsTheEscapeInTheCellsLength) {
+  std::string text;
+  while (text.size() < kMaxCellLength) text += "_x0041_";
+  const std::string stored = CellString(text);
+  EXPECT_TRUE(stored.ends_with("_x005F_x0041_…")) << stored.substr(stored.size() - 30);
+  EXPECT_LE(stored.size(), kMaxCellLength + 2);  // the ellipsis is three bytes, one unit
+  EXPECT_EQ(CellString("abc_x0041_", 10), "abc…");
+  EXPECT_EQ(CellString("abc_x0041_", 11), "abc_x005F_…");
+  EXPECT_EQ(CellString("abc_x0041_", 15), "abc_x005F_x004…");
+  EXPECT_EQ(CellString("abc_x0041_", 16), "abc_x005F_x0041_");
 }
 
 TEST(CellString, IsValidUtf8WithinACellsLength) {
