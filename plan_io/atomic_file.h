@@ -23,17 +23,21 @@ struct WriteFailure {
 };
 
 // Writes bytes as the whole content of the file at path, or not at all.
-// The bytes go to a new file beside it, are flushed to the disk, and the new
+// The bytes go to a new file beside it (".NAME.XXXXXXXX.part", readable by
+// the user alone while it is written), are flushed to the disk, and the new
 // file then takes the old one's name in one step, so that a failure at any
 // point (a full disk after part of the bytes, an I/O error, a crash) leaves
-// the old file as it was and no temporary file behind. A short write is
-// retried for the rest; a write that then fails fails the whole save.
+// the old file as it was. A failure removes the part file; a crash or a kill
+// leaves it, and the next save of the same name removes it (only a part
+// file of this pattern, the user's own, that no running save holds). A
+// short write is retried for the rest; a write that then fails fails the
+// whole save.
 //
-// A new file gets the permissions the user's umask allows; a replaced file
-// keeps its own. A link to a regular file replaces the file it points to and
-// stays a link. A folder, a device, a named pipe, a socket or a dangling
-// link is refused and left untouched, and so is a file the user may not
-// write (EACCES), though the folder would let it be replaced.
+// A new file gets the permissions the user's umask allows (0666 less the
+// umask); a replaced file keeps its own. A link to a regular file replaces the file it points to
+// and stays a link. A folder, a device, a named pipe, a socket or a dangling link is refused and
+// left untouched, and so is a file the user may not write (EACCES), though the folder would let it
+// be replaced.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace plan

@@ -1,6 +1,9 @@
 #include "plan_io/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -95,6 +99,86 @@ TEST_F(AtomicFile, ALinkToAFileReplacesTheFileAndStaysALink) {
   EXPECT_TRUE(fs::is_symlink(In("link.pdf")));
   EXPECT_EQ(FileContent(In("real/plan.pdf")), "new");
   EXPECT_EQ(Names(In("real")), std::vector<std::string>{"plan.pdf"});
+}
+
+// A save killed while it writes (here by the file size limit, part-way
+// through its bytes) leaves its part file readable by the user alone, and
+// the next save of the same name removes it.
+TEST_F(AtomicFile, ASaveKilledPartWayLeavesAPrivatePartThatTheNextSaveRemoves) {
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replaced file" : "new file");
+    const std::string path = In(replace ? "old.pdf" : "new.pdf");
+    if (replace) {
+      Write(path, "old");
+      ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit no_core{0, 0};
+      const rlimit small{4096, 4096};
+      if (setrlimit(RLIMIT_CORE, &no_core) != 0 || setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+      signal(SIGXFSZ, SIG_DFL);
+      WriteFileAtomically(path, std::string(100000, 'n'));
+      _exit(4);  // the limit did not stop the save
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGXFSZ);
+
+    const std::vector<std::string> left = Names(folder_);
+    const auto part = std::find_if(left.begin(), left.end(),
+                                   [](const std::string& name) { return name.ends_with(".part"); });
+    ASSERT_NE(part, left.end());
+    EXPECT_EQ(Mode(In(*part)), mode_t{0600});
+    if (replace) {
+      EXPECT_EQ(FileContent(path), "old");
+    }
+
+    EXPECT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
+    EXPECT_EQ(FileContent(path), "new");
+    EXPECT_EQ(Mode(path), mode_t{0644});
+    for (const std::string& name : Names(folder_)) EXPECT_FALSE(name.ends_with(".part")) << name;
+  }
+}
+
+// Only what this program names a part file of the target, the user's own
+// regular file that no running save holds locked, is taken for a leftover.
+TEST_F(AtomicFile, RemovesOnlyItsOwnLeftPartsOfTheTarget) {
+  const std::string left = ".plan.pdf.0123abcd.part";
+  const std::vector<std::string> kept_files = {
+      ".plan.pdf.part",           ".plan.pdf.0123abc.part", ".plan.pdf.0123ABCD.part",
+      ".plan.pdf.0123abcdx.part", "plan.pdf.0123abcd.part", ".other.pdf.0123abcd.part",
+      ".plan.pdf.0123abcd.tmp",   ".plan.pdf.89abcdef.part"};  // the last one is held
+  Write(In("plan.pdf"), "old");
+  Write(In(left), "left");
+  for (const std::string& name : kept_files) Write(In(name), "kept");
+  Write(In("elsewhere"), "pointed");
+  fs::create_symlink("elsewhere", In(".plan.pdf.fedcba98.part"));
+  ASSERT_TRUE(fs::create_directory(In(".plan.pdf.76543210.part")));
+  // A save running in another process holds its part file locked.
+  const int held = open(In(".plan.pdf.89abcdef.part").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  // Another user's file of the pattern, where the test may make one.
+  const std::string foreign = ".plan.pdf.00000000.part";
+  Write(In(foreign), "theirs");
+  const bool foreign_made = geteuid() == 0 && chown(In(foreign).c_str(), 65534, 65534) == 0;
+  if (!foreign_made) fs::remove(In(foreign));
+
+  EXPECT_EQ(WriteFileAtomically(In("plan.pdf"), "new"), std::nullopt);
+  close(held);
+
+  EXPECT_FALSE(fs::exists(In(left)));
+  for (const std::string& name : kept_files) EXPECT_EQ(FileContent(In(name)), "kept") << name;
+  EXPECT_TRUE(fs::is_symlink(In(".plan.pdf.fedcba98.part")));
+  EXPECT_EQ(FileContent(In("elsewhere")), "pointed");
+  EXPECT_TRUE(fs::is_directory(In(".plan.pdf.76543210.part")));
+  if (foreign_made) {
+    EXPECT_EQ(FileContent(In(foreign)), "theirs");
+  }
+  EXPECT_EQ(FileContent(In("plan.pdf")), "new");
 }
 
 // A name that is not a file is refused and the node stays what it was:
