@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "plan_io/checked_output.h"
 #include "project_identity.h"
 #include "qt_start.h"
+#include "ui/plan_workbook.h"
 #include "ui/start_plan_window.h"
 #include "wording/input_output_reason.h"
 #include "wording/window_program_text.h"
@@ -69,5 +71,8 @@ int main(int argc, char** argv) {
   const auto application = StartQt(qt_count, qt_arguments.data(), line.display);
   const auto window = ui::StartPlanWindow();
   if (!line.plan_file.empty()) window->Document().Open(QFile::decodeName(line.plan_file.c_str()));
+  // What a killed run left in the temporary folder goes once the window is
+  // up, never in the way of its first frame.
+  QTimer::singleShot(0, [] { ui::RemoveWorkbookFoldersOfEndedRuns(); });
   return QApplication::exec();
 }

@@ -479,6 +479,42 @@ class PlanWorkbookTest : public QObject {
     QVERIFY(FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
   }
 
+  // A workbook's temporary folder left by a run that was killed goes at
+  // the next start; a running process keeps its own, and nothing else in
+  // the temporary folder is touched, a link named like one least of all.
+  void foldersOfEndedRunsAreRemoved() {
+    const pid_t ended = fork();
+    QVERIFY(ended >= 0);
+    if (ended == 0) _exit(0);
+    QCOMPARE(waitpid(ended, nullptr, 0), ended);
+    const QDir temporary(folder_.filePath("tmp"));
+    QVERIFY(QDir().mkpath(temporary.path()));
+    const QString prefix = "apartment-plan-workbook-";
+    const QString left = prefix + QString::number(ended) + "-a1B2c3";
+    const QString running =
+        prefix + QString::number(QCoreApplication::applicationPid()) + "-a1B2c3";
+    const QStringList others = {prefix + "x-a1B2c3", prefix + QString::number(ended) + "-short",
+                                "other-" + QString::number(ended) + "-a1B2c3"};
+    for (const QString& name : QStringList{left, running} + others) {
+      QVERIFY(temporary.mkpath(name + "/inner"));
+      QFile file(temporary.filePath(name + "/inner/plan.xlsx"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString link = prefix + QString::number(ended) + "-d4E5f6";
+    QVERIFY(QFile::link(temporary.filePath(running), temporary.filePath(link)));
+
+    const QByteArray old_tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    RemoveWorkbookFoldersOfEndedRuns();
+    qputenv("TMPDIR", old_tmpdir);
+
+    QVERIFY(!temporary.exists(left));
+    QVERIFY(temporary.exists(running + "/inner/plan.xlsx"));
+    for (const QString& name : others)
+      QVERIFY2(temporary.exists(name + "/inner"), qPrintable(name));
+    QVERIFY(QFileInfo(temporary.filePath(link)).isSymLink());
+  }
+
   void aFolderThatIsNotThereIsAReason() {
     plan::MemoryPlanSheet sheet = WorkedExample();
     const QString path = folder_.filePath("missing/plan.xlsx");
