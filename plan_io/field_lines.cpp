@@ -1,5 +1,6 @@
 #include "plan_io/field_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -55,6 +56,32 @@ std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
   return ReadFailure(ReadProblem::kNoHeader, 1);
 }
 
+// Whether text is the start of prefix, or prefix the start of text.
+bool Agrees(std::string_view text, std::string_view prefix) {
+  const std::size_t common = std::min(text.size(), prefix.size());
+  return text.substr(0, common) == prefix.substr(0, common);
+}
+
+// Whether a line of which so much has arrived may still be one of the
+// shapes a line takes: empty, a comment, the name, or a field whose index
+// is written as FieldOfLine reads one.
+bool MayBecomeALine(std::string_view line, bool first) {
+  if (first) {
+    if (line.size() < kByteOrderMark.size() && Agrees(line, kByteOrderMark)) return true;
+    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  }
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.empty() || line.starts_with('#') || Agrees(line, kNamePrefix)) return true;
+  if (!Agrees(line, kPrefix)) return false;
+  if (line.size() <= kPrefix.size()) return true;
+  line.remove_prefix(kPrefix.size());
+  const std::size_t digits = std::min(line.find_first_not_of("0123456789"), line.size());
+  constexpr std::size_t kMostIndexDigits = 10;  // more than an int holds
+  if (digits > kMostIndexDigits || (digits > 0 && line.front() == '0')) return false;
+  if (digits == 0) return line.empty();
+  return Agrees(line.substr(digits), kSuffix);
+}
+
 }  // namespace
 
 std::optional<ReadFailure> FieldLines::Feed(std::string_view bytes) {
@@ -65,7 +92,18 @@ std::optional<ReadFailure> FieldLines::Feed(std::string_view bytes) {
     bytes.remove_prefix(newline + 1);
     if (auto failure = TakeLine()) return failure;
   }
-  return std::nullopt;
+  // A line that cannot be read however it goes on is refused without
+  // waiting for its end, so an input without line ends (/dev/zero) is not
+  // gathered until memory runs out. It is judged once it is longer than a
+  // message shows of a line, and read up to its fault, or that far: the
+  // failure is then the one the whole line has, however the input arrived.
+  constexpr std::size_t kJudgedBytes = 1024;  // a message shows 40 characters of a line
+  if (line_.size() < kJudgedBytes) return std::nullopt;
+  const auto fault = EndOfFirstFault(line_, checked_);
+  if (!fault && MayBecomeALine(line_, number_ == 0)) return std::nullopt;
+  line_.resize(std::max(fault.value_or(0), kJudgedBytes));
+  if (auto failure = TakeLine()) return failure;
+  return ReadFailure(ReadProblem::kLineShape, number_);  // never: the fault fails the line
 }
 
 std::optional<ReadFailure> FieldLines::Finish() {
@@ -76,6 +114,7 @@ std::optional<ReadFailure> FieldLines::Finish() {
 
 std::optional<ReadFailure> FieldLines::TakeLine() {
   std::string line = std::exchange(line_, std::string());
+  checked_ = 0;
   ++number_;
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   if (line.ends_with('\r')) line.pop_back();

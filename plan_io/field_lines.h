@@ -51,7 +51,8 @@ class FieldLines {
   explicit FieldLines(FieldLineSink& sink, FieldLineRules rules = {})
       : sink_(sink), rules_(rules) {}
 
-  // Takes the next bytes of the input.
+  // Takes the next bytes of the input. A line is refused as soon as its bytes
+  // so far make it unreadable, before its end arrives.
   [[nodiscard]] std::optional<ReadFailure> Feed(std::string_view bytes);
 
   // The input has ended: takes its last line, when it had no line end.
@@ -64,7 +65,8 @@ class FieldLines {
   FieldLineSink& sink_;
   FieldLineRules rules_;
   std::string line_;
-  std::size_t number_ = 0;  // lines taken; a long input may hold more than an int counts
+  std::size_t checked_ = 0;  // how much of line_ is known to be readable so far
+  std::size_t number_ = 0;   // lines taken; a long input may hold more than an int counts
 };
 
 // The whole input at once into a sheet's input fields, by the same rules; the

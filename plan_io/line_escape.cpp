@@ -1,5 +1,6 @@
 #include "plan_io/line_escape.h"
 
+#include <algorithm>
 #include <array>
 
 #include "wording/utf8.h"
@@ -114,6 +115,40 @@ std::optional<ReadFailure> UnescapeInPlace(std::string& text) {
     for (std::size_t i = 0; i < decoded.size; ++i) text[out++] = in[pos++];
   }
   text.resize(out);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> EndOfFirstFault(std::string_view line, std::size_t& from) {
+  std::size_t pos = from;
+  while (pos < line.size()) {
+    const auto byte = static_cast<unsigned char>(line[pos]);
+    const std::size_t left = line.size() - pos;
+    if (IsPlainAscii(byte)) {
+      ++pos;
+    } else if (byte == '\\') {
+      if (left >= 2 && line[pos + 1] != 'u') return pos + 2;
+      if (left < kEscapeSize) break;
+      if (!EscapedCharacter(line, pos)) return pos + kEscapeSize;
+      pos += kEscapeSize;
+    } else if (byte == '\r') {
+      if (left == 1) break;  // the line's end may follow
+      return pos + 2;        // the next byte keeps the return inside the line
+    } else {
+      const Decoded decoded = DecodeUtf8(line, pos);
+      if (IsBadSequence(line, pos, decoded)) {
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        const bool unfinished =
+            byte >= 0xC2 && byte <= 0xF4 && left < needed &&
+            std::all_of(line.begin() + static_cast<std::ptrdiff_t>(pos + 1), line.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+        if (unfinished) break;
+        return pos + 1;
+      }
+      if (MustBeEscaped(decoded.code_point)) return pos + decoded.size;
+      pos += decoded.size;
+    }
+  }
+  from = pos;
   return std::nullopt;
 }
 

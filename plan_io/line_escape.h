@@ -35,4 +35,14 @@ std::string EscapedText(std::string_view text);
 // (kBadEscape); the failure's line is left for the caller.
 std::optional<ReadFailure> UnescapeInPlace(std::string& text);
 
+// Where a line still arriving first holds what no later byte can make
+// readable: a character that must have been escaped (a carriage return only
+// once another byte follows it, since it may end the line), bytes that are
+// no UTF-8, or a backslash that starts no escape. Returns the length of the
+// line up to the end of that fault, which then reads as a failure, or
+// nothing while the line may still be readable. The check starts at from,
+// which it moves on to where the next call of the same line starts (an
+// unfinished character or escape waits for its bytes).
+std::optional<std::size_t> EndOfFirstFault(std::string_view line, std::size_t& from);
+
 }  // namespace plan

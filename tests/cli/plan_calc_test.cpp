@@ -466,6 +466,36 @@ TEST(PlanCalc, ReadsAFileGivenAsItsArgument) {
   EXPECT_EQ(unlink(path), 0);
 }
 
+// An input that never ends a line is refused at the first byte that makes
+// it a usage error, not gathered until memory runs out: /dev/zero, and an
+// endless line after a control character, within a tight memory limit
+// (none under AddressSanitizer, which needs more address space).
+TEST(PlanCalc, AnEndlessUnreadableLineIsRefusedAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limit;
+#else
+  const std::string limit = "ulimit -v 100000 && ";
+#endif
+  struct Case {
+    std::string script;  // run by /bin/sh, plan-calc as $0
+    std::string message;
+  };
+  const Case cases[] = {
+      {"exec \"$0\" /dev/zero",
+       "ファイル「/dev/zero」の 1 行目が Text1(i)=テキスト の形ではありません：「<U+0000>"},
+      {"exec \"$0\" < /dev/zero", "標準入力の 1 行目が Text1(i)=テキスト の形ではありません"},
+      {"{ printf 'Text1(1)=5\\001'; exec tr '\\0' 5 < /dev/zero; } | \"$0\"",
+       "標準入力の 1 行目に、そのままでは書けない文字 <U+0001> があります。"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunPlanCalc("", {"-c", limit + c.script, PLAN_CALC_PATH}, Stream::Pipe,
+                                    Stream::Pipe, "/bin/sh");
+    EXPECT_EQ(run.status, 2) << c.script << run.err;
+    EXPECT_EQ(run.out, "") << c.script;
+    EXPECT_TRUE(run.err.starts_with("plan-calc: " + c.message)) << c.script << "\n" << run.err;
+  }
+}
+
 // When memory runs out the program says so and exits; it does not abort.
 TEST(PlanCalc, OutOfMemoryIsReportedNotAnAbort) {
 #if defined(__SANITIZE_ADDRESS__)
