@@ -101,6 +101,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       }
       if (++i == arguments.size()) return Refuse(argument, Refusal::kValueMissing);
       if (name == "display") line.display = std::string(arguments[i]);
+      if (name == "platform") line.platform = std::string(arguments[i]);
     } else if (Contains(kQtOptions, name)) {
       return Refuse(argument, Refusal::kNotOffered);
     } else {

@@ -23,7 +23,8 @@ struct CommandLine {
   Action action = Action::kOpenWindow;
   std::string refused;  // the argument refused, for kUsageError
   Refusal refusal = Refusal::kUnknown;
-  std::string display;  // the value of -display, empty when not given
+  std::string display;   // the value of -display, empty when not given
+  std::string platform;  // the value of -platform, empty when not given
   // The one plan file to open, empty when none is given. A name starting
   // with "-" comes after "--".
   std::string plan_file;

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   }
   int qt_count = static_cast<int>(qt_arguments.size());
   qt_arguments.push_back(nullptr);
-  const auto application = StartQt(qt_count, qt_arguments.data(), line.display);
+  const auto application = StartQt(qt_count, qt_arguments.data(), line.display, line.platform);
   const auto window = ui::StartPlanWindow();
   if (!line.plan_file.empty()) window->Document().Open(QFile::decodeName(line.plan_file.c_str()));
   // What a killed run left in the temporary folder goes once the window is

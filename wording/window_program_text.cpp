@@ -1,6 +1,7 @@
 #include "window_program_text.h"
 
 #include "message_quote.h"
+#include "text_template.h"
 
 namespace plan {
 
@@ -63,6 +64,20 @@ std::string NoDisplayText(std::string_view display) {
           : "The display '" + quoted + "' could not be opened, so the window cannot be shown.\n";
   return japanese + "デスクトップの中から起動するか、-display で X サーバーを指定してください。\n" +
          english + "Start the program from a desktop session, or name an X server with -display.\n";
+}
+
+std::string NoPlatformText(std::string_view platform, std::string_view available) {
+  const std::string quoted = QuoteForMessage(platform, 40);
+  const std::string listed = QuoteForMessage(available, 200);
+  std::string japanese = FillTemplate(
+      "表示の仕組み「{1}」がこの環境にないため、ウィンドウを表示できません。\n", {quoted});
+  std::string english = FillTemplate(
+      "The window system '{1}' is not available here, so the window cannot be shown.\n", {quoted});
+  if (!available.empty()) {
+    japanese += FillTemplate("-platform には次のどれかを指定してください：{1}\n", {listed});
+    english += FillTemplate("Name one of these with -platform: {1}\n", {listed});
+  }
+  return japanese + english;
 }
 
 }  // namespace plan

@@ -21,4 +21,9 @@ std::string ArgumentRefusalText(ArgumentRefusal refusal, std::string_view argume
 // is no display at all.
 std::string NoDisplayText(std::string_view display);
 
+// The window system asked for (the value of -platform or QT_QPA_PLATFORM,
+// "xcb:nograb" or "wayland;xcb") is none that Qt has here; available lists
+// those it has, as Qt names them ("xcb, offscreen"), empty when unknown.
+std::string NoPlatformText(std::string_view platform, std::string_view available);
+
 }  // namespace plan

@@ -132,9 +132,11 @@ TEST(ReadCommandLine, KeepsThePlanFileFromQt) {
   EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-reverse"}).plan_file, "");
 }
 
-TEST(ReadCommandLine, KeepsTheDisplayForTheMessageWhenNoneOpens) {
+TEST(ReadCommandLine, KeepsTheDisplayAndThePlatformForTheMessageWhenNoneOpens) {
   EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-display", ":7"}).display, ":7");
+  EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-display", ":7"}).platform, "");
   EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"-platform", "xcb"}).display, "");
+  EXPECT_EQ(ReadCommandLine(std::vector<std::string_view>{"--platform", "x:y"}).platform, "x:y");
 }
 
 }  // namespace

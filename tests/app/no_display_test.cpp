@@ -74,6 +74,41 @@ class NoDisplay : public QObject {
     QVERIFY(!ended.error_output.contains("Reinstalling"));
   }
 
+  // A window system Qt does not have is named as such, with those it has,
+  // whether -platform or QT_QPA_PLATFORM asked for it, with or without a
+  // display; a list of them is named when Qt has none of the list.
+  void anUnknownPlatformIsNamed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("variable");  // QT_QPA_PLATFORM, empty for unset
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("-platform") << QStringList{"-platform", "nonexistent"} << QString() << QString()
+                               << "「nonexistent」";
+    QTest::newRow("-platform with a display")
+        << QStringList{"-platform", "nonexistent:option"} << QString() << UnusedDisplay()
+        << "「nonexistent:option」";
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList{} << "nonexistent;bogus" << QString() << "「nonexistent;bogus」";
+  }
+
+  void anUnknownPlatformIsNamed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, variable);
+    QFETCH(QString, display);
+    QFETCH(QString, named);
+    QProcessEnvironment environment = WithoutDisplay();
+    if (!variable.isEmpty()) environment.insert("QT_QPA_PLATFORM", variable);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    const Ended ended = Run(arguments, environment);
+    QCOMPARE(ended.status, 1);
+    QVERIFY2(ended.error_output.startsWith("apartment-plan: 表示の仕組み" + named),
+             qPrintable(ended.error_output));
+    QVERIFY(ended.error_output.contains("is not available here"));
+    QVERIFY2(ended.error_output.contains("offscreen"), qPrintable(ended.error_output));
+    QVERIFY(!ended.error_output.contains("ディスプレイ"));
+    QVERIFY(!ended.error_output.contains("Reinstalling"));
+  }
+
   // Qt's options that the program does not pass on, and the forms Qt does
   // not read, are refused before Qt starts: -stylesheet never reads.
   void refusedQtOptionsEndWithStatusTwo_data() {

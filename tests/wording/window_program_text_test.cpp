@@ -25,5 +25,16 @@ TEST(NoDisplayText, NamesTheDisplayOrSaysThereIsNone) {
   EXPECT_NE(NoDisplayText(":1\n").find("「:1<U+000A>」"), std::string::npos);
 }
 
+TEST(NoPlatformText, NamesThePlatformAndThoseThereAre) {
+  const std::string text = NoPlatformText("nonexistent", "xcb, offscreen");
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "表示の仕組み「nonexistent」がこの環境にないため、ウィンドウを表示できません。");
+  EXPECT_NE(text.find("-platform には次のどれかを指定してください：xcb, offscreen\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("The window system 'nonexistent' is not available here"), std::string::npos);
+  EXPECT_EQ(NoPlatformText("x", "").find("-platform には"), std::string::npos);
+  EXPECT_NE(NoPlatformText("x\x1B", "").find("「x<U+001B>」"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plan
