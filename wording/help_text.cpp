@@ -2,7 +2,10 @@
 
 #include "calc/plan_fields.h"
 #include "captions.h"
+#include "document_text.h"
+#include "indicator_captions.h"
 #include "input_units.h"
+#include "workbook_text.h"
 
 namespace plan {
 namespace {
@@ -81,20 +84,43 @@ std::string Results() {
          "止まり、理由が表示されます。\n";
 }
 
+// A command as its menu shows it, with its key when it has one.
+std::string Command(std::string_view caption, std::string_view keys = {}) {
+  std::string text(caption);
+  if (!keys.empty()) text.append(" ").append(keys);
+  return text;
+}
+
+std::string Commands() {
+  return "■ ファイルとコマンド\n"
+         "・" +
+         Command(kNewCommand, "Ctrl+N") + "、" + Command(kOpenCommand, "Ctrl+O") + "、" +
+         Command(kSaveCommand, "Ctrl+S") + "、" + Command(kSaveAsCommand, "Ctrl+Shift+S") +
+         "：計画は13項目の入力と物件名をファイルに保存します。開くと入力を戻して計算します\n"
+         "・" +
+         Command(kPlanNameCommand) +
+         "：題名、印刷、ファイル名に使う名前（計算には使いません）\n"
+         "・" +
+         Command(kPrintCommand, "Ctrl+P") + "、" + Command(kSavePdfCommand) + "：計画表と「" +
+         std::string(kIndicatorsTitle) + "」をA4横に\n" + "・" + Command(kSaveWorkbookCommand) +
+         "：計画表と「" + std::string(kIndicatorsTitle) +
+         "」のワークシートを、表計算ソフトで開けるファイル（.xlsx）に保存します\n" + "・" +
+         Command(kCopyPlanCommand, "Ctrl+Shift+C") +
+         "：表計算ソフトに貼り付けられる形でコピーします\n" + "・" +
+         Command(kIndicatorsTitle, "Ctrl+I") + "：利回りなどの指標と「" +
+         std::string(kStressTableTitle) + "」（計算が完了した計画の値）\n" + "・" +
+         Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
+         Command(kAboutCommand) +
+         "\n"
+         "・入力を変えたあと「計算」を押すまで、結果は灰色になります\n";
+}
+
 }  // namespace
 
 std::string HelpText() {
   return "ピンクの欄に数値を入力して「計算」を押すと、計画表ができます。金額の単位は万円です。\n"
          "Tab、Return、Enter で次の欄へ進みます（区切りごとに次のまとまりへ移ります）。\n\n" +
-         Inputs() + "\n" + Results() +
-         "\n■ ファイルとコマンド\n"
-         "・新規 Ctrl+N、開く… Ctrl+O、保存 Ctrl+S、名前を付けて保存… Ctrl+Shift+S：計画は"
-         "13項目の入力と物件名をファイルに保存します。開くと入力を戻して計算します\n"
-         "・物件名…：題名、印刷、ファイル名に使う名前（計算には使いません）\n"
-         "・印刷… Ctrl+P、PDFに保存…、計画表をコピー Ctrl+Shift+C（表計算ソフトに貼り付け"
-         "られる形）\n"
-         "・入力を変えたあと「計算」を押すまで、結果は灰色になります\n"
-         "・使い方 F1\n"
+         Inputs() + "\n" + Results() + "\n" + Commands() +
          "\n■ キーボードで\n"
          "・Alt とメニューの文字（ファイル(F) なら Alt+F）、または F10 でメニューを開きます\n"
          "・メニューキー、Shift+F10：どの欄でも計画表のメニュー\n"

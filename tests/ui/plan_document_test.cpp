@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -467,7 +468,8 @@ class PlanDocumentTest : public QObject {
              QString("ぬぴろアパート収支計画表"));
   }
 
-  // The help window names each input's unit and each result's rule.
+  // The help window names each input's unit and each result's rule, and
+  // every command of the menu bar as the menu shows it, with its key.
   void helpShowsTheRulesOnF1() {
     QTest::keyClick(testing::Text1(*window_, 1), Qt::Key_F1);
     auto* help = window_->findChild<QDialog*>("HelpWindow");
@@ -477,6 +479,21 @@ class PlanDocumentTest : public QObject {
     const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
     QVERIFY(text.contains("「返済期間」（単位：年）"));
     QVERIFY(text.contains("「月返済額①」"));
+    auto* bar = window_->findChild<QMenuBar*>("MenuBar");
+    QVERIFY(bar != nullptr);
+    int commands = 0;
+    for (QAction* menu : bar->actions()) {
+      for (QAction* entry : menu->menu()->actions()) {
+        if (entry->isSeparator()) continue;
+        ++commands;
+        // 「開く(&O)…」 as 「開く…」, the access key left out.
+        QString named = entry->text().remove(QRegularExpression("\\(&.\\)"));
+        const QString keys = entry->shortcut().toString(QKeySequence::PortableText);
+        if (!keys.isEmpty()) named += " " + keys;
+        QVERIFY2(text.contains(named), qPrintable(named));
+      }
+    }
+    QVERIFY(commands >= 13);
     help->close();
   }
 
