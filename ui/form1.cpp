@@ -178,7 +178,8 @@ void Form1::CreateMenuBar() {
 Form1::~Form1() = default;
 
 void Form1::CreateControls() {
-  SheetWidgets built = BuildSheetWidgets(SheetControls(), *layout_area_);
+  SheetBlocks blocks(*layout_area_);
+  SheetWidgets built = BuildSheetWidgets(SheetControls(), *layout_area_, &blocks);
   inputs_ = built.inputs;
   results_ = built.results;
   comd_ = built.button;
@@ -191,7 +192,6 @@ void Form1::CreateControls() {
   comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
   FindCaptions();
-  GroupIntoBlocks(*layout_area_);
 }
 
 void Form1::FindCaptions() {

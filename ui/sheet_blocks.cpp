@@ -35,23 +35,28 @@ SheetBlock::SheetBlock(const QString& name, QWidget& area) : QWidget(&area) {
   setAccessibleName(name);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(area.rect());
-  setMask(QRegion());
 }
 
-void SheetBlock::TakeIn(QWidget& control) {
-  control.setParent(this);
-  control.show();
-  setMask(mask().united(control.geometry()));
-}
-
-void GroupIntoBlocks(QWidget& area) {
-  const QList<QWidget*> controls = area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+SheetBlocks::SheetBlocks(QWidget& area) : area_(area) {
   for (const BlockPlace& block : kBlocks) {
-    auto* group = new SheetBlock(ToQString(block.name), area);
-    const QRect reach = ToPixels(block.place);
-    for (QWidget* control : controls) {
-      if (reach.contains(control->geometry())) group->TakeIn(*control);
+    blocks_.emplace_back(ToPixels(block.place), new SheetBlock(ToQString(block.name), area));
+  }
+}
+
+QWidget& SheetBlocks::HomeOf(const QRect& place) {
+  for (const auto& [reach, block] : blocks_) {
+    if (reach.contains(place)) return *block;
+  }
+  return area_;
+}
+
+void SheetBlocks::Close() {
+  for (const auto& [reach, block] : blocks_) {
+    QRegion controls;
+    for (const QWidget* control : block->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      controls += control->geometry();
     }
+    block->setMask(controls);
   }
 }
 

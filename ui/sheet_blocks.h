@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 namespace ui {
 
@@ -14,14 +15,23 @@ class SheetBlock : public QWidget {
 
  public:
   SheetBlock(const QString& name, QWidget& area);
-
-  // Takes in a control of the area; the block's reach grows to cover it.
-  void TakeIn(QWidget& control);
 };
 
-// Groups the controls of the laid-out area into its blocks, each named as
-// a reader hears it. Controls outside every block (the title, the legend,
-// the note and the button) stay where they are.
-void GroupIntoBlocks(QWidget& area);
+// The blocks of the laid-out area, each named as a reader hears it, and
+// where a control goes: into the block around its place, or the area
+// itself for the controls outside every block (the title, the legend, the
+// note and the button).
+class SheetBlocks {
+ public:
+  explicit SheetBlocks(QWidget& area);
+
+  QWidget& HomeOf(const QRect& place);
+  // Once the controls are in: each block takes the pointer over them.
+  void Close();
+
+ private:
+  QWidget& area_;
+  std::vector<std::pair<QRect, SheetBlock*>> blocks_;
+};
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "input_field.h"
 #include "japanese_fonts.h"
 #include "separator_line.h"
+#include "sheet_blocks.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/spoken_text.h"
@@ -60,17 +61,20 @@ QWidget* Build(const SheetControl& control, QWidget& area, SheetWidgets& built) 
 
 }  // namespace
 
-SheetWidgets BuildSheetWidgets(std::span<const SheetControl> controls, QWidget& area) {
+SheetWidgets BuildSheetWidgets(std::span<const SheetControl> controls, QWidget& area,
+                               SheetBlocks* blocks) {
   SheetWidgets built;
   for (const SheetControl& control : controls) {
-    QWidget* widget = Build(control, area, built);
+    const QRect place = ToPixels(control.place);
+    QWidget* widget = Build(control, blocks != nullptr ? blocks->HomeOf(place) : area, built);
     widget->setObjectName(ControlName(control));
-    widget->setGeometry(ToPixels(control.place));
+    widget->setGeometry(place);
     // The laid-out area's font is the fields' font; only other fonts are set.
     if (control.font != kFieldFont) {
       widget->setFont(JapaneseFont(control.font));
     }
   }
+  if (blocks != nullptr) blocks->Close();
   return built;
 }
 

@@ -20,6 +20,10 @@ struct SheetWidgets {
   CalculateButton* button = nullptr;
 };
 
-SheetWidgets BuildSheetWidgets(std::span<const SheetControl> controls, QWidget& area);
+class SheetBlocks;
+
+// With blocks, each control is built in the block around its place.
+SheetWidgets BuildSheetWidgets(std::span<const SheetControl> controls, QWidget& area,
+                               SheetBlocks* blocks = nullptr);
 
 }  // namespace ui
