@@ -3,12 +3,40 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 
-#include "plan_io/field_limit.h"
+#include "input_field.h"
 #include "text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {
+namespace {
+
+// The first `characters` characters of text, never half of a pair of
+// surrogates (an emoji).
+QString FirstCharacters(const QString& text, qsizetype characters) {
+  qsizetype units = 0;
+  for (qsizetype counted = 0; counted < characters && units < text.size(); ++counted) {
+    const bool pair = units + 1 < text.size() && text.at(units).isHighSurrogate() &&
+                      text.at(units + 1).isLowSurrogate();
+    units += pair ? 2 : 1;
+  }
+  return text.left(units);
+}
+
+// The name is held to what a plan file takes, counted as the file reader
+// and the fields count, in characters: the line edit's own maximum counts
+// UTF-16 units, so it would take half as many emoji and cut the last one
+// in two.
+void HoldToFieldLength(QLineEdit& edit) {
+  edit.setMaxLength(std::numeric_limits<int>::max());
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString& text) {
+    if (InputField::Characters(text) <= InputField::kMaxLength) return;
+    edit.setText(FirstCharacters(text, InputField::kMaxLength));
+  });
+}
+
+}  // namespace
 
 std::optional<QString> AskPlanName(QWidget& window, const QString& current) {
   QInputDialog dialog(&window);
@@ -18,10 +46,7 @@ std::optional<QString> AskPlanName(QWidget& window, const QString& current) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(current);
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  // The name is held to what a plan file takes, as the fields are.
-  if (auto* edit = dialog.findChild<QLineEdit*>()) {
-    edit->setMaxLength(static_cast<int>(plan::kFieldMaxLength));
-  }
+  if (auto* edit = dialog.findChild<QLineEdit*>()) HoldToFieldLength(*edit);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().trimmed();
 }
