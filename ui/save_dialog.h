@@ -16,11 +16,17 @@ struct SaveDialogRequest {
   QString suffix;
 };
 
+// Where a plan's files are offered when nothing says otherwise: the
+// documents folder, or the home folder where there is no documents folder,
+// as an absolute path.
+QString DefaultFolder();
+
 // Asks where to save; the chosen path, or empty when the user cancelled.
 // The dialog itself adds the suffix to a name typed without one, so its own
 // question before replacing a file covers the name really written: 「report」
 // typed beside report.pdf asks before report.pdf is replaced. Every save
-// command goes through here.
+// command goes through here. A suggested folder that does not exist gives
+// way to DefaultFolder().
 QString AskWhereToSave(QWidget* parent, const SaveDialogRequest& request);
 
 }  // namespace ui
