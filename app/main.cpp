@@ -1,7 +1,6 @@
 // apartment-plan: opens the plan window maximized and runs until it is closed.
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +69,8 @@ int main(int argc, char** argv) {
   qt_arguments.push_back(nullptr);
   const auto application = StartQt(qt_count, qt_arguments.data(), line.display, line.platform);
   const auto window = ui::StartPlanWindow();
-  if (!line.plan_file.empty()) window->Document().Open(QFile::decodeName(line.plan_file.c_str()));
+  // The bytes as given: a file name that is not UTF-8 opens too.
+  if (!line.plan_file.empty()) window->Document().OpenFileSystemPath(line.plan_file);
   // What a killed run left in the temporary folder goes once the window is
   // up, never in the way of its first frame.
   QTimer::singleShot(0, [] { ui::RemoveWorkbookFoldersOfEndedRuns(); });

@@ -161,6 +161,7 @@ void Form1::CreateMenuBar() {
   });
   const PlanMenuCommands commands = {document_->NewAction(),
                                      document_->OpenAction(),
+                                     document_->RecentFilesMenu(),
                                      document_->SaveAction(),
                                      document_->SaveAsAction(),
                                      document_->PlanNameAction(),

@@ -6,9 +6,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
+#include <QMenu>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 #include <variant>
+#include <vector>
 
 #include "input_field.h"
 #include "own_message.h"
@@ -17,6 +20,7 @@
 #include "plan_io/plan_file.h"
 #include "plan_io/write_failure_text.h"
 #include "plan_name_dialog.h"
+#include "plan_settings.h"
 #include "project_identity.h"
 #include "save_dialog.h"
 #include "text_conversion.h"
@@ -38,6 +42,46 @@ QAction* Command(std::string_view caption, const QKeySequence& keys, QWidget& wi
   return action;
 }
 
+// What the settings keep of the plan files: the folder 「開く…」 starts in,
+// and the recent files, most recent first, each as the file system's bytes.
+constexpr auto kLastFolderKey = "Files/LastFolder";
+constexpr auto kRecentFilesKey = "Files/RecentFiles";
+constexpr std::size_t kMostRecentFiles = 10;
+
+std::vector<std::string> RecentFiles() {
+  std::vector<std::string> files;
+  for (const QVariant& file : PlanSettings().Value(kRecentFilesKey).toList()) {
+    const QByteArray bytes = file.toByteArray();
+    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
+  }
+  return files;
+}
+
+void KeepRecentFiles(const std::vector<std::string>& files) {
+  QVariantList kept;
+  for (const std::string& file : files) kept << QByteArray::fromStdString(file);
+  PlanSettings().SetValue(kRecentFilesKey, kept);
+}
+
+// The path as an absolute one, in bytes: Qt's QFileInfo would take it
+// through a QString and lose bytes that are not UTF-8.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+QString ShownPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// An entry of 「最近使ったファイル」: its number as the key to choose it by,
+// then the file's name as plain text.
+QString RecentFileEntry(int number, const std::string& path) {
+  const QString key = number < 10 ? "&" + QString::number(number) : QString("1&0");
+  return key + " " + LiteralInMenu(QFileInfo(ShownPath(path)).fileName());
+}
+
 }  // namespace
 
 PlanDocument::PlanDocument(QWidget& window, const WindowPlanSheet::Inputs& inputs,
@@ -54,7 +98,11 @@ PlanDocument::PlanDocument(QWidget& window, const WindowPlanSheet::Inputs& input
       save_(Command(plan::kSaveCommand, QKeySequence::Save, window)),
       save_as_(
           Command(plan::kSaveAsCommand, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window)),
-      name_action_(Command(plan::kPlanNameCommand, QKeySequence(), window)) {
+      name_action_(Command(plan::kPlanNameCommand, QKeySequence(), window)),
+      recent_(new QMenu(ToQString(plan::kRecentFilesMenu), &window)) {
+  recent_->setObjectName("RecentFilesMenu");
+  recent_->setToolTipsVisible(true);
+  connect(recent_, &QMenu::aboutToShow, this, &PlanDocument::FillRecentFilesMenu);
   connect(new_, &QAction::triggered, this, &PlanDocument::New);
   connect(open_, &QAction::triggered, this, &PlanDocument::ChooseAndOpen);
   connect(save_, &QAction::triggered, this, &PlanDocument::Save);
@@ -70,7 +118,20 @@ void PlanDocument::InputEdited() {
   if (!filling_) SetModified(true);
 }
 
+QString PlanDocument::FilePath() const { return ShownPath(file_); }
+
+QString PlanDocument::TitleLabel() const {
+  const QString file_name =
+      file_.empty() ? QString() : LiteralInWindowTitle(QFileInfo(FilePath()).fileName());
+  return ToQString(plan::PlanLabel(ToUtf8(LiteralInWindowTitle(name_)), ToUtf8(file_name)));
+}
+
+QString PlanDocument::SuggestedFolder() const {
+  return file_.empty() ? DefaultFolder() : QFileInfo(FilePath()).absolutePath();
+}
+
 QString PlanDocument::SuggestedStem() const {
+  if (!file_.empty()) return QFileInfo(FilePath()).completeBaseName();
   const QDate today = QDate::currentDate();
   return ToQString(
       plan::SuggestedFileStem(ToUtf8(name_), today.year(), today.month(), today.day()));
@@ -78,9 +139,9 @@ QString PlanDocument::SuggestedStem() const {
 
 void PlanDocument::ChooseAndOpen() {
   if (!MayDiscard()) return;
-  const QString folder = path_.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QFileInfo(path_).absolutePath();
+  // Where the last plan was opened or saved, in this window or another.
+  const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
+  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
   messages_.LendActivation();
   const QString path =
       QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
@@ -89,33 +150,38 @@ void PlanDocument::ChooseAndOpen() {
 
 bool PlanDocument::OpenAfterAsking(const QString& path) { return MayDiscard() && Open(path); }
 
-bool PlanDocument::Open(const QString& path) {
-  auto read = plan::ReadPlanFileAt(ToFileSystemPath(path));
+bool PlanDocument::Open(const QString& path) { return OpenFileSystemPath(ToFileSystemPath(path)); }
+
+bool PlanDocument::OpenFileSystemPath(const std::string& path) {
+  auto read = plan::ReadPlanFileAt(path);
   if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
-    messages_.Show(
-        ToQString(plan::kOpenFailedHeadline) + "。",
-        ToQString(plan::ReadFailureMessage(plan::FileSourceName(ToUtf8(path)), *failure)), false);
+    messages_.Show(ToQString(plan::kOpenFailedHeadline) + "。",
+                   ToQString(plan::ReadFailureMessage(plan::FileSourceName(path), *failure)),
+                   false);
     return false;
   }
   const plan::PlanFile& plan_file = std::get<plan::PlanFile>(read);
+  // Nothing of the plan before stays: a plan whose calculation fails shows
+  // empty results, never the last plan's figures under its name.
+  clear_results_();
   filling_ = true;
   for (const int index : plan::kInputFields)
     inputs_[index]->setText(ToQString(plan_file.Text(index)));
   filling_ = false;
   name_ = ToQString(plan_file.name);
-  path_ = QFileInfo(path).absoluteFilePath();
-  touched_file_ = true;
+  file_ = AbsolutePath(path);
   SetModified(false);
   ShowTitle();
+  RememberFile();
   calculate_();
   return true;
 }
 
-bool PlanDocument::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool PlanDocument::Save() { return file_.empty() ? SaveAs() : SaveToFileSystemPath(file_); }
 
 bool PlanDocument::SaveAs() {
   // At the first save the plan gets its name, which the file is named by.
-  if (path_.isEmpty() && name_.isEmpty()) {
+  if (file_.empty() && name_.isEmpty()) {
     messages_.LendActivation();
     const std::optional<QString> name = AskPlanName(window_, name_);
     if (!name) return false;
@@ -124,12 +190,9 @@ bool PlanDocument::SaveAs() {
       ShowTitle();
     }
   }
-  const QString folder = path_.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QFileInfo(path_).absolutePath();
   const QString suffix = project::kPlanFileSuffix;
   const QString suggested =
-      path_.isEmpty() ? QDir(folder).filePath(SuggestedStem() + "." + suffix) : path_;
+      file_.empty() ? QDir(SuggestedFolder()).filePath(SuggestedStem() + "." + suffix) : FilePath();
   messages_.LendActivation();
   const QString path = AskWhereToSave(
       &window_, {ToQString(plan::kSaveAsTitle), suggested, PlanFileFilter(), suffix});
@@ -137,19 +200,25 @@ bool PlanDocument::SaveAs() {
 }
 
 bool PlanDocument::SaveTo(const QString& path) {
+  return SaveToFileSystemPath(ToFileSystemPath(path));
+}
+
+bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   plan::PlanFile plan_file;
   plan_file.name = ToUtf8(name_);
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
-  if (const auto failure =
-          plan::WriteFileAtomically(ToFileSystemPath(path), plan::PlanFileText(plan_file))) {
+  if (const auto failure = plan::WriteFileAtomically(path, plan::PlanFileText(plan_file))) {
     // The plan stays unsaved, and says why.
     messages_.Show(ToQString(plan::kSaveFailedHeadline) + "。",
-                   ToQString(plan::WriteFailureDetails(ToUtf8(path), *failure)), false);
+                   ToQString(plan::WriteFailureDetails(path, *failure)), false);
     return false;
   }
-  path_ = QFileInfo(path).absoluteFilePath();
-  touched_file_ = true;
+  const std::string absolute = AbsolutePath(path);
+  const bool renamed = absolute != file_;
+  file_ = absolute;
   SetModified(false);
+  if (renamed) ShowTitle();
+  RememberFile();
   return true;
 }
 
@@ -162,7 +231,7 @@ void PlanDocument::New() {
   filling_ = false;
   clear_results_();
   name_.clear();
-  path_.clear();
+  file_.clear();
   SetModified(false);
   ShowTitle();
   // The caret starts in the first field, as at the start, also when the
@@ -181,7 +250,7 @@ void PlanDocument::EditPlanName() {
 }
 
 bool PlanDocument::MayDiscard() {
-  if (!touched_file_ || !window_.isWindowModified()) return true;
+  if (!window_.isWindowModified()) return true;
   const int answer =
       messages_.Ask(ToQString(plan::kSaveChangesQuestion), ToQString(plan::kSaveChangesDetail),
                     {ToQString(plan::kSaveButton), ToQString(plan::kDiscardButton),
@@ -193,8 +262,49 @@ bool PlanDocument::MayDiscard() {
 void PlanDocument::SetModified(bool modified) { window_.setWindowModified(modified); }
 
 void PlanDocument::ShowTitle() {
-  window_.setWindowTitle(ToQString(plan::DocumentTitle(ToUtf8(LiteralInWindowTitle(name_)))) +
-                         "[*]");
+  window_.setWindowTitle(ToQString(plan::DocumentTitle(ToUtf8(TitleLabel()))) + "[*]");
+  emit LabelChanged();
+}
+
+void PlanDocument::RememberFile() {
+  PlanSettings settings;
+  const QByteArray folder =
+      QByteArray::fromStdString(std::filesystem::path(file_).parent_path().string());
+  settings.SetValue(kLastFolderKey, folder);
+  std::vector<std::string> files = RecentFiles();
+  std::erase(files, file_);
+  files.insert(files.begin(), file_);
+  if (files.size() > kMostRecentFiles) files.resize(kMostRecentFiles);
+  KeepRecentFiles(files);
+}
+
+void PlanDocument::FillRecentFilesMenu() {
+  recent_->clear();
+  const std::vector<std::string> files = RecentFiles();
+  if (files.empty()) {
+    recent_->addAction(ToQString(plan::kNoRecentFiles))->setEnabled(false);
+    return;
+  }
+  int number = 0;
+  for (const std::string& file : files) {
+    QAction* entry = recent_->addAction(RecentFileEntry(++number, file));
+    // The whole path, for two files of one name in different folders.
+    entry->setToolTip(ShownLiterally(ShownPath(file)));
+    connect(entry, &QAction::triggered, this, [this, file] { OpenRecent(file); });
+  }
+}
+
+void PlanDocument::OpenRecent(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::vector<std::string> files = RecentFiles();
+    std::erase(files, path);
+    KeepRecentFiles(files);
+    messages_.Show(ToQString(plan::kRecentFileMissingHeadline) + "。",
+                   ToQString(plan::RecentFileMissingText(path)), false);
+    return;
+  }
+  if (MayDiscard()) OpenFileSystemPath(path);
 }
 
 }  // namespace ui

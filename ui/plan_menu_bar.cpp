@@ -1,6 +1,7 @@
 #include "plan_menu_bar.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <initializer_list>
 
@@ -40,6 +41,7 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
   AddMenu(*bar, plan::kFileMenu, 'F',
           {{{commands.new_plan, 'N'},
             {commands.open, 'O'},
+            {commands.recent_files->menuAction(), 'R'},
             {commands.save, 'S'},
             {commands.save_as, 'A'}},
            {{commands.plan_name, 'M'}},

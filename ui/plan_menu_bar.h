@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -11,6 +12,7 @@ namespace ui {
 struct PlanMenuCommands {
   QAction* new_plan;
   QAction* open;
+  QMenu* recent_files;
   QAction* save;
   QAction* save_as;
   QAction* plan_name;

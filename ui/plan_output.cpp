@@ -9,7 +9,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <algorithm>
 
@@ -86,6 +85,15 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
 void PlanOutput::Attach(const PlanDocument& document, std::function<bool()> ready) {
   document_ = &document;
   ready_ = std::move(ready);
+  connect(&document, &PlanDocument::LabelChanged, this, &PlanOutput::NameIndicators);
+}
+
+// Each window 「投資指標」 says whose figures it shows, as the plan's window
+// does, so that two plans open side by side are not mixed up.
+void PlanOutput::NameIndicators() {
+  if (indicators_ == nullptr) return;
+  const QString label = document_ != nullptr ? document_->TitleLabel() : QString();
+  indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(ToUtf8(label))));
 }
 
 QString PlanOutput::FileStem() const {
@@ -120,8 +128,12 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
 }
 
 void PlanOutput::CopyPlan() {
-  std::string text =
-      plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason, outcome_.inputs_changed);
+  const QDate today = QDate::currentDate();
+  const std::string heading = plan::PlanHeadingAsTabSeparatedText(
+      document_ != nullptr ? ToUtf8(document_->PlanName()) : std::string(), today.year(),
+      today.month(), today.day());
+  std::string text = plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason,
+                                                  outcome_.inputs_changed, heading);
   if (outcome_.complete && outcome_.figures) {
     text.append(plan::FiguresAsTabSeparatedText(*outcome_.figures));
   }
@@ -158,10 +170,11 @@ void PlanOutput::SaveWorkbook() {
       &SavePlanWorkbook);
 }
 
-// Asks where, in the documents folder under the plan's own name, writes the
-// file there and says why when it could not.
+// Asks where, beside the plan file under its name (or in the default folder
+// under the plan's name), writes the file there and says why when it could
+// not.
 void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder = document_ != nullptr ? document_->SuggestedFolder() : DefaultFolder();
   messages_.LendActivation();
   const QString suffix = ToQString(kind.suffix);
   const QString path = AskWhereToSave(
@@ -175,6 +188,7 @@ void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
 void PlanOutput::ShowIndicators() {
   if (indicators_ == nullptr) {
     indicators_ = new IndicatorsWindow(&window_);
+    NameIndicators();
     FollowPlan();
   }
   indicators_->OpenBeside(window_);

@@ -97,6 +97,7 @@ class PlanOutput : public QObject {
   QString FileStem() const;
   // What the page says besides the sheet, as of today.
   PageDetails Details() const;
+  void NameIndicators();
 
   const PlanDocument* document_ = nullptr;
   std::function<bool()> ready_;

@@ -1,6 +1,9 @@
 #include "document_text.h"
 
 #include "captions.h"
+#include "indicator_captions.h"
+#include "message_quote.h"
+#include "text_template.h"
 #include "utf8.h"
 
 namespace plan {
@@ -8,9 +11,15 @@ namespace {
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-// The most characters of the plan's name a file name takes: with the rest
-// of the name, well within the 255 bytes a file name may have.
+// The most characters of the plan's name a file name takes, for a name
+// that still reads whole in a file manager's column.
 constexpr std::size_t kMostNameCharacters = 60;
+// The most bytes a file name may have (NAME_MAX of Linux's file systems),
+// and those kept for the dot and suffix of any file the program saves
+// (".aplan" the longest): an emoji takes four bytes, so sixty of them with
+// the date would make a name the file system refuses.
+constexpr std::size_t kMostFileNameBytes = 255;
+constexpr std::size_t kMostSuffixBytes = 8;
 
 // Characters that would make the name a path, hide in it or turn it
 // around: the separators, the characters Windows refuses, controls, and
@@ -22,12 +31,16 @@ bool UnfitForFileName(char32_t c) {
          (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF || c == 0xFFFD;
 }
 
-std::string FileNamePart(std::string_view name) {
+// The plan's name as part of a file name of at most most_bytes bytes, cut
+// between two characters.
+std::string FileNamePart(std::string_view name, std::size_t most_bytes) {
   std::string part;
   std::size_t characters = 0;
   for (std::size_t pos = 0; pos < name.size() && characters < kMostNameCharacters; ++characters) {
     const Decoded decoded = DecodeUtf8(name, pos);
-    if (UnfitForFileName(decoded.code_point)) {
+    const bool unfit = UnfitForFileName(decoded.code_point);
+    if (part.size() + (unfit ? 1 : decoded.size) > most_bytes) break;
+    if (unfit) {
       part += '_';
     } else {
       part.append(name.substr(pos, decoded.size));
@@ -41,15 +54,34 @@ std::string FileNamePart(std::string_view name) {
 
 }  // namespace
 
-std::string DocumentTitle(std::string_view plan_name) {
-  if (plan_name.empty()) return std::string(kPlanTitle);
-  return std::string(plan_name) + " — " + std::string(kPlanTitle);
+std::string PlanLabel(std::string_view plan_name, std::string_view file_name) {
+  if (file_name.empty()) return std::string(plan_name);
+  if (plan_name.empty()) return std::string(file_name);
+  return FillTemplate("{1} ({2})", {plan_name, file_name});
+}
+
+std::string DocumentTitle(std::string_view plan_label) {
+  if (plan_label.empty()) return std::string(kPlanTitle);
+  return FillTemplate("{1} — {2}", {plan_label, kPlanTitle});
+}
+
+std::string IndicatorsWindowTitle(std::string_view plan_label) {
+  if (plan_label.empty()) return std::string(kIndicatorsTitle);
+  return FillTemplate("{1} — {2}", {kIndicatorsTitle, plan_label});
 }
 
 std::string SuggestedFileStem(std::string_view plan_name, int year, int month, int day) {
-  const std::string name = FileNamePart(plan_name);
-  return (name.empty() ? "" : name + "_") + "収支計画表_" + std::to_string(year) +
-         TwoDigits(month) + TwoDigits(day);
+  const std::string dated =
+      "収支計画表_" + std::to_string(year) + TwoDigits(month) + TwoDigits(day);
+  // The name, its 「_」 and the date, with room left for the suffix.
+  const std::size_t room = kMostFileNameBytes - kMostSuffixBytes - dated.size() - 1;
+  const std::string name = FileNamePart(plan_name, room);
+  return (name.empty() ? "" : name + "_") + dated;
+}
+
+std::string RecentFileMissingText(std::string_view path) {
+  return FillTemplate("「{1}」は見つかりませんでした。「{2}」の一覧から外しました。",
+                      {QuotePathForMessage(path), kRecentFilesMenu});
 }
 
 std::string WithAccessKey(std::string_view caption, char key) {

@@ -16,6 +16,10 @@ inline constexpr std::string_view kSaveCommand = "保存";
 inline constexpr std::string_view kSaveAsCommand = "名前を付けて保存…";
 inline constexpr std::string_view kPlanNameCommand = "物件名…";
 inline constexpr std::string_view kQuitCommand = "終了";
+// The plans last opened or saved, most recent first.
+inline constexpr std::string_view kRecentFilesMenu = "最近使ったファイル";
+inline constexpr std::string_view kNoRecentFiles = "（なし）";
+inline constexpr std::string_view kRecentFileMissingHeadline = "ファイルが見つかりません";
 // The plan handed over: copied, printed, saved as PDF.
 inline constexpr std::string_view kCopyPlanCommand = "計画表をコピー";
 inline constexpr std::string_view kCopyFieldCommand = "コピー";  // one result field's text
@@ -68,15 +72,27 @@ inline constexpr std::string_view kIncompleteOutputQuestion =
 inline constexpr std::string_view kCalculateThenOutputButton = "計算してから出力";
 inline constexpr std::string_view kOutputAsItIsButton = "このまま出力";
 
-// The window's title: 「駅前の土地 — ぬぴろアパート収支計画表」, or the plan's
-// title alone when the plan has no name.
-std::string DocumentTitle(std::string_view plan_name);
+// What tells one plan from another in a title: its name and its file's
+// name, 「駅前12戸 (10戸案.aplan)」, or whichever of them it has, or nothing.
+std::string PlanLabel(std::string_view plan_name, std::string_view file_name);
+
+// The window's title: 「駅前12戸 (10戸案.aplan) — ぬぴろアパート収支計画表」, or
+// the program's title alone for a plan without name or file.
+std::string DocumentTitle(std::string_view plan_label);
+
+// The title of the window 「投資指標」 of a plan: 「投資指標 — 駅前12戸 (10戸案.aplan)」.
+std::string IndicatorsWindowTitle(std::string_view plan_label);
+
+// A recent file chosen from the menu that is no longer there.
+std::string RecentFileMissingText(std::string_view path);
 
 // The name offered for a file of the plan, without its suffix:
 // 「駅前の土地_収支計画表_20261220」, or 「収支計画表_20261220」 without a plan
 // name. Characters a file name cannot hold or that would hide in it (a
 // slash, controls, the directions' marks) become 「_」, and a long name is
-// shortened, so that the offer is always a name the user can keep.
+// shortened between two characters to 60 characters and to what leaves the
+// whole file name, suffix included, within the file system's 255 bytes, so
+// that the offer is always a name the user can keep.
 std::string SuggestedFileStem(std::string_view plan_name, int year, int month, int day);
 
 // A menu or command caption with its access key, as Japanese programs show

@@ -98,6 +98,13 @@ std::string Commands() {
          Command(kSaveCommand, "Ctrl+S") + "、" + Command(kSaveAsCommand, "Ctrl+Shift+S") +
          "：計画は13項目の入力と物件名をファイルに保存します。開くと入力を戻して計算します\n"
          "・" +
+         Command(kRecentFilesMenu) + "：最後に開いた、または保存した計画（10件まで）。「" +
+         std::string(kOpenCommand) + "」は前回のフォルダから始まります\n" +
+         "・入力や物件名を変えた計画は、保存しないまま" + Command(kQuitCommand, "Ctrl+Q") +
+         "、ウィンドウの×、" + std::string(kNewCommand) + "、" + std::string(kOpenCommand) +
+         "の前に「" + std::string(kSaveChangesQuestion) +
+         "」とたずねます（一度も保存していない計画でも）\n"
+         "・" +
          Command(kPlanNameCommand) +
          "：題名、印刷、ファイル名に使う名前（計算には使いません）\n"
          "・" +

@@ -7,6 +7,7 @@
 #include "captions.h"
 #include "document_text.h"
 #include "failure_message.h"
+#include "page_text.h"
 #include "utf8.h"
 
 namespace plan {
@@ -51,6 +52,7 @@ constexpr int kAnnualIncomeOffset = 4;    // Lbl(6) … Lbl(9)
 constexpr int kPlanTableTitleLabel = 28;  // ぬぴろ返済計画表
 
 constexpr std::string_view kAmountUnitLine = "（金額の単位：万円）";
+constexpr std::string_view kMadeOnCaption = "作成日";
 
 std::string_view Label1(int index) { return CaptionText({CaptionArray::Label1, index}); }
 
@@ -185,8 +187,21 @@ void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
 
 }  // namespace
 
+std::string PlanHeadingAsTabSeparatedText(std::string_view plan_name, int year, int month,
+                                          int day) {
+  std::string text(kPlanNameTitle);
+  text.push_back('\t');
+  AppendCell(text, plan_name);
+  text.push_back('\n');
+  text.append(kMadeOnCaption);
+  text.push_back('\t');
+  text.append(PrintDate(year, month, day));
+  text.append("\n\n");
+  return text;
+}
+
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason,
-                                   bool inputs_changed) {
+                                   bool inputs_changed, std::string_view heading) {
   std::string text;
   if (inputs_changed) {
     // The reason of a failure is of the inputs before the change.
@@ -196,6 +211,7 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view fail
     AppendCell(text, std::string(kFailureHeadline) + "：" + std::string(failure_reason));
     text.push_back('\n');
   }
+  text.append(heading);
   text.append(kPlanTitle);
   text.push_back('\n');
   text.append(kAmountUnitLine);

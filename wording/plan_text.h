@@ -15,14 +15,21 @@ namespace plan {
 // A plan whose calculation failed starts with 「計算できませんでした：」 and
 // the reason, and a plan whose inputs changed after its last calculation
 // with a line saying so (kStalePlanMark), so that its stale fields are never
-// taken for a plan.
+// taken for a plan. The heading rows (the plan's name and date) follow that
+// line and come before the title.
 // Each cell is written as spreadsheets read pasted text: tabs, line breaks,
 // the other control characters and the line and paragraph separators
 // inside a text become spaces, so that they cannot break the rows; a text
 // that is no number but would start a formula once its leading blanks are
 // trimmed (ASCII or full-width = + - @) gets a leading apostrophe; a cell
 // with a double quote stands between quotes, each quote in it doubled.
+// The rows that head a copied plan, so that a pasted plan says which plan
+// and of when it is: 「物件名」 and the plan's name, 「作成日」 and the date
+// (「2026年12月21日」), each a caption and a cell, then an empty row. They go
+// to PlanAsTabSeparatedText as its heading.
+std::string PlanHeadingAsTabSeparatedText(std::string_view plan_name, int year, int month, int day);
+
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {},
-                                   bool inputs_changed = false);
+                                   bool inputs_changed = false, std::string_view heading = {});
 
 }  // namespace plan

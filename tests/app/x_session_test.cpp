@@ -93,8 +93,10 @@ class XSession : public QObject {
     QProcess program;
     program.start(APARTMENT_PLAN_PROGRAM, {path});
     QVERIFY(program.waitForStarted());
-    const QString window = Run("xdotool", {"search", "--sync", "--onlyvisible", "--name",
-                                           "駅前の土地 — ぬぴろアパート収支計画表"});
+    // The name is a regular expression: the parentheses and the dot escaped.
+    const QString window =
+        Run("xdotool", {"search", "--sync", "--onlyvisible", "--name",
+                        "駅前の土地 \\(駅前\\.aplan\\) — ぬぴろアパート収支計画表"});
     QVERIFY2(!window.isEmpty(), "the plan's window did not appear");
     // The plan is incomplete, and a message says why; the window is done.
     program.terminate();

@@ -593,10 +593,13 @@ class Form1Behaviour : public QObject {
     QCOMPARE(menu->actions().at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     menu->actions().at(0)->trigger();
 
-    // The plan, then the block of its figures (its lines are the wording's
-    // to test).
+    // The plan's name and the date, the plan, then the block of its figures
+    // (its lines are the wording's to test).
     const std::string_view golden = plan::testing::kWorkedExampleCopiedPlan;
-    const QString plan = QString::fromUtf8(golden.data(), static_cast<qsizetype>(golden.size()));
+    const QString heading =
+        "物件名\t\n作成日\t" + QDate::currentDate().toString("yyyy年M月d日") + "\n\n";
+    const QString plan =
+        heading + QString::fromUtf8(golden.data(), static_cast<qsizetype>(golden.size()));
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied.left(plan.size()), plan);
     QVERIFY(copied.mid(plan.size()).startsWith("\n投資指標\n表面利回り\t12.41%\n"));

@@ -196,7 +196,8 @@ class Form1InUse : public QObject {
         ->actions()
         .at(0)
         ->trigger();
-    QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 0),
+    // Under the plan's name and date, the title: no line of a failure.
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 3, 3),
              QString("ぬぴろアパート収支計画表"));
   }
 

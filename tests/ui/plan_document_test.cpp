@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -24,13 +26,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "plan_io/line_escape.h"
 #include "ui/box_label.h"
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
+#include "ui/plain_text.h"
 #include "ui/plan_document.h"
+#include "ui/plan_settings.h"
+#include "ui/save_dialog.h"
 #include "ui/text_conversion.h"
 #include "window_test_support.h"
 #include "worked_example.h"
@@ -102,6 +110,10 @@ class PlanDocumentTest : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void init() {
+    // Each case starts with no recent files and no last folder.
+    PlanSettings settings;
+    settings.SetValue("Files/RecentFiles", QVariant());
+    settings.SetValue("Files/LastFolder", QVariant());
     window_ = std::make_unique<Form1>();
     QVERIFY(testing::ShowAndActivate(*window_));
     QVERIFY(folder_.isValid());
@@ -147,7 +159,8 @@ class PlanDocumentTest : public QObject {
     for (const int index : plan::kInputFields) read << testing::Text1(reopened, index)->text();
     QCOMPARE(read, typed);
     QCOMPARE(reopened.Document().PlanName(), QString("山田様 [*] 案"));
-    QCOMPARE(ShownTitle(reopened), QString("山田様 [*] 案 — ぬぴろアパート収支計画表"));
+    QCOMPARE(ShownTitle(reopened),
+             QString("山田様 [*] 案 (駅前.aplan) — ぬぴろアパート収支計画表"));
     QCOMPARE(failure.text, QString("計算できませんでした。"));
     reopened.setWindowModified(false);
   }
@@ -278,7 +291,7 @@ class PlanDocumentTest : public QObject {
     SetName("駅前の土地");
     QCOMPARE(ShownTitle(*window_), QString("駅前の土地 — ぬぴろアパート収支計画表*"));
     QVERIFY(window_->Document().SaveTo(path_));
-    QCOMPARE(ShownTitle(*window_), QString("駅前の土地 — ぬぴろアパート収支計画表"));
+    QCOMPARE(ShownTitle(*window_), QString("駅前の土地 (駅前.aplan) — ぬぴろアパート収支計画表"));
     QTest::keyClicks(testing::Text1(*window_, 1), "5");
     QVERIFY(window_->isWindowModified());
     QVERIFY(Contents(path_).contains("Name=駅前の土地\n"));
@@ -336,10 +349,334 @@ class PlanDocumentTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 1));
   }
 
-  // A window that never touched a file closes without asking, as always.
-  void windowWithoutAFileClosesWithoutAsking() {
+  // Every plan with typed or changed content asks before it is lost, with
+  // a file or without, by every way of losing it; only a plan as it was
+  // opened or saved, or a window never typed into, goes without a question.
+  void unsavedPlanAsksBeforeItIsLost_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("asks");
+    const QStringList ways = {"Ctrl+Q", "×", "新規", "開く"};
+    const std::pair<QString, bool> states[] = {
+        {"typed", true},   {"typed and calculated", true}, {"first save failed", true},
+        {"renamed", true}, {"never typed into", false},    {"saved", false},
+        {"opened", false}};
+    for (const auto& [state, asks] : states) {
+      for (const QString& way : ways) {
+        QTest::addRow("%s, %s", qPrintable(state), qPrintable(way)) << state << way << asks;
+      }
+    }
+  }
+
+  void unsavedPlanAsksBeforeItIsLost() {
+    QFETCH(QString, state);
+    QFETCH(QString, way);
+    QFETCH(bool, asks);
+    if (state != "never typed into" && state != "renamed") testing::TypeWorkedExample(*window_);
+    if (state == "typed and calculated") {
+      QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    } else if (state == "first save failed") {
+      ShownMessage failed;
+      testing::CloseNextMessageBox(&failed);
+      QVERIFY(!window_->Document().SaveTo(folder_.path()));  // a folder
+    } else if (state == "renamed") {
+      SetName("駅前の土地");
+    } else if (state == "saved" || state == "opened") {
+      QVERIFY(window_->Document().SaveTo(path_));
+      if (state == "opened") {
+        window_ = std::make_unique<Form1>();
+        QVERIFY(testing::ShowAndActivate(*window_));
+        QVERIFY(window_->Document().Open(path_));
+      }
+    }
+    QVERIFY(testing::ShowAndActivate(*window_));  // again, after any dialog
+    // The question is cancelled, any other dialog (開く's own) closed.
+    QStringList questions;
+    DialogAnswers answers([&](QWidget& modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        questions << box->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == "キャンセル") button->click();
+        }
+      } else {
+        static_cast<QDialog&>(modal).reject();
+      }
+      return true;
+    });
+    const QString before = testing::Text1(*window_, 1)->text();
+    if (way == "Ctrl+Q") {
+      // The key as the user presses it, in the focused field.
+      testing::Text1(*window_, 5)->setFocus();
+      QTest::keyClick(testing::Text1(*window_, 5), Qt::Key_Q, Qt::ControlModifier);
+    } else if (way == "×") {
+      // The window manager's close, as the title bar's button sends it.
+      window_->windowHandle()->close();
+    } else if (way == "新規") {
+      window_->Document().NewAction()->trigger();
+    } else {
+      window_->Document().OpenAction()->trigger();
+    }
+    QCOMPARE(questions, asks ? QStringList{"変更を保存しますか？"} : QStringList{});
+    // Cancelled, the plan stays; without a question, it went (開く's dialog
+    // cancelled leaves it too).
+    const bool gone = !asks && way != "開く";
+    QCOMPARE(testing::Text1(*window_, 1)->text(), gone && way == "新規" ? QString() : before);
+    QCOMPARE(window_->isVisible(), !(gone && (way == "Ctrl+Q" || way == "×")));
+  }
+
+  // Opening a plan empties every result first: a plan whose calculation
+  // fails shows none of the last plan's figures, greyed or not, and
+  // 「このまま出力」 hands none of them over.
+  void openingClearsTheLastPlansFigures() {
     testing::TypeWorkedExample(*window_);
-    QVERIFY(window_->close());
+    testing::Text1(*window_, 27)->setText("0");  // 返済期間: the repayment divides by zero
+    QVERIFY(window_->Document().SaveTo(path_));
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(window_->PlanCurrent());
+    window_->setWindowModified(false);
+    ShownMessage failure;
+    testing::CloseNextMessageBox(&failure);
+    QVERIFY(window_->Document().Open(path_));
+    QCOMPARE(failure.text, QString("計算できませんでした。"));
+    QStringList left;
+    for (int i = 1; i <= 61; ++i) {
+      const BoxLabel* field = testing::Lbl(*window_, i);
+      if (field->Stale() && !field->text().isEmpty()) left << field->objectName();
+    }
+    QCOMPARE(left, QStringList());
+    QCOMPARE(testing::Lbl(*window_, 15)->text(), QString());  // 月返済額①
+    QCOMPARE(testing::Lbl(*window_, 61)->text(), QString());
+    ShownMessage asked;
+    testing::AnswerNextQuestion(&asked, "このまま出力");
+    window_->Output().CopyPlanAction()->trigger();
+    QCOMPARE(asked.text, QString("計画表の計算が完了していません。出力する前に計算しますか？"));
+    const QString copied = QApplication::clipboard()->text();
+    for (const int i : {18, 19, 57, 61}) {  // texts no earlier step writes
+      QVERIFY2(!copied.contains("\t" + testing::WorkedExampleResult(i) + "\t") &&
+                   !copied.contains("\t" + testing::WorkedExampleResult(i) + "\n"),
+               qPrintable(QString::number(i)));
+    }
+  }
+
+  // Without a documents folder the first save offers the home folder, as
+  // an absolute path, never one doubled under the working folder.
+  void firstSaveWithoutDocumentsOffersTheHomeFolder() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    testing::TypeWorkedExample(*window_);
+    QString offered;
+    DialogAnswers answers([&](QWidget& modal) {
+      if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
+        offered = files->selectedFiles().value(0);
+        files->reject();
+        return true;
+      }
+      modal.findChild<QLineEdit*>()->setText("駅前の土地");
+      static_cast<QDialog&>(modal).accept();
+      return false;
+    });
+    const bool saved = window_->Document().Save();
+    qputenv("HOME", old_home);
+    QVERIFY(!saved);
+    QCOMPARE(answers.asked, (QStringList{"物件名", "名前を付けて保存"}));
+    QCOMPARE(offered, QDir(home.path()).filePath(window_->Document().SuggestedStem() + ".aplan"));
+    QVERIFY(QDir::isAbsolutePath(offered));
+  }
+
+  // Variants of a plan are told apart: the title names the plan and its
+  // file, the window 「投資指標」 names its plan, and the copied plan starts
+  // with the name and the date.
+  void titlesNameThePlanAndItsFile() {
+    window_->Output().ShowIndicators();
+    QWidget* indicators = window_->Output().Indicators();
+    QCOMPARE(indicators->windowTitle(), QString("投資指標"));
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    SetName("駅前12戸");
+    QCOMPARE(indicators->windowTitle(), QString("投資指標 — 駅前12戸"));
+    const QString variant = folder_.filePath("10戸案.aplan");
+    QVERIFY(window_->Document().SaveTo(variant));
+    QCOMPARE(ShownTitle(*window_), QString("駅前12戸 (10戸案.aplan) — ぬぴろアパート収支計画表"));
+    QCOMPARE(indicators->windowTitle(), QString("投資指標 — 駅前12戸 (10戸案.aplan)"));
+    QTest::keyClicks(testing::Text1(*window_, 1), "0");
+    QCOMPARE(ShownTitle(*window_), QString("駅前12戸 (10戸案.aplan) — ぬぴろアパート収支計画表*"));
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    window_->Output().CopyPlanAction()->trigger();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 3),
+             "物件名\t駅前12戸\n作成日\t" + today.toString("yyyy年M月d日") +
+                 "\n\nぬぴろアパート収支計画表");
+    window_->setWindowModified(false);
+    window_->Document().NewAction()->trigger();
+    QCOMPARE(indicators->windowTitle(), QString("投資指標"));
+    QFile::remove(variant);
+  }
+
+  // The PDF and the workbook are offered beside the plan file, named after
+  // it; without a file, in the default folder under the plan's name.
+  void outputsAreOfferedBesideThePlanFile_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("PDFに保存…") << "pdf";
+    QTest::newRow("Excel形式で保存…") << "xlsx";
+  }
+
+  void outputsAreOfferedBesideThePlanFile() {
+    QFETCH(QString, suffix);
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QAction* output = suffix == "pdf" ? window_->Output().SavePdfAction()
+                                      : window_->Output().SaveWorkbookAction();
+    const auto offered = [&] {
+      QString path;
+      DialogAnswers answers([&](QWidget& modal) {
+        path = static_cast<QFileDialog&>(modal).selectedFiles().value(0);
+        static_cast<QDialog&>(modal).reject();
+        return true;
+      });
+      output->trigger();
+      return path;
+    };
+    const QDate today = QDate::currentDate();
+    QCOMPARE(
+        offered(),
+        QDir(DefaultFolder()).filePath("収支計画表_" + today.toString("yyyyMMdd") + "." + suffix));
+    QVERIFY(window_->Document().SaveTo(folder_.filePath("10戸案.aplan")));
+    QCOMPARE(offered(), folder_.filePath("10戸案." + suffix));
+    QFile::remove(folder_.filePath("10戸案.aplan"));
+  }
+
+  // 開く… starts in the folder of the plan last opened or saved, in this
+  // window or another, this run or an earlier one.
+  void openStartsInTheLastFolderUsed() {
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    testing::TypeWorkedExample(*window_);
+    QVERIFY(window_->Document().SaveTo(other.filePath("案.aplan")));
+    Form1 second;
+    QVERIFY(testing::ShowAndActivate(second));
+    QString shown;
+    DialogAnswers answers([&](QWidget& modal) {
+      shown = static_cast<QFileDialog&>(modal).directory().absolutePath();
+      static_cast<QDialog&>(modal).reject();
+      return true;
+    });
+    second.Document().OpenAction()->trigger();
+    QCOMPARE(shown, QDir(other.path()).absolutePath());
+    window_->setWindowModified(false);
+  }
+
+  // 「最近使ったファイル」: the ten plans last opened or saved, most recent
+  // first, kept for the next run; their names as plain text; a file gone
+  // since is taken off the list with a message.
+  void recentFilesListTheLastPlans() {
+    testing::TypeWorkedExample(*window_);
+    QStringList saved;
+    for (int i = 1; i <= 12; ++i) {
+      saved << folder_.filePath(QString("案%1 & <b>x.aplan").arg(i));
+      QVERIFY(window_->Document().SaveTo(saved.back()));
+    }
+    QVERIFY(window_->Document().Open(saved[4]));  // 案5 heads the list again
+    Form1 next_run;                               // a window of its own reads the same settings
+    QMenu* recent = next_run.Document().RecentFilesMenu();
+    QVERIFY(QMetaObject::invokeMethod(recent, "aboutToShow"));
+    QStringList entries;
+    for (QAction* entry : recent->actions()) entries << entry->text();
+    QStringList expected = {"&1 案5 && <b>x.aplan"};
+    for (int i = 12, number = 2; number <= 10; --i) {
+      if (i == 5) continue;
+      expected << QString(number < 10 ? "&%1" : "1&0").arg(number) +
+                      QString(" 案%1 && <b>x.aplan").arg(i);
+      ++number;
+    }
+    QCOMPARE(entries, expected);
+    QCOMPARE(recent->actions().at(1)->toolTip(), ShownLiterally(saved[11]));
+
+    // Chosen, an entry opens its plan; a missing one says so and goes.
+    QVERIFY(QFile::remove(saved[11]));
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    recent->actions().at(1)->trigger();
+    QCOMPARE(shown.text, QString("ファイルが見つかりません。"));
+    QVERIFY2(shown.informative_text.contains("案12") &&
+                 shown.informative_text.contains("「最近使ったファイル」の一覧から外しました"),
+             qPrintable(shown.informative_text));
+    QVERIFY(shown.plain_text_only);
+    QVERIFY(QMetaObject::invokeMethod(recent, "aboutToShow"));
+    QCOMPARE(recent->actions().size(), 9);
+    QCOMPARE(recent->actions().at(1)->text(), QString("&2 案11 && <b>x.aplan"));
+    next_run.setWindowModified(true);
+    ShownMessage question;
+    testing::AnswerNextQuestion(&question, "保存しない");
+    recent->actions().at(1)->trigger();
+    QCOMPARE(question.text, QString("変更を保存しますか？"));
+    QCOMPARE(next_run.Document().FilePath(), QFileInfo(saved[10]).absoluteFilePath());
+    for (const QString& path : saved) QFile::remove(path);
+  }
+
+  // The 「物件名」 dialog takes as many characters as a plan file holds,
+  // counted as the file reader counts them: an emoji is one.
+  void planNameTakesAsManyCharactersAsTheFile_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString emoji = QString::fromUcs4(U"\U0001F3E0");
+    QTest::newRow("32,767 emoji") << emoji.repeated(32767) << emoji.repeated(32767);
+    QTest::newRow("one too many") << emoji.repeated(32768) << emoji.repeated(32767);
+    QTest::newRow("a letter, then emoji")
+        << "a" + emoji.repeated(32767) << "a" + emoji.repeated(32766);
+    QTest::newRow("32,767 letters") << QString(32767, 'x') << QString(32767, 'x');
+  }
+
+  void planNameTakesAsManyCharactersAsTheFile() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    SetName(typed);
+    QCOMPARE(window_->Document().PlanName().size(), kept.size());
+    QCOMPARE(window_->Document().PlanName(), kept);
+    QVERIFY(window_->Document().SaveTo(path_));
+    // The file reader takes the name back whole.
+    Form1 reopened;
+    ShownMessage incomplete;
+    testing::CloseNextMessageBox(&incomplete);
+    QVERIFY(reopened.Document().Open(path_));
+    QCOMPARE(reopened.Document().PlanName(), kept);
+  }
+
+  // Controls and direction marks in a name never reach the window
+  // manager: each shows by its code, as in messages, and NUL cuts nothing.
+  void titleShowsControlCharactersByTheirCodes() {
+    SetName(QString("駅前") + QChar(0x1B) + QChar(0x07) + "\n" + QChar(0x202E) + "gpj" + QChar(0) +
+            "案");
+    QCOMPARE(ShownTitle(*window_), QString("駅前<U+001B><U+0007><U+000A><U+202E>gpj<U+0000>案 — "
+                                           "ぬぴろアパート収支計画表*"));
+  }
+
+  // A plan file whose name is not UTF-8 opens from its bytes, shows its
+  // name with U+FFFD, and saves back to the same file.
+  void fileNameThatIsNotUtf8Opens() {
+    const std::string bytes = QFile::encodeName(folder_.path()).toStdString() + "/\xff\xfe案.aplan";
+    std::FILE* file = std::fopen(bytes.c_str(), "wb");
+    QVERIFY(file != nullptr);
+    const std::string_view text = "# apartment-plan plan 1\nName=旧案\nText1(1)=5000\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    QVERIFY(std::fclose(file) == 0 && written);
+    ShownMessage incomplete;
+    testing::CloseNextMessageBox(&incomplete);
+    QVERIFY(window_->Document().OpenFileSystemPath(bytes));
+    QCOMPARE(window_->Document().FileSystemPath(), bytes);
+    QCOMPARE(ShownTitle(*window_),
+             QString("旧案 (\uFFFD\uFFFD案.aplan) — ぬぴろアパート収支計画表"));
+    testing::Text1(*window_, 1)->setText("6000");
+    QVERIFY(window_->Document().Save());
+    file = std::fopen(bytes.c_str(), "rb");
+    QVERIFY(file != nullptr);
+    char read[256] = {};
+    const std::size_t size = std::fread(read, 1, sizeof read, file);
+    QVERIFY(std::fclose(file) == 0);
+    QVERIFY(std::string_view(read, size).find("Text1(1)=6000\n") != std::string_view::npos);
+    QVERIFY(std::remove(bytes.c_str()) == 0);
   }
 
   // A plan file dropped on the window, or on one of its fields, opens.
@@ -401,7 +738,7 @@ class PlanDocumentTest : public QObject {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("first_line");
     QTest::newRow("計算してから出力") << "計算してから出力"
-                                      << "ぬぴろアパート収支計画表";
+                                      << "物件名\t";
     QTest::newRow("このまま出力")
         << "このまま出力"
         << "入力が変更されています：この計画表の結果は変更後の入力で計算されていません";
@@ -444,11 +781,12 @@ class PlanDocumentTest : public QObject {
     }
     // Each with its access key, as Japanese programs show it.
     QCOMPARE(menus, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
-    QCOMPARE(entries, (QStringList{"新規(&N) Ctrl+N", "開く(&O)… Ctrl+O", "保存(&S) Ctrl+S",
-                                   "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ",
-                                   "印刷(&P)… Ctrl+P", "PDFに保存(&D)… ", "Excel形式で保存(&E)… ",
-                                   "終了(&X) Ctrl+Q", "計画表をコピー(&C) Ctrl+Shift+C",
-                                   "投資指標(&I) Ctrl+I", "使い方(&H) F1", "バージョン情報(&A) "}));
+    QCOMPARE(entries,
+             (QStringList{"新規(&N) Ctrl+N", "開く(&O)… Ctrl+O", "最近使ったファイル(&R) ",
+                          "保存(&S) Ctrl+S", "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ",
+                          "印刷(&P)… Ctrl+P", "PDFに保存(&D)… ", "Excel形式で保存(&E)… ",
+                          "終了(&X) Ctrl+Q", "計画表をコピー(&C) Ctrl+Shift+C",
+                          "投資指標(&I) Ctrl+I", "使い方(&H) F1", "バージョン情報(&A) "}));
     QVERIFY(bar->geometry().bottom() <
             testing::LayoutArea(*window_)->mapTo(window_.get(), QPoint()).y());
   }
@@ -464,7 +802,7 @@ class PlanDocumentTest : public QObject {
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("5000"));
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 0),
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 3, 3),
              QString("ぬぴろアパート収支計画表"));
   }
 

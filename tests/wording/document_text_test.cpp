@@ -24,26 +24,42 @@ void PrintTo(const StemCase& c, std::ostream* os) { *os << c.plan_name; }
 class SuggestedStem : public ::testing::TestWithParam<StemCase> {};
 
 TEST_P(SuggestedStem, IsANameTheUserCanKeep) {
-  EXPECT_EQ(SuggestedFileStem(GetParam().plan_name, 2026, 1, 5), GetParam().stem);
+  const std::string stem = SuggestedFileStem(GetParam().plan_name, 2026, 1, 5);
+  EXPECT_EQ(stem, GetParam().stem);
+  // With the longest suffix, within the 255 bytes a file name may have.
+  EXPECT_LE(stem.size() + std::string_view(".aplan").size(), 255U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SuggestedStem,
-    ::testing::Values(StemCase{"", "収支計画表_20260105"},
-                      StemCase{"駅前の土地", "駅前の土地_収支計画表_20260105"},
-                      // A path, controls and the marks that turn text around.
-                      StemCase{"../etc/passwd", ".._etc_passwd_収支計画表_20260105"},
-                      StemCase{"山田様\n\t案", "山田様__案_収支計画表_20260105"},
-                      StemCase{"abc\u202Efdp.exe", "abc_fdp.exe_収支計画表_20260105"},
-                      StemCase{"a:b*c?\"d<e>f|g\\h", "a_b_c__d_e_f_g_h_収支計画表_20260105"},
-                      // Nothing but dots and blanks is no name.
-                      StemCase{" . ", "収支計画表_20260105"}, StemCase{"..", "収支計画表_20260105"},
-                      // Cut at 60 characters, never inside one.
-                      StemCase{Repeated("土", 70), Repeated("土", 60) + "_収支計画表_20260105"}));
+    ::testing::Values(
+        StemCase{"", "収支計画表_20260105"},
+        StemCase{"駅前の土地", "駅前の土地_収支計画表_20260105"},
+        // A path, controls and the marks that turn text around.
+        StemCase{"../etc/passwd", ".._etc_passwd_収支計画表_20260105"},
+        StemCase{"山田様\n\t案", "山田様__案_収支計画表_20260105"},
+        StemCase{"abc\u202Efdp.exe", "abc_fdp.exe_収支計画表_20260105"},
+        StemCase{"a:b*c?\"d<e>f|g\\h", "a_b_c__d_e_f_g_h_収支計画表_20260105"},
+        // Nothing but dots and blanks is no name.
+        StemCase{" . ", "収支計画表_20260105"}, StemCase{"..", "収支計画表_20260105"},
+        // Cut at 60 characters, never inside one.
+        StemCase{Repeated("土", 70), Repeated("土", 60) + "_収支計画表_20260105"},
+        // Four bytes each: cut at the bytes, between two characters.
+        StemCase{Repeated("🏠", 60), Repeated("🏠", 55) + "_収支計画表_20260105"},
+        StemCase{"a" + Repeated("🏠", 60), "a" + Repeated("🏠", 55) + "_収支計画表_20260105"},
+        StemCase{"ab" + Repeated("🏠", 60), "ab" + Repeated("🏠", 55) + "_収支計画表_20260105"},
+        StemCase{"abc" + Repeated("🏠", 60), "abc" + Repeated("🏠", 54) + "_収支計画表_20260105"}));
 
-TEST(DocumentTitle, NamesThePlanBeforeTheProgram) {
-  EXPECT_EQ(DocumentTitle(""), "ぬぴろアパート収支計画表");
-  EXPECT_EQ(DocumentTitle("駅前の土地"), "駅前の土地 — ぬぴろアパート収支計画表");
+TEST(DocumentTitle, NamesThePlanAndItsFileBeforeTheProgram) {
+  EXPECT_EQ(DocumentTitle(PlanLabel("", "")), "ぬぴろアパート収支計画表");
+  EXPECT_EQ(DocumentTitle(PlanLabel("駅前の土地", "")), "駅前の土地 — ぬぴろアパート収支計画表");
+  EXPECT_EQ(DocumentTitle(PlanLabel("", "10戸案.aplan")),
+            "10戸案.aplan — ぬぴろアパート収支計画表");
+  EXPECT_EQ(DocumentTitle(PlanLabel("駅前12戸", "10戸案.aplan")),
+            "駅前12戸 (10戸案.aplan) — ぬぴろアパート収支計画表");
+  EXPECT_EQ(IndicatorsWindowTitle(PlanLabel("駅前12戸", "10戸案.aplan")),
+            "投資指標 — 駅前12戸 (10戸案.aplan)");
+  EXPECT_EQ(IndicatorsWindowTitle(""), "投資指標");
 }
 
 // The help names every input with its unit, by the sheet's captions.
