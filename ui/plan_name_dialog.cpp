@@ -46,7 +46,13 @@ std::optional<QString> AskPlanName(QWidget& window, const QString& current) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(current);
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-  if (auto* edit = dialog.findChild<QLineEdit*>()) HoldToFieldLength(*edit);
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    HoldToFieldLength(*edit);
+    // A reader hears the field as what it holds; the prompt above it says
+    // the rest.
+    edit->setAccessibleName(ToQString(plan::kPlanNameTitle));
+    edit->setAccessibleDescription(ToQString(plan::kPlanNamePrompt));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().trimmed();
 }

@@ -842,7 +842,11 @@ class PlanDocumentTest : public QObject {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog != nullptr);
       QCOMPARE(dialog->windowTitle(), QString("物件名"));
-      dialog->findChild<QLineEdit*>()->setText(name);
+      auto* field = dialog->findChild<QLineEdit*>();
+      // Named for a screen reader by what it holds, the prompt its description.
+      QCOMPARE(field->accessibleName(), QString("物件名"));
+      QVERIFY(field->accessibleDescription().startsWith("物件名（土地の所在地"));
+      field->setText(name);
       dialog->accept();
     });
     window_->Document().PlanNameAction()->trigger();
