@@ -36,7 +36,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Where the MS Gothic fonts are missing the window sets its captions in IPA Gothic.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# libxlsxwriter is loaded only when a workbook is written, so the search of
+# the programs' linked libraries does not find it: its package by its
+# soname (libxlsxwriter.so.4 is in libxlsxwriter4).
+find_library(XLSXWRITER_LIBRARY xlsxwriter REQUIRED)
+get_filename_component(xlsxwriter_soname ${XLSXWRITER_LIBRARY} REALPATH)
+get_filename_component(xlsxwriter_soname ${xlsxwriter_soname} NAME)
+string(REGEX REPLACE "^lib(.*)\\.so\\.([0-9]+)$" "lib\\1\\2" xlsxwriter_package ${xlsxwriter_soname})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, ${xlsxwriter_package}")
 # Qt's own menus and dialog buttons in Japanese; English without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -1,7 +1,5 @@
 #include "plan_workbook.h"
 
-#include <xlsxwriter.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -30,6 +28,7 @@
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
+#include "xlsxwriter_library.h"
 
 namespace ui {
 namespace {
@@ -159,6 +158,9 @@ class Grid {
 
 std::string FontName(FontFamily family) { return ToUtf8(JapaneseFontFamilies(family).front()); }
 
+// The library's functions; PlanWorkbook loads it before anything is written.
+const XlsxWriter& Library() { return *LoadXlsxWriter(); }
+
 // The library takes 0 for "no colour given"; black has a code of its own.
 lxw_color_t Rgb(const QColor& colour) {
   const lxw_color_t rgb = colour.rgb() & 0xFFFFFFu;
@@ -173,11 +175,11 @@ class Workbook {
     lxw_workbook_options options{};
     folder_ = temporary_folder;
     options.tmpdir = folder_.data();
-    workbook_ = workbook_new_opt(path.c_str(), &options);
+    workbook_ = Library().workbook_new_opt(path.c_str(), &options);
     if (workbook_ == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
   }
   ~Workbook() {
-    if (workbook_ != nullptr) workbook_close(workbook_);
+    if (workbook_ != nullptr) Library().workbook_close(workbook_);
   }
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
@@ -186,7 +188,7 @@ class Workbook {
 
   lxw_worksheet* AddSheet(std::string_view name) {
     if (!Ok()) return nullptr;
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, std::string(name).c_str());
+    lxw_worksheet* sheet = Library().workbook_add_worksheet(workbook_, std::string(name).c_str());
     if (sheet == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
     return sheet;
   }
@@ -207,30 +209,30 @@ class Workbook {
                       number_format;
     const auto found = formats_.find(key);
     if (found != formats_.end()) return found->second;
-    lxw_format* format = workbook_add_format(workbook_);
+    lxw_format* format = Library().workbook_add_format(workbook_);
     if (format == nullptr) {
       error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
       return nullptr;
     }
-    format_set_font_name(format, FontName(style.font.family).c_str());
-    format_set_font_size(format, style.font.points);
-    if (style.font.bold) format_set_bold(format);
-    format_set_font_color(format, Rgb(style.text));
+    Library().format_set_font_name(format, FontName(style.font.family).c_str());
+    Library().format_set_font_size(format, style.font.points);
+    if (style.font.bold) Library().format_set_bold(format);
+    Library().format_set_font_color(format, Rgb(style.text));
     if (style.background.isValid()) {
-      format_set_pattern(format, LXW_PATTERN_SOLID);
-      format_set_bg_color(format, Rgb(style.background));
+      Library().format_set_pattern(format, LXW_PATTERN_SOLID);
+      Library().format_set_bg_color(format, Rgb(style.background));
     }
     if (style.top_border_only) {
-      format_set_top(format, LXW_BORDER_THIN);
+      Library().format_set_top(format, LXW_BORDER_THIN);
     } else if (style.bordered) {
-      format_set_border(format, LXW_BORDER_THIN);
+      Library().format_set_border(format, LXW_BORDER_THIN);
     }
-    format_set_align(format, style.right_aligned ? LXW_ALIGN_RIGHT : LXW_ALIGN_CENTER);
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    Library().format_set_align(format, style.right_aligned ? LXW_ALIGN_RIGHT : LXW_ALIGN_CENTER);
+    Library().format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
     // A long text or number is made smaller to fit, as the window fits a
     // long result, never cut or shown as 「###」.
-    if (shrink) format_set_shrink(format);
-    if (!number_format.empty()) format_set_num_format(format, number_format.c_str());
+    if (shrink) Library().format_set_shrink(format);
+    if (!number_format.empty()) Library().format_set_num_format(format, number_format.c_str());
     formats_.emplace(std::move(key), format);
     return format;
   }
@@ -243,22 +245,22 @@ class Workbook {
     const auto row = static_cast<lxw_row_t>(first_row);
     const auto column = static_cast<lxw_col_t>(first_column);
     if (first_row != last_row || first_column != last_column) {
-      Check(worksheet_merge_range(sheet, row, column, static_cast<lxw_row_t>(last_row),
-                                  static_cast<lxw_col_t>(last_column), "", format));
+      Check(Library().worksheet_merge_range(sheet, row, column, static_cast<lxw_row_t>(last_row),
+                                            static_cast<lxw_col_t>(last_column), "", format));
     }
     switch (cell.kind) {
       case SpreadsheetCell::Kind::Blank:
-        Check(worksheet_write_blank(sheet, row, column, format));
+        Check(Library().worksheet_write_blank(sheet, row, column, format));
         break;
       case SpreadsheetCell::Kind::Number:
-        Check(worksheet_write_number(sheet, row, column, cell.value, format));
+        Check(Library().worksheet_write_number(sheet, row, column, cell.value, format));
         break;
       case SpreadsheetCell::Kind::Text:
-        Check(worksheet_write_string(sheet, row, column, cell.text.c_str(), format));
+        Check(Library().worksheet_write_string(sheet, row, column, cell.text.c_str(), format));
         break;
     }
     if (!cell.typed_text.empty()) {
-      Check(worksheet_write_comment(sheet, row, column, cell.typed_text.c_str()));
+      Check(Library().worksheet_write_comment(sheet, row, column, cell.typed_text.c_str()));
     }
   }
 
@@ -266,7 +268,7 @@ class Workbook {
   bool Close() {
     lxw_workbook* workbook = workbook_;
     workbook_ = nullptr;
-    Check(workbook != nullptr ? workbook_close(workbook) : error_);
+    Check(workbook != nullptr ? Library().workbook_close(workbook) : error_);
     return Ok();
   }
 
@@ -309,11 +311,11 @@ std::string PageHeader(const PageDetails& details) {
 // worksheet on one page (the figures with the whole stress table), under
 // the header that names the plan and the date.
 void SetUpPage(Workbook& workbook, lxw_worksheet* worksheet, const PageDetails& details) {
-  worksheet_set_landscape(worksheet);
-  worksheet_set_paper(worksheet, 9);  // A4
-  worksheet_fit_to_pages(worksheet, 1, 1);
-  worksheet_center_horizontally(worksheet);
-  workbook.Check(worksheet_set_header(worksheet, PageHeader(details).c_str()));
+  Library().worksheet_set_landscape(worksheet);
+  Library().worksheet_set_paper(worksheet, 9);  // A4
+  Library().worksheet_fit_to_pages(worksheet, 1, 1);
+  Library().worksheet_center_horizontally(worksheet);
+  workbook.Check(Library().worksheet_set_header(worksheet, PageHeader(details).c_str()));
 }
 
 // The first worksheet: the header with the title and the date, the sheet's
@@ -327,15 +329,16 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
   constexpr int kFirstGridRow = 1;  // below the header
 
   for (int column = 0; column < grid.ColumnCount(); ++column) {
-    workbook.Check(worksheet_set_column_pixels(
+    workbook.Check(Library().worksheet_set_column_pixels(
         worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
         static_cast<uint32_t>(grid.ColumnPixels(column)), nullptr));
   }
-  workbook.Check(worksheet_set_row_pixels(
+  workbook.Check(Library().worksheet_set_row_pixels(
       worksheet, 0, static_cast<uint32_t>(TwipsToPixels(kHeaderRowTwips)), nullptr));
   for (int row = 0; row < grid.RowCount(); ++row) {
-    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(kFirstGridRow + row),
-                                            static_cast<uint32_t>(grid.RowPixels(row)), nullptr));
+    workbook.Check(
+        Library().worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(kFirstGridRow + row),
+                                           static_cast<uint32_t>(grid.RowPixels(row)), nullptr));
   }
 
   // The header, as the printed page has it: the plan's name at the left,
@@ -382,15 +385,15 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
   for (const auto& [shown, text] : {std::pair(!details.plan_complete, plan::kIncompletePlanMark),
                                     std::pair(details.inputs_changed, plan::kStalePlanMark)}) {
     if (!shown) continue;
-    workbook.Check(worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(mark_row),
-                                            static_cast<uint32_t>(TwipsToPixels(kMarkRowTwips)),
-                                            nullptr));
+    workbook.Check(Library().worksheet_set_row_pixels(
+        worksheet, static_cast<lxw_row_t>(mark_row),
+        static_cast<uint32_t>(TwipsToPixels(kMarkRowTwips)), nullptr));
     workbook.Write(worksheet, mark_row, 0, mark_row, last_column, TextCell(text),
                    workbook.Format(mark, "", false));
     ++mark_row;
   }
 
-  worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
+  Library().worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
   SetUpPage(workbook, worksheet, details);
 }
 
@@ -409,9 +412,10 @@ void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
   constexpr int kCaptionPixels = 240;
   constexpr int kValuePixels = 137;
   constexpr int kExplanationPixels = 720;
-  workbook.Check(worksheet_set_column_pixels(worksheet, 0, 0, kCaptionPixels, nullptr));
-  workbook.Check(worksheet_set_column_pixels(worksheet, 1, 4, kValuePixels, nullptr));
-  workbook.Check(worksheet_set_column_pixels(worksheet, 5, 5, kExplanationPixels, nullptr));
+  workbook.Check(Library().worksheet_set_column_pixels(worksheet, 0, 0, kCaptionPixels, nullptr));
+  workbook.Check(Library().worksheet_set_column_pixels(worksheet, 1, 4, kValuePixels, nullptr));
+  workbook.Check(
+      Library().worksheet_set_column_pixels(worksheet, 5, 5, kExplanationPixels, nullptr));
   const FontStyle heading_font = {FontFamily::PGothic, 11.25, true};
   const CellStyle heading{heading_font, QColor(), Qt::black, false, false};
   const CellStyle caption{kFieldFont, QColor(), Qt::black, false, true};
@@ -515,6 +519,7 @@ void RemoveWorkbookFoldersOfEndedRuns() {
 }
 
 std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details) {
+  if (LoadXlsxWriter() == nullptr) return std::nullopt;
   // A folder of our own (only the user may enter it), for the workbook and
   // the library's own temporary files; removed with everything in it.
   QTemporaryDir folder(QDir(QDir::tempPath())
