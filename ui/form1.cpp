@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -71,11 +72,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   setObjectName("Form1");
   setWindowTitle(ToQString(plan::kPlanTitle));
   InitIconResource();
-  // The desktop's icon theme first, where the package installs the icon in
-  // every size; the built-in one, read as PNG straight away (no probing of
-  // image format plugins), when the program runs from its build folder.
-  setWindowIcon(QIcon::fromTheme(project::kApplicationId,
-                                 QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG"))));
+  // The built-in icon, read as PNG straight away (no probing of image
+  // format plugins); the desktop's icon theme, where the package installs
+  // the icon in every size, once the first frame is on the screen, since
+  // searching the theme's folders costs more than drawing the sheet.
+  setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
   setFont(JapaneseFont(kWindowFont));
 
   InstallAccessibleRoles();
@@ -138,6 +139,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
     whole = whole.boundedTo(room);
   }
   resize(whole);
+}
+
+// Once the first frame is on the screen, what it did not need: the
+// desktop's icon.
+void Form1::AfterFirstFrame() {
+  setWindowIcon(QIcon::fromTheme(project::kApplicationId, windowIcon()));
 }
 
 // The menu bar above the sheet; the sheet keeps its place in the client
@@ -254,6 +261,11 @@ bool Form1::event(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The button is painted in the first frame, as every control is.
+  if (type == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &Form1::AfterFirstFrame);
+  }
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     messages_.UserIsBack();
   }

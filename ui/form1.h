@@ -72,6 +72,7 @@ class Form1 : public QWidget {
   QWidget* JumpFrom(QObject* field) const;
   QWidget* FieldAfter(QObject* field) const;
   void CreateMenuBar();
+  void AfterFirstFrame();
   void Calculate();
   void ClearResults();
   // An input changed: the results no longer show the plan of the inputs.
@@ -102,6 +103,7 @@ class Form1 : public QWidget {
   // Whether the window was active before: its first activation puts the
   // caret in the first field.
   bool activated_before_ = false;
+  bool painted_ = false;
   PlanDocument* document_ = nullptr;
   // Below the sheet: what the last 「計算」 did, or 「入力が変更されています。…」.
   QStatusBar* status_bar_ = nullptr;
