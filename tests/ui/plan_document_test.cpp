@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -107,7 +108,14 @@ class PlanDocumentTest : public QObject {
  private slots:
   // The file dialog's history goes to the test's own settings, not the
   // user's ~/.config/QtProject.conf.
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // Test mode puts the settings in one folder for every run of the
+    // test; this run keeps its own, so that runs side by side never share
+    // a list of recent files.
+    QVERIFY(settings_folder_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder_.path());
+  }
 
   void init() {
     // Each case starts with no recent files and no last folder.
@@ -853,6 +861,7 @@ class PlanDocumentTest : public QObject {
   }
 
   std::unique_ptr<Form1> window_;
+  QTemporaryDir settings_folder_;
   QTemporaryDir folder_;
   QString path_;
 };
