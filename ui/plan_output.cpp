@@ -6,17 +6,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <QToolBar>
-#include <algorithm>
 
 #include "indicators_window.h"
 #include "own_message.h"
 #include "plan_document.h"
 #include "plan_page.h"
 #include "plan_workbook.h"
+#include "print_preview.h"
 #include "save_dialog.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
@@ -27,26 +24,6 @@
 #include "wording/workbook_text.h"
 
 namespace ui {
-namespace {
-
-// The preview as large as the screen lets it be, and its toolbar whole: on
-// a small screen (800×600) its buttons, print among them, would otherwise
-// hide behind the toolbar's 「»」.
-void FitToScreen(QPrintPreviewDialog& preview) {
-  const QScreen* screen = preview.screen();
-  if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  // The window frame's borders and title bar.
-  constexpr int kFrame = 16;
-  constexpr int kTitleBar = 48;
-  preview.resize(std::min(1100, available.width() - kFrame),
-                 std::min(850, available.height() - kTitleBar));
-  for (QToolBar* toolbar : preview.findChildren<QToolBar*>()) {
-    if (toolbar->sizeHint().width() > preview.width()) toolbar->setIconSize(QSize(16, 16));
-  }
-}
-
-}  // namespace
 
 PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
                        const CalculationOutcome& outcome, OwnMessages& messages)
@@ -145,9 +122,8 @@ void PlanOutput::PrintWithPreview() {
   printer.setPageLayout(DefaultPlanPageLayout());
   // The print dialog offers the document's name for a print to a file.
   printer.setDocName(FileStem());
-  QPrintPreviewDialog preview(&printer, &window_);
+  PrintPreview preview(&printer, &window_);
   preview.setWindowTitle(ToQString(plan::kPrintPreviewTitle));
-  FitToScreen(preview);
   const PageDetails details = Details();
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
     const QString failed = PrintPlanTo(*target, sheet_, details);
