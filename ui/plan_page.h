@@ -42,31 +42,28 @@ void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
                 const plan::PlanSheet& sheet,
                 const std::bitset<plan::kResultFieldCount + 1>& stale_results = {});
 
-// Where PaintPlanPage draws the sheet on a page: from the sheet's twips to
-// the page's coordinates.
-QTransform SheetTransform(const QRectF& page);
+// Where the page draws the sheet: from the sheet's twips to the page's
+// coordinates. A page whose figures do not all fit their boxes keeps room
+// at its foot for their notes (noted), and draws the sheet smaller.
+QTransform SheetTransform(const QRectF& page, bool noted = false);
 
 // A4 landscape with margins of 10 mm, the page the plan is printed on unless
 // the user picks another.
 QPageLayout DefaultPlanPageLayout();
 
-// Draws the plan sheet as the window lays it out (captions, fields with
-// their texts, borders, colours, lines and the notes, but not the button
-// and the legend) as vector graphics scaled to fit the painter's page, at
-// the top of its printable area and centred across it, under a header with
-// the plan's name and the date and above the footer note. A plan that is not
-// complete carries a red mark saying so; a plan whose inputs changed after
-// its calculation a red mark at the top.
-void PaintPlanPage(QPainter& painter, const QRectF& page, const plan::PlanSheet& sheet,
-                   const PageDetails& details);
-
-// The second page: the figures 「投資指標」 and the stress table, under the
-// same header as the first and above the same footer.
-void PaintFiguresPage(QPainter& painter, const QRectF& page, const plan::PlanFigures& figures,
-                      const PageDetails& details);
-
 // The plan on the device (a printer or a PDF writer): the sheet on the
-// first page, its figures on a second where it has them.
+// first page, its figures on a second where it has them, each indicator
+// explained in a line. Each page draws the sheet as the window lays it out
+// (captions, fields with their texts, borders, colours, lines and the
+// notes, but not the button and the legend) as vector graphics scaled to
+// fit the page, at the top of its printable area and centred across it,
+// under a header with the plan's name and the date and above the footer
+// note. A plan that is not complete carries a red mark saying so; a plan
+// whose inputs changed after its calculation a red mark at the top. A
+// figure too long for its box, shown cut after or before 「…」, carries a
+// mark 「※1」 in its box, and the foot of the page the note 「※1 caption:
+// whole text」; notes the foot has no room for go on on a page of their own
+// after it.
 bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const PageDetails& details);
 
 // Writes the plan as a PDF file at path, never half: the file is written

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,21 @@ inline constexpr std::string_view kIncompletePlanMark = "この計画表は計�
 
 // The date of printing as the page's header shows it: "2026年12月20日".
 std::string PrintDate(int year, int month, int day);
+
+// A figure too long for its box shows cut, after or before 「…」: the box
+// carries a numbered mark, and the foot of the page a note with the whole
+// text, as the window's tooltip would give it. "※1".
+std::string CutFigureMark(int number);
+// "※1 建築費総費用合計: -99999999999999999999". The whole text quoted as a
+// message quotes it (an invisible character by its code); one longer than
+// kMostNoteCharacters keeps its start and its end around a statement of how
+// many characters were left out.
+inline constexpr std::size_t kMostNoteCharacters = 300;
+std::string CutFigureNote(int number, std::string_view caption, std::string_view whole);
+// The heading of a page that carries the notes its page had no room for.
+inline constexpr std::string_view kContinuedNotesHeading = "注記（前のページの続き）";
+// The last line of notes on a page whose notes go on on the next one.
+inline constexpr std::string_view kNotesContinueMark = "（注記は次のページに続きます）";
 
 // The print preview's commands, in the program's words whether or not
 // Qt's own translations are installed.

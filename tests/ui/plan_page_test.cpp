@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/calculate_plan.h"
@@ -18,6 +19,8 @@
 #include "ui/form_layout.h"
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
+#include "wording/captions.h"
+#include "wording/indicator_captions.h"
 #include "worked_example.h"
 
 #include <sys/stat.h>
@@ -53,12 +56,13 @@ constexpr int kRenderDpi = 300;
 constexpr int kMarginFrom = 15;
 constexpr int kMarginTo = 30;
 
-// Where a control of the sheet stands on the PDF's page, in points.
-QRectF PlaceOnPage(const SheetControl& control) {
+// Where a control of the sheet stands on the PDF's page, in points; on a
+// page with notes at its foot (noted) the sheet is drawn smaller.
+QRectF PlaceOnPage(const SheetControl& control, bool noted = false) {
   const QRectF paint = DefaultPlanPageLayout().paintRect(QPageLayout::Point);
   const QRectF place(control.place.left, control.place.top, control.place.width,
                      control.place.height);
-  return SheetTransform(QRectF(QPointF(0, 0), paint.size()))
+  return SheetTransform(QRectF(QPointF(0, 0), paint.size()), noted)
       .mapRect(place)
       .translated(paint.topLeft());
 }
@@ -84,10 +88,10 @@ SheetControl Inset(SheetControl control, int twips) {
 // within the text layer's box of its text: a text running past its box
 // leaves ink in a margin, one drawn elsewhere than its words ink outside
 // their box.
-bool InkSpans(const QImage& page, const SheetControl& control, const QRect& text) {
+bool InkSpans(const QImage& page, const SheetControl& control, const QRect& text, bool noted) {
   const QColor paper = control.colours ? control.colours->background : QColor(Qt::white);
-  const QRect inner = PixelsOf(PlaceOnPage(Inset(control, kMarginFrom)));
-  const QRect text_area = PixelsOf(PlaceOnPage(Inset(control, kMarginTo)));
+  const QRect inner = PixelsOf(PlaceOnPage(Inset(control, kMarginFrom), noted));
+  const QRect text_area = PixelsOf(PlaceOnPage(Inset(control, kMarginTo), noted));
   int left = inner.right() + 1;
   int right = inner.left() - 1;
   for (int y = inner.top(); y <= inner.bottom(); ++y) {
@@ -120,6 +124,24 @@ QList<PageWord> WordsOf(const QString& bbox_html) {
     words.push_back({m.captured(5), QRectF(top_left, bottom_right)});
   }
   return words;
+}
+
+// A text without its blanks and line breaks.
+QString Squeezed(QString text) {
+  text.removeIf([](QChar c) { return c.isSpace(); });
+  return text;
+}
+
+// The PDF's text from page first to page last, squeezed: a note wrapped
+// over lines (at a blank or anywhere) reads as one.
+QString JoinedText(const QString& path, int first, int last) {
+  return Squeezed(
+      Run("pdftotext", {"-f", QString::number(first), "-l", QString::number(last), path, "-"}));
+}
+
+int PageCount(const QString& path) {
+  static const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
+  return pages.match(Run("pdfinfo", {path})).captured(1).toInt();
 }
 
 class PlanPage : public QObject {
@@ -189,7 +211,8 @@ class PlanPage : public QObject {
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("long.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, true}), QString());
-    const QList<PageWord> words = WordsOf(Run("pdftotext", {"-bbox", path, "-"}));
+    const QList<PageWord> words =
+        WordsOf(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"}));
     QVERIFY(!words.isEmpty());
     QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-png", "-singlefile", path,
                               folder_.filePath("long")}),
@@ -197,32 +220,94 @@ class PlanPage : public QObject {
     const QImage page(folder_.filePath("long.png"));
     QVERIFY(!page.isNull());
 
+    // Every cut figure carries its mark, numbered in the order of the
+    // sheet, and its note gives the whole text under the field's caption:
+    // at the foot of the page or on the pages of notes after it.
+    const QString notes = JoinedText(path, 1, PageCount(path));
+    static const QRegularExpression marked("^※(\\d+)$");
     int cut = 0;
     for (const SheetControl& control : SheetControls()) {
       const bool input = control.kind == ControlKind::InputField;
       if (!input && control.kind != ControlKind::ResultField) continue;
       const QString whole =
           ToQString(input ? sheet.InputText(control.index) : sheet.ResultText(control.index));
-      const QRectF box = PlaceOnPage(control);
+      const QRectF box = PlaceOnPage(control, true);
       QString shown;
+      QString mark;
       QRectF text_box;
       for (const PageWord& word : words) {
         if (!box.contains(word.box.center())) continue;
         QVERIFY2(box.contains(word.box), qPrintable(ControlName(control) + ": " + word.text));
-        shown += word.text;
         text_box |= word.box;
+        if (marked.match(word.text).hasMatch()) {
+          mark = word.text;
+        } else {
+          shown += word.text;
+        }
       }
       const QString name = ControlName(control) + " shows " + shown + " for " + whole;
-      QVERIFY2(InkSpans(page, control, PixelsOf(text_box)), qPrintable(name));
-      if (shown == whole) continue;
+      QVERIFY2(InkSpans(page, control, PixelsOf(text_box), true), qPrintable(name));
+      if (shown == whole) {
+        QVERIFY2(mark.isEmpty(), qPrintable(name));
+        continue;
+      }
       ++cut;
-      const qsizetype mark = shown.indexOf(QChar(0x2026));
-      QVERIFY2(mark == 0 || (mark == 1 && shown.front() == '-'), qPrintable(name));
-      QVERIFY2(whole.startsWith(shown.left(mark)), qPrintable(name));
-      QVERIFY2(whole.endsWith(shown.mid(mark + 1)), qPrintable(name));
+      QCOMPARE(mark, QString("※%1").arg(cut));
+      const plan::FieldRef field{input ? plan::FieldArray::Text1 : plan::FieldArray::Lbl,
+                                 control.index};
+      const QString note = mark + " " + ToQString(plan::FieldCaption(field)) + ": " + whole;
+      QVERIFY2(notes.contains(Squeezed(note)), qPrintable(note));
+      const qsizetype at = shown.indexOf(QChar(0x2026));
+      QVERIFY2(at == 0 || (at == 1 && shown.front() == '-'), qPrintable(name));
+      QVERIFY2(whole.startsWith(shown.left(at)), qPrintable(name));
+      QVERIFY2(whole.endsWith(shown.mid(at + 1)), qPrintable(name));
       QVERIFY2(!whole.startsWith('-') || shown.startsWith('-'), qPrintable(name));
     }
     QVERIFY(cut > 0);
+    // More notes than the foot of the page holds: they go on on a page of
+    // their own, before the figures' page.
+    QVERIFY(cut > 6);
+    QCOMPARE(PageCount(path), 2);
+    const QString second = Run("pdftotext", {"-f", "2", "-l", "2", path, "-"});
+    QVERIFY(second.contains("注記（前のページの続き）"));
+    QVERIFY(second.contains("2026年12月20日"));
+    QVERIFY(Run("pdftotext", {"-f", "1", "-l", "1", path, "-"})
+                .contains("（注記は次のページに続きます）"));
+  }
+
+  // A text far too long for any note: its start and its end around the
+  // number of characters left out, wrapped within the page's width; a
+  // figure of the second page is noted there, numbered after the first's.
+  void overlongTextsAreNotedInPart() {
+    plan::MemoryPlanSheet sheet = WorkedExample();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    plan::PlanFigures figures = plan::FiguresOfCompletedPlan(sheet);
+    const std::string nines(250, '9');
+    figures.indicator_texts[0] = nines + "%";
+    const std::string typed = "1" + std::string(4998, '0') + "2";
+    sheet.SetInputText(7, typed);  // 駐車場, as typed: the window keeps such a text
+    const QString path = folder_.filePath("overlong.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet,
+                         {.printed_on = kPrintDate, .plan_complete = true, .figures = figures}),
+             QString());
+    QCOMPARE(PageCount(path), 2);
+    const QString first = JoinedText(path, 1, 1);
+    const QString kept = ToQString(typed.substr(0, 240)) + "…（4700 文字省略）…" +
+                         ToQString(typed.substr(typed.size() - 60));
+    QVERIFY2(first.contains(Squeezed("※1 駐車場: " + kept)), qPrintable(first.right(800)));
+    const QString second = JoinedText(path, 2, 2);
+    QVERIFY2(second.contains(Squeezed("※2 表面利回り: " + ToQString(nines) + "%")),
+             qPrintable(second.right(800)));
+    // Wrapped: the note takes several lines, none past the printable area.
+    const QRectF paint = DefaultPlanPageLayout().paintRect(QPageLayout::Point);
+    const QList<PageWord> words =
+        WordsOf(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"}));
+    QSet<int> note_lines;
+    for (const PageWord& word : words) {
+      QVERIFY2(word.box.right() <= paint.right() + 1, qPrintable(word.text));
+      if (word.text.startsWith("0000")) note_lines.insert(qRound(word.box.top()));
+    }
+    QVERIFY2(note_lines.size() >= 2, qPrintable(QString::number(note_lines.size())));
   }
 
   // The second page: the figures and the stress table, read back in order
@@ -257,6 +342,16 @@ class PlanPage : public QObject {
                qPrintable(QString::fromUtf8(line) + "\n" + second));
     }
     QVERIFY(!second.contains("この計画表は計算が完了していません"));
+    // Each indicator explained in one line, and the stress table.
+    const QStringList lines = second.split('\n');
+    for (const plan::Indicator indicator : plan::kIndicators) {
+      const QString explanation = ToQString(plan::IndicatorExplanation(indicator));
+      const bool one_line = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.trimmed() == explanation;
+      });
+      QVERIFY2(one_line, qPrintable(explanation));
+    }
+    QVERIFY(second.contains(ToQString(plan::kStressTableExplanation)));
   }
 
   void incompletePlanIsMarked() {
