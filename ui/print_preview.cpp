@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "secondary_window.h"
 #include "text_conversion.h"
 #include "wording/page_text.h"
 
@@ -89,16 +90,9 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       connect(keys, &QAction::triggered, button, [button] { button->click(); });
     }
   }
-  // Ctrl+W closes a window on every desktop; the desktop's own close key
-  // (Ctrl+F4 on some) too.
-  auto* close = new QAction(this);
-  QList<QKeySequence> close_keys = {QKeySequence(Qt::CTRL | Qt::Key_W)};
-  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
-    if (!close_keys.contains(key)) close_keys << key;
-  }
-  close->setShortcuts(close_keys);
-  addAction(close);
-  connect(close, &QAction::triggered, this, &QDialog::reject);
+  // Esc, as in any dialog, and Ctrl+W close it, and the plan window is
+  // active again with the caret where it was.
+  CloseByKeyboard(*this);
   FitToScreen();
 }
 

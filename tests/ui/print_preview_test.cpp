@@ -269,8 +269,7 @@ class PrintPreviewKeys : public QObject {
     Press(Qt::Key_P, Qt::ControlModifier);
     QVERIFY(previewed);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 5));
   }
 
