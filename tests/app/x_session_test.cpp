@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -279,6 +282,55 @@ class XSession : public QObject {
     });
     window.Output().PrintAction()->trigger();
     QVERIFY(checked);
+  }
+
+  // Printed to a file with the keyboard alone, through the X server: Ctrl+P
+  // in the window opens the preview, Ctrl+P there the print dialog, which
+  // offers the plan's name as a PDF file in the working folder; Return
+  // prints it there, both pages, and the plan window is active again.
+  void printsToAFileByTheKeyboardAlone() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray old_home = qgetenv("HOME");
+    const QString old_folder = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", old_home);
+      QDir::setCurrent(old_folder);
+    });
+    // The print dialog offers its file in the working folder when that is
+    // under the home folder.
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QVERIFY(QDir::setCurrent(home.path()));
+    Form1 window;
+    QVERIFY(ShowMaximizedAndActive(window));
+    testing::TypeWorkedExample(window);
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    QVERIFY(window.PlanCurrent());
+    bool previewed = false;
+    bool asked = false;
+    testing::WhenOpen<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& preview) {
+          QVERIFY(KeystrokesReach(preview));
+          testing::WhenOpen<QPrintDialog>(
+              [&](QPrintDialog& dialog) {
+                QVERIFY(KeystrokesReach(dialog));
+                Xdotool({"key", "Return"});
+                QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kXServerWait);
+              },
+              &asked);
+          Xdotool({"key", "ctrl+p"});
+          QTRY_VERIFY_WITH_TIMEOUT(asked, kXServerWait);
+          QTRY_VERIFY_WITH_TIMEOUT(!preview.isVisible(), kXServerWait);
+        },
+        &previewed);
+    QVERIFY(KeystrokesReach(window));
+    Xdotool({"key", "ctrl+p"});
+    QTRY_VERIFY_WITH_TIMEOUT(previewed, kXServerWait);
+    const QStringList printed = QDir(home.path()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(printed.size(), 1);
+    const QString info = Run("pdfinfo", {QDir(home.path()).filePath(printed.front())});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), kXServerWait);
   }
 
   // On an 800×600 screen (the session this test runs in), the window

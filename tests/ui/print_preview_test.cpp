@@ -52,32 +52,6 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(target->windowHandle(), key, modifiers);
 }
 
-// The dialog of this kind that opens next, once the focus is in it, given to
-// body (waited for up to ten seconds); any dialog the body leaves open is
-// closed after it, so that a failed check never leaves the test waiting on
-// a modal dialog.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, body, ran, deadline = QDeadlineTimer(10000)] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr && !deadline.hasExpired()) return;
-    poll->stop();
-    poll->deleteLater();
-    QVERIFY(dialog != nullptr);
-    QPointer<Dialog> open(dialog);
-    const auto close_left = qScopeGuard([open] {
-      if (open != nullptr && open->isVisible()) open->reject();
-    });
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
-    body(*dialog);
-    *ran = true;
-  });
-  poll->start();
-}
-
 QToolButton* ButtonNamed(const QPrintPreviewDialog& preview, std::string_view name) {
   auto* toolbar = preview.findChild<QToolBar*>();
   if (toolbar == nullptr) return nullptr;
@@ -111,9 +85,9 @@ class PrintPreviewKeys : public QObject {
     const QString path = folder_.filePath("printed by keys.pdf");
     bool previewed = false;
     bool asked = false;
-    WhenOpen<QPrintPreviewDialog>(
+    testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog&) {
-          WhenOpen<QPrintDialog>(
+          testing::WhenOpen<QPrintDialog>(
               [&](QPrintDialog& dialog) {
                 auto* file_name = dialog.findChild<QLineEdit*>("filename");
                 QVERIFY(file_name != nullptr);
@@ -146,13 +120,13 @@ class PrintPreviewKeys : public QObject {
   void returnOnThePagePrints() {
     bool previewed = false;
     bool asked = false;
-    WhenOpen<QPrintPreviewDialog>(
+    testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& preview) {
           // The page has the focus when the preview opens.
           auto* pages = preview.findChild<QPrintPreviewWidget*>();
           QWidget* focus = QApplication::focusWidget();
           QVERIFY(focus == pages || pages->isAncestorOf(focus));
-          WhenOpen<QPrintDialog>([&](QPrintDialog&) { Press(Qt::Key_Escape); }, &asked);
+          testing::WhenOpen<QPrintDialog>([&](QPrintDialog&) { Press(Qt::Key_Escape); }, &asked);
           Press(Qt::Key_Return);
           QVERIFY(preview.isVisible());  // the print dialog cancelled: still previewing
           Press(Qt::Key_Escape);
@@ -167,7 +141,7 @@ class PrintPreviewKeys : public QObject {
   // button drawn with the focus differs from the button drawn without it.
   void tabReachesEveryButtonWithItsFocusShown() {
     bool previewed = false;
-    WhenOpen<QPrintPreviewDialog>(
+    testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& preview) {
           QSet<QWidget*> reached;
           for (int tab = 0; tab < 60; ++tab) {
@@ -203,7 +177,7 @@ class PrintPreviewKeys : public QObject {
   // The keys of the zoom and the pages, and Return on a focused button.
   void commandsOnTheirKeys() {
     bool previewed = false;
-    WhenOpen<QPrintPreviewDialog>(
+    testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& preview) {
           auto* pages = preview.findChild<QPrintPreviewWidget*>();
           QCOMPARE(pages->pageCount(), 2);
@@ -234,7 +208,8 @@ class PrintPreviewKeys : public QObject {
           QCOMPARE(pages->currentPage(), 2);
           // ページ設定 by its keys, left with Esc.
           bool set_up = false;
-          WhenOpen<QPageSetupDialog>([&](QPageSetupDialog&) { Press(Qt::Key_Escape); }, &set_up);
+          testing::WhenOpen<QPageSetupDialog>([&](QPageSetupDialog&) { Press(Qt::Key_Escape); },
+                                              &set_up);
           Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
           QVERIFY(set_up);
           QVERIFY(preview.isVisible());
@@ -259,7 +234,7 @@ class PrintPreviewKeys : public QObject {
     testing::Text1(*window_, 5)->setFocus();
     bool previewed = false;
     QPointer<QPrintPreviewDialog> shown;
-    WhenOpen<QPrintPreviewDialog>(
+    testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& preview) {
           shown = &preview;
           Press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -91,6 +94,31 @@ void AnswerNextQuestion(ShownMessage* shown, const QString& answer) {
     }
     return box.escapeButton();
   });
+}
+
+void WhenModalOpens(const QMetaObject& kind, std::function<void(QDialog&)> body, bool* ran) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout,
+                   [poll, &kind, body, ran, deadline = QDeadlineTimer(10000)] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     auto* dialog = modal != nullptr && modal->metaObject()->inherits(&kind)
+                                        ? qobject_cast<QDialog*>(modal)
+                                        : nullptr;
+                     if (dialog == nullptr && !deadline.hasExpired()) return;
+                     poll->stop();
+                     poll->deleteLater();
+                     QVERIFY(dialog != nullptr);
+                     QPointer<QDialog> open(dialog);
+                     const auto close_left = qScopeGuard([open] {
+                       if (open != nullptr && open->isVisible()) open->reject();
+                     });
+                     QVERIFY(QTest::qWaitForWindowActive(dialog));
+                     QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+                     body(*dialog);
+                     *ran = true;
+                   });
+  poll->start();
 }
 
 bool ShowAndActivate(Form1& window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -41,6 +42,19 @@ struct ShownMessage {
 // Closes the next message box that opens, recording what it said; runs
 // before_close first, while the box is still open.
 void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close = {});
+
+// Runs body on the next modal dialog of the kind that opens, once the
+// focus is in it (waited for up to ten seconds), from the event loop that
+// shows it; a dialog the body leaves open is closed after it, so that a
+// failed check never leaves the test waiting on a modal dialog. Sets *ran
+// when the body has run to its end.
+void WhenModalOpens(const QMetaObject& kind, std::function<void(QDialog&)> body, bool* ran);
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
+  WhenModalOpens(
+      Dialog::staticMetaObject, [body](QDialog& dialog) { body(static_cast<Dialog&>(dialog)); },
+      ran);
+}
 
 // Answers the next question that opens with the button of this caption,
 // recording what it asked.
