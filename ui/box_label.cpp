@@ -43,14 +43,13 @@ BoxLabel::BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent)
   if (bordered_) setContentsMargins(3, 1, 3, 1);
 }
 
-void BoxLabel::SetColours(const QColor& background, const QColor& text) {
-  background_ = background;
-  text_colour_ = text;
+void BoxLabel::SetColours(const DrawnColours& colours) {
+  colours_ = colours;
   // Kept in the palette too, for whoever asks the widget its colours.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, background);
-  colours.setColor(QPalette::WindowText, text);
-  setPalette(colours);
+  QPalette kept;
+  kept.setColor(QPalette::Window, colours.background);
+  kept.setColor(QPalette::WindowText, colours.text);
+  setPalette(kept);
   update();
 }
 
@@ -90,19 +89,18 @@ void BoxLabel::paintEvent(QPaintEvent*) {
     const DevicePixels pixels(painter, *this);
     const QRectF outline = pixels.Outline();
     const qreal border = bordered_ ? pixels.LineWidth() : 0;
-    if (background_) {
-      painter.fillRect(outline.adjusted(border, border, -border, -border), *background_);
+    if (colours_) {
+      painter.fillRect(outline.adjusted(border, border, -border, -border), colours_->background);
     }
-    // Fields of fixed colours keep a black border; captions drawn on the
-    // desktop's own background take its text colour for theirs.
+    // Fields of fixed colours keep the border of their look; captions drawn
+    // on the desktop's own background take its text colour for theirs.
     if (bordered_) {
-      pixels.DrawFrame(background_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+      pixels.DrawFrame(colours_ ? colours_->border : palette().color(QPalette::WindowText));
     }
   }
   const FittedText fitted = FitToWidth();
-  QColor colour = text_colour_.value_or(palette().color(QPalette::WindowText));
-  if (stale_) colour = kStaleText;
-  painter.setPen(colour);
+  const QColor text_colour = colours_ ? colours_->text : palette().color(QPalette::WindowText);
+  painter.setPen(stale_ ? (colours_ ? colours_->stale_text : kStaleText) : text_colour);
   DrawFitted(painter, contentsRect(), fitted, alignment());
   // The caret's field, brought there by the keyboard, shows a ring that
   // stands out on the white, green and yellow of the fields.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "form_layout.h"
 #include "text_fit.h"
 
 namespace ui {
@@ -22,8 +23,9 @@ class BoxLabel : public QLabel {
  public:
   BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent);
 
-  // Fixed colours, the same on any desktop palette, light or dark.
-  void SetColours(const QColor& background, const QColor& text);
+  // Fixed colours, the same on any desktop palette, light or dark, as a
+  // look of the sheet draws them.
+  void SetColours(const DrawnColours& colours);
   // A figure of the plan: screen readers read its accessible name as the
   // caption and its text as the figure, and the keyboard may bring the
   // caret to it (never Tab or a click, which keep to the inputs).
@@ -53,8 +55,7 @@ class BoxLabel : public QLabel {
   bool bordered_;
   bool stale_ = false;
   bool figure_ = false;
-  std::optional<QColor> background_;
-  std::optional<QColor> text_colour_;
+  std::optional<DrawnColours> colours_;
 };
 
 }  // namespace ui

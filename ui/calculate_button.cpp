@@ -1,6 +1,5 @@
 #include "calculate_button.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -15,15 +14,13 @@ CalculateButton::CalculateButton(const QString& caption, QWidget* parent)
   setAutoDefault(false);
 }
 
-QColor CalculateButton::FaceColour() const {
-  return hasFocus() ? kFocusedButton : QApplication::palette().color(QPalette::Button);
+void CalculateButton::SetLook(SheetLook look) {
+  look_ = look;
+  update();
 }
 
-// On the fixed light green, the desktop's button text (white under a dark
-// palette) would hardly show: the text is then fixed too, dark on light.
-QColor CalculateButton::TextColour() const {
-  if (hasFocus()) return kFocusedButtonText;
-  return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+ButtonColours CalculateButton::Colours() const {
+  return CalculateButtonColours(look_, palette(), hasFocus(), isEnabled());
 }
 
 // The new colour is painted at once, before the handler returns; pending
@@ -52,26 +49,26 @@ void CalculateButton::keyPressEvent(QKeyEvent* event) {
 // edges are laid on whole device pixels, so they are even at any scale.
 void CalculateButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor face = FaceColour();
+  const ButtonColours colours = Colours();
   {
     const DevicePixels pixels(painter, *this);
     const QRectF outer = pixels.Outline();
     const qreal w = pixels.LineWidth();
-    painter.fillRect(outer, face);
-    pixels.DrawFrame(Qt::black);
+    painter.fillRect(outer, colours.face);
+    pixels.DrawFrame(colours.outline);
     const QRectF inner = outer.adjusted(w, w, -w, -w);
-    const QColor light = face.lighter(150);
-    const QColor dark = face.darker(200);
+    const QColor light = colours.face.lighter(150);
+    const QColor dark = colours.face.darker(200);
     const QColor& top_left = isDown() ? dark : light;
     const QColor& bottom_right = isDown() ? light : dark;
     pixels.DrawEdges(inner, top_left, bottom_right);
   }
   QRect label = rect().adjusted(4, 4, -4, -4);
   if (isDown()) label.translate(1, 1);
-  painter.setPen(TextColour());
+  painter.setPen(colours.text);
   painter.drawText(label, Qt::AlignCenter, text());
   if (hasFocus()) {
-    painter.setPen(QPen(TextColour(), 1, Qt::DotLine));
+    painter.setPen(QPen(colours.text, 1, Qt::DotLine));
     painter.drawRect(label.adjusted(0, 0, -1, -1));
   }
 }

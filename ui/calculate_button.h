@@ -2,16 +2,22 @@
 
 #include <QPushButton>
 
+#include "form_layout.h"
+
 namespace ui {
 
-// The Calculate button: light green while it has the keyboard focus, the
-// desktop's button face otherwise. It paints its own face, so the colour
+// The Calculate button: light green while it has the keyboard focus (the
+// theme's highlight under a high-contrast palette), the desktop's button
+// face otherwise. It paints its own face, so the colour
 // shows whatever the desktop style. Return, Enter and Space press it.
 class CalculateButton : public QPushButton {
   Q_OBJECT
 
  public:
   CalculateButton(const QString& caption, QWidget* parent);
+
+  // The look of the sheet it is drawn in.
+  void SetLook(SheetLook look);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -20,10 +26,10 @@ class CalculateButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The colour its face is painted in now.
-  QColor FaceColour() const;
-  // The colour of its caption and focus frame on that face.
-  QColor TextColour() const;
+  // Its face, caption (and focus frame) and outline as it is now.
+  ButtonColours Colours() const;
+
+  SheetLook look_ = SheetLook::Default;
 };
 
 }  // namespace ui

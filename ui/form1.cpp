@@ -35,6 +35,7 @@
 #include "project_identity.h"
 #include "result_navigation.h"
 #include "sheet_blocks.h"
+#include "sheet_colours.h"
 #include "sheet_widgets.h"
 #include "status_announcement.h"
 #include "text_conversion.h"
@@ -178,9 +179,14 @@ void Form1::CreateMenuBar() {
                                      quit,
                                      output_->CopyPlanAction(),
                                      output_->ShowIndicatorsAction(),
+                                     FollowColourScheme(),
                                      help,
                                      about};
   layout()->setMenuBar(MakePlanMenuBar(*this, commands));
+}
+
+QAction* Form1::FollowColourScheme() {
+  return (new SheetColours(*this, *layout_area_))->ReadableAction();
 }
 
 Form1::~Form1() = default;

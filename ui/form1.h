@@ -73,6 +73,8 @@ class Form1 : public QWidget {
   QWidget* FieldAfter(QObject* field) const;
   void CreateMenuBar();
   void AfterFirstFrame();
+  // The colours of the sheet, and 「見やすい配色」 that chooses them.
+  QAction* FollowColourScheme();
   void Calculate();
   void ClearResults();
   // An input changed: the results no longer show the plan of the inputs.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "calc/plan_fields.h"
@@ -321,7 +323,141 @@ std::vector<SheetControl> MakeSheetControls() {
   return controls;
 }
 
+// The sheet's coloured texts, each with a version of the same hue that reads
+// on a light background and one that reads on a dark one.
+struct TextHue {
+  QColor described;
+  QColor on_light;
+  QColor on_dark;
+};
+
+const std::array<TextHue, 2>& TextHues() {
+  static const std::array<TextHue, 2> hues = {{
+      {kRepaymentText, QColor(192, 0, 0), QColor(255, 128, 128)},  // red
+      {kFeeText, QColor(64, 64, 224), kFeeText},                   // blue
+  }};
+  return hues;
+}
+
+// A grey for a stale result on a dark background.
+const QColor kStaleTextOnDark(176, 176, 176);
+
+// The first colour that reads as text on the background, or the fallback.
+QColor ReadableOn(const QColor& background, std::initializer_list<QColor> candidates,
+                  const QColor& fallback) {
+  for (const QColor& candidate : candidates) {
+    if (ContrastRatio(candidate, background) >= kTextContrast) return candidate;
+  }
+  return fallback;
+}
+
+// Black or white, whichever stands out more on the background.
+QColor BlackOrWhiteOn(const QColor& background) {
+  return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
+             ? QColor(Qt::black)
+             : QColor(Qt::white);
+}
+
+// An outline in the preferred colour where it shows on the background.
+QColor OutlineOn(const QColor& background, const QColor& preferred) {
+  return ContrastRatio(preferred, background) >= kOutlineContrast ? preferred
+                                                                  : BlackOrWhiteOn(background);
+}
+
+// A text in the described colour's hue that reads on the background.
+QColor TextOn(const QColor& background, const QColor& described, const QColor& fallback) {
+  for (const TextHue& hue : TextHues()) {
+    if (hue.described == described)
+      return ReadableOn(background, {hue.on_light, hue.on_dark}, fallback);
+  }
+  return fallback;
+}
+
+// Black, white and the pure colours of high-contrast themes, give or take
+// a little.
+bool Pure(const QColor& colour) {
+  const auto pure = [](int channel) { return channel <= 8 || channel >= 247; };
+  return pure(colour.red()) && pure(colour.green()) && pure(colour.blue());
+}
+
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](double c) {
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop theme has its text far from its window too, but in soft
+// greys; a high-contrast theme takes pure colours.
+bool IsHighContrastPalette(const QPalette& palette) {
+  const QColor window = palette.color(QPalette::Window);
+  const QColor text = palette.color(QPalette::WindowText);
+  return Pure(window) && Pure(text) && ContrastRatio(window, text) >= 7.0;
+}
+
+SheetLook LookFor(bool readable_chosen, const QPalette& palette) {
+  if (IsHighContrastPalette(palette)) return SheetLook::HighContrast;
+  return readable_chosen ? SheetLook::Readable : SheetLook::Default;
+}
+
+QColor FocusRingOn(const QColor& background, const QPalette& palette) {
+  const QColor highlight = palette.color(QPalette::Highlight);
+  if (ContrastRatio(highlight, background) >= kOutlineContrast) return highlight;
+  return OutlineOn(background, palette.color(QPalette::Text));
+}
+
+DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look,
+                            const QPalette& palette) {
+  switch (look) {
+    case SheetLook::Default:
+      return {described.background, described.text, kStaleText, Qt::black, QColor()};
+    case SheetLook::Readable: {
+      const QColor& background = described.background;
+      const QColor text = ContrastRatio(described.text, background) >= kTextContrast
+                              ? described.text
+                              : TextOn(background, described.text, BlackOrWhiteOn(background));
+      return {background, text, ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
+              OutlineOn(background, Qt::black), FocusRingOn(background, palette)};
+    }
+    case SheetLook::HighContrast: {
+      // The pastels give way to the theme's own field colours; red and blue
+      // keep their hue where it reads on them.
+      const QColor background = palette.color(QPalette::Base);
+      const QColor theme_text = OutlineOn(background, palette.color(QPalette::Text));
+      const QColor text = TextOn(background, described.text, theme_text);
+      return {background, text, ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
+              theme_text, FocusRingOn(background, palette)};
+    }
+  }
+  return {};
+}
+
+ButtonColours CalculateButtonColours(SheetLook look, const QPalette& palette, bool focused,
+                                     bool enabled) {
+  const bool high_contrast = look == SheetLook::HighContrast;
+  ButtonColours colours;
+  if (focused) {
+    // On the fixed light green the desktop's button text (white under a
+    // dark palette) would hardly show: the text is then fixed too. A
+    // high-contrast theme marks the focus in its own highlight.
+    colours.face = high_contrast ? palette.color(QPalette::Highlight) : kFocusedButton;
+    colours.text = high_contrast ? palette.color(QPalette::HighlightedText) : kFocusedButtonText;
+  } else {
+    colours.face = palette.color(QPalette::Button);
+    colours.text =
+        palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+  }
+  colours.outline = OutlineOn(palette.color(QPalette::Window), Qt::black);
+  return colours;
+}
 
 std::span<const SheetControl> SheetControls() {
   static const std::vector<SheetControl> controls = MakeSheetControls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <optional>
 #include <span>
@@ -57,6 +58,64 @@ inline const QColor kNegativeFigureText(192, 0, 0);
 // dark enough to read on white, green and yellow (contrast above 4.5:1).
 inline const QColor kStaleText(0x5f, 0x5f, 0x5f);
 
+// The fixed colours of a control, the same on any desktop palette.
+struct FixedColours {
+  QColor background;
+  QColor text;
+};
+
+// The looks the sheet is drawn in. The colours above are its own look; the
+// printed page and the workbook always keep it.
+enum class SheetLook {
+  Default,       // the sheet's own pastels, red and light blue
+  Readable,      // 「見やすい配色」: the same hues, darker where they read too faintly
+  HighContrast,  // the desktop's high-contrast palette: its own colours
+};
+
+// The least contrast a text needs against its background, and an outline
+// (a border, a line, a focus ring) against what it stands on.
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kOutlineContrast = 3.0;
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// measure it: 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Whether the palette is one of the desktop's high-contrast themes: its
+// window and text in pure colours (black, white, yellow, …) far apart.
+bool IsHighContrastPalette(const QPalette& palette);
+
+// The look for the user's choice of 「見やすい配色」 on a desktop of this
+// palette; a high-contrast palette is followed whatever the choice.
+SheetLook LookFor(bool readable_chosen, const QPalette& palette);
+
+// How a control of fixed colours is drawn in a look.
+struct DrawnColours {
+  QColor background;
+  QColor text;
+  QColor stale_text;  // the text of a result left from an earlier calculation
+  QColor border;
+  // The focus ring an input field draws on its background; invalid where
+  // the desktop style's own frame and focus frame of an input are kept (its
+  // grey frame hardly shows on pink, nor on a high-contrast theme's black).
+  QColor focus_ring;
+};
+DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look, const QPalette& palette);
+
+// The focus ring on a background: the desktop's highlight where it shows
+// at kOutlineContrast, else the text colour.
+QColor FocusRingOn(const QColor& background, const QPalette& palette);
+
+// The 「計算」 button's face, caption and outline. The outline stands out
+// from the window around it on any palette, light, dark or high-contrast.
+struct ButtonColours {
+  QColor face;
+  QColor text;
+  QColor outline;
+};
+ButtonColours CalculateButtonColours(SheetLook look, const QPalette& palette, bool focused,
+                                     bool enabled);
+
 // The kinds of control, each with its own look and the source of its text.
 enum class ControlKind {
   InputField,   // Text1(i): pink edit box; the text the user typed
@@ -67,12 +126,6 @@ enum class ControlKind {
   Swatch,       // Label5: the pink legend swatch, bordered, no text
   Line,         // Line1 to Line6: a horizontal separator line
   Button,       // Comd: the Calculate button; a fixed text
-};
-
-// The fixed colours of a control, the same on any desktop palette.
-struct FixedColours {
-  QColor background;
-  QColor text;
 };
 
 // One control of the sheet.

@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QValidator>
 #include <limits>
 
+#include "device_pixels.h"
 #include "form_layout.h"
 
 namespace ui {
@@ -36,10 +38,33 @@ InputField::InputField(QWidget* parent) : QLineEdit(parent) {
   // No maximum length of the line edit's own: it would cut a paste silently.
   setMaxLength(std::numeric_limits<int>::max());
   setValidator(new LengthLimit(this));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, kInputBackground);
-  colours.setColor(QPalette::Text, Qt::black);
-  setPalette(colours);
+  SetColours(DrawnColoursOf({kInputBackground, kFieldText}, SheetLook::Default, palette()));
+}
+
+void InputField::SetColours(const DrawnColours& colours) {
+  QPalette kept;
+  kept.setColor(QPalette::Base, colours.background);
+  kept.setColor(QPalette::Text, colours.text);
+  setPalette(kept);
+  border_ = colours.border;
+  focus_ring_ = colours.focus_ring;
+  update();
+}
+
+// The border over the style's own frame, and the focus ring two device
+// pixels wide just inside the field's edge.
+void InputField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!focus_ring_.isValid()) return;
+  QPainter painter(this);
+  const DevicePixels pixels(painter, *this);
+  if (!hasFocus()) {
+    pixels.DrawFrame(border_);
+    return;
+  }
+  const qreal w = pixels.LineWidth();
+  pixels.DrawFrame(focus_ring_);
+  pixels.DrawEdges(pixels.Outline().adjusted(w, w, -w, -w), focus_ring_, focus_ring_);
 }
 
 qsizetype InputField::Characters(const QString& text) {

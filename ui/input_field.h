@@ -2,12 +2,13 @@
 
 #include <QLineEdit>
 
+#include "form_layout.h"
 #include "plan_io/field_limit.h"
 
 namespace ui {
 
 // A pink input field: right-aligned text, black on pink on any desktop
-// palette.
+// palette, or as a look of the sheet draws it.
 //
 // Its text is held to kMaxLength characters, far above the few hundred
 // digits any number can mean: the line edit lays out its whole text on
@@ -27,6 +28,11 @@ class InputField : public QLineEdit {
 
   explicit InputField(QWidget* parent);
 
+  // The field's colours in a look of the sheet; a look with a focus ring
+  // draws the field's border in its own colour, and the ring while the
+  // field has the focus.
+  void SetColours(const DrawnColours& colours);
+
   // Whether inserting the text in place of the selection keeps the field
   // within kMaxLength.
   bool Accepts(const QString& inserted) const;
@@ -36,6 +42,7 @@ class InputField : public QLineEdit {
   void InputRefused(qsizetype length);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,6 +53,9 @@ class InputField : public QLineEdit {
   // Checks a paste from the clipboard or the X selection before the line
   // edit takes it.
   bool RefusesPaste(bool from_selection);
+
+  QColor border_;
+  QColor focus_ring_;
 };
 
 }  // namespace ui

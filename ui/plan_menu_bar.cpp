@@ -48,7 +48,8 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
            {{commands.print, 'P'}, {commands.save_pdf, 'D'}, {commands.save_workbook, 'E'}},
            {{commands.quit, 'X'}}});
   AddMenu(*bar, plan::kEditMenu, 'E', {{{commands.copy_plan, 'C'}}});
-  AddMenu(*bar, plan::kViewMenu, 'V', {{{commands.show_indicators, 'I'}}});
+  AddMenu(*bar, plan::kViewMenu, 'V',
+          {{{commands.show_indicators, 'I'}}, {{commands.readable_colours, 'C'}}});
   AddMenu(*bar, plan::kHelpMenu, 'H', {{{commands.help, 'H'}, {commands.about, 'A'}}});
   // F10 opens the menu bar's first menu, as on most desktops; the arrow
   // keys go on from there.

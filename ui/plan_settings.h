@@ -10,6 +10,9 @@ namespace ui {
 // the last folder), in ~/.config/apartment-plan/apartment-plan.conf.
 // A value that cannot be kept is not an error worth a message: the program
 // works as on its first run.
+// 「表示」 → 「見やすい配色」: whether the sheet is drawn in its readable colours.
+inline constexpr char kReadableColoursKey[] = "View/ReadableColours";
+
 class PlanSettings {
  public:
   PlanSettings();

@@ -18,7 +18,9 @@ QString Caption(plan::FieldRef field) { return ToQString(plan::FieldCaption(fiel
 BoxLabel* MakeBox(const SheetControl& control, QWidget& area) {
   auto* box = new BoxLabel(Bordered(control.kind), TextAlignment(control.kind), &area);
   box->setText(ToQString(FixedText(control)));
-  if (control.colours) box->SetColours(control.colours->background, control.colours->text);
+  if (control.colours) {
+    box->SetColours(DrawnColoursOf(*control.colours, SheetLook::Default, area.palette()));
+  }
   return box;
 }
 

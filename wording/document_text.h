@@ -30,6 +30,8 @@ inline constexpr std::string_view kSavePdfTitle = "PDFに保存";
 inline constexpr std::string_view kPdfFilter = "PDF (*.pdf)";
 inline constexpr std::string_view kEditMenu = "編集";
 inline constexpr std::string_view kViewMenu = "表示";
+// The sheet in colours that read at a higher contrast, with the same hues.
+inline constexpr std::string_view kReadableColoursCommand = "見やすい配色";
 inline constexpr std::string_view kHelpMenu = "ヘルプ";
 inline constexpr std::string_view kHelpCommand = "使い方";
 inline constexpr std::string_view kAboutCommand = "バージョン情報";

@@ -116,7 +116,10 @@ std::string Commands() {
          "：表計算ソフトに貼り付けられる形でコピーします\n" + "・" +
          Command(kIndicatorsTitle, "Ctrl+I") + "：利回りなどの指標と「" +
          std::string(kStressTableTitle) + "」（計算が完了した計画の値）\n" + "・" +
-         Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
+         Command(kReadableColoursCommand) +
+         "：計画表の文字と枠を同じ色合いのまま濃くして見やすくします（次に開いたときも続きます）。"
+         "デスクトップがハイコントラストの配色のときは、その配色に従います\n" +
+         "・" + Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
          Command(kAboutCommand) +
          "\n"
          "・入力を変えたあと「計算」を押すまで、結果は灰色になります\n";

@@ -26,33 +26,8 @@ namespace {
 using testing::ShownMessage;
 
 using testing::Contrast;
-
-// The contrast between a field's background (a point inside its border, left
-// of its right-aligned text) and the glyph pixel that stands out most.
-double RenderedTextContrast(QWidget* field) {
-  const QImage image = field->grab().toImage();
-  const QColor background = image.pixelColor(4, image.height() / 2);
-  double most = 1.0;
-  for (int y = 3; y < image.height() - 3; ++y) {
-    for (int x = 3; x < image.width() - 3; ++x) {
-      most = std::max(most, Contrast(background, image.pixelColor(x, y)));
-    }
-  }
-  return most;
-}
-
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(53, 53, 53));
-  dark.setColor(QPalette::WindowText, Qt::white);
-  dark.setColor(QPalette::Base, QColor(42, 42, 42));
-  dark.setColor(QPalette::Text, Qt::white);
-  dark.setColor(QPalette::Button, QColor(53, 53, 53));
-  dark.setColor(QPalette::ButtonText, Qt::white);
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::HighlightedText, Qt::black);
-  return dark;
-}
+using testing::DarkPalette;
+using testing::RenderedTextContrast;
 
 class Form1InUse : public QObject {
   Q_OBJECT

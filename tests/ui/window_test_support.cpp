@@ -17,10 +17,10 @@
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/box_label.h"
 #include "ui/calculate_button.h"
+#include "ui/form_layout.h"
 #include "worked_example.h"
 
 namespace ui::testing {
@@ -162,19 +162,61 @@ QColor RenderedColour(QWidget* widget, QPoint at) {
   return widget->grab().toImage().pixelColor(at);
 }
 
-// WCAG's relative luminance.
-static double Luminance(const QColor& colour) {
-  const auto channel = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
+double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }
+
+double RenderedTextContrast(QWidget* field) {
+  return RenderedTextContrast(field, {4, field->height() / 2}, 3);
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+double RenderedTextContrast(QWidget* field, QPoint background_at, int margin) {
+  const QImage image = field->grab().toImage();
+  const QColor background = image.pixelColor(background_at);
+  double most = 1.0;
+  for (int y = margin; y < image.height() - margin; ++y) {
+    for (int x = margin; x < image.width() - margin; ++x) {
+      most = std::max(most, Contrast(background, image.pixelColor(x, y)));
+    }
+  }
+  return most;
+}
+
+namespace {
+
+struct PaletteColours {
+  QColor window;
+  QColor text;
+  QColor base;
+  QColor highlight;
+  QColor highlighted_text;
+};
+
+// A desktop palette whose buttons are of the window's colours.
+QPalette DesktopPalette(const PaletteColours& colours) {
+  QPalette palette;
+  palette.setColor(QPalette::Window, colours.window);
+  palette.setColor(QPalette::WindowText, colours.text);
+  palette.setColor(QPalette::Base, colours.base);
+  palette.setColor(QPalette::Text, colours.text);
+  palette.setColor(QPalette::Button, colours.window);
+  palette.setColor(QPalette::ButtonText, colours.text);
+  palette.setColor(QPalette::Highlight, colours.highlight);
+  palette.setColor(QPalette::HighlightedText, colours.highlighted_text);
+  return palette;
+}
+
+}  // namespace
+
+QPalette DarkPalette() {
+  return DesktopPalette(
+      {QColor(53, 53, 53), Qt::white, QColor(42, 42, 42), QColor(42, 130, 218), Qt::black});
+}
+
+// As the desktops' high-contrast themes have them: the inverse one with a
+// cyan highlight, the light one with a purple one.
+QPalette HighContrastPalette(bool dark) {
+  if (dark)
+    return DesktopPalette({Qt::black, Qt::white, Qt::black, QColor(26, 235, 255), Qt::black});
+  return DesktopPalette({Qt::white, Qt::black, Qt::white, QColor(55, 0, 110), Qt::white});
 }
 
 }  // namespace ui::testing

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -82,5 +83,16 @@ double Contrast(const QColor& a, const QColor& b);
 
 // The colour of one pixel of the widget as it paints itself.
 QColor RenderedColour(QWidget* widget, QPoint at);
+
+// The contrast between a field's background (a point inside its border, left
+// of its right-aligned text) and the glyph pixel that stands out most; the
+// pixels looked at are `margin` inside the edges.
+double RenderedTextContrast(QWidget* field);
+double RenderedTextContrast(QWidget* field, QPoint background_at, int margin);
+
+// A dark desktop palette in soft greys, as dark themes have.
+QPalette DarkPalette();
+// A high-contrast desktop palette: white on black, or black on white.
+QPalette HighContrastPalette(bool dark);
 
 }  // namespace ui::testing

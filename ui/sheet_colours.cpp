@@ -1,0 +1,56 @@
+#include "sheet_colours.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+#include "box_label.h"
+#include "calculate_button.h"
+#include "input_field.h"
+#include "plan_settings.h"
+#include "text_conversion.h"
+#include "wording/document_text.h"
+
+namespace ui {
+
+SheetColours::SheetColours(QWidget& window, QWidget& area)
+    : QObject(&window), window_(window), readable_(new QAction(this)) {
+  readable_->setText(ToQString(plan::kReadableColoursCommand));
+  readable_->setObjectName("ReadableColours");
+  readable_->setCheckable(true);
+  readable_->setChecked(PlanSettings().Value(kReadableColoursKey, false).toBool());
+  for (const SheetControl& control : SheetControls()) {
+    // Within the area, or within the block that groups it.
+    auto* widget = area.findChild<QWidget*>(ControlName(control));
+    if (widget == nullptr) continue;
+    if (control.colours) fixed_.emplace_back(widget, *control.colours);
+    if (control.kind == ControlKind::Button) button_ = qobject_cast<CalculateButton*>(widget);
+  }
+  connect(readable_, &QAction::toggled, this, [this](bool readable) {
+    // A choice the settings cannot keep still holds in this window.
+    PlanSettings().SetValue(kReadableColoursKey, readable);
+    Apply();
+  });
+  window.installEventFilter(this);
+  Apply();
+}
+
+// A new palette of the desktop (a theme switched to high contrast and back)
+// reaches the window as a change of its palette.
+bool SheetColours::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::PaletteChange) Apply();
+  return QObject::eventFilter(watched, event);
+}
+
+void SheetColours::Apply() {
+  const QPalette& palette = window_.palette();
+  look_ = LookFor(readable_->isChecked(), palette);
+  for (const auto& [widget, described] : fixed_) {
+    const DrawnColours drawn = DrawnColoursOf(described, look_, palette);
+    if (auto* box = qobject_cast<BoxLabel*>(widget)) box->SetColours(drawn);
+    if (auto* field = qobject_cast<InputField*>(widget)) field->SetColours(drawn);
+  }
+  if (button_ != nullptr) button_->SetLook(look_);
+}
+
+}  // namespace ui
