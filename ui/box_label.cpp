@@ -59,8 +59,14 @@ void BoxLabel::SetStale(bool stale) {
   update();
 }
 
+QFont BoxLabel::DrawnFont() const {
+  QFont drawn = font();
+  if (stale_) drawn.setItalic(true);
+  return drawn;
+}
+
 FittedText BoxLabel::FitToWidth() const {
-  return ui::FitText(text(), font(), contentsRect().width(), alignment());
+  return ui::FitText(text(), DrawnFont(), contentsRect().width(), alignment());
 }
 
 BoxLabel::Fit BoxLabel::FitText() const {

@@ -31,7 +31,8 @@ class BoxLabel : public QLabel {
   // caret to it (never Tab or a click, which keep to the inputs).
   void SetFigure(bool figure) { figure_ = figure; }
   bool IsFigure() const { return figure_; }
-  // A field left from an earlier calculation shows its text greyed.
+  // A field left from an earlier calculation shows its text greyed, and in
+  // italics, so that it is told apart without telling the colours apart.
   void SetStale(bool stale);
   bool Stale() const { return stale_; }
 
@@ -51,6 +52,9 @@ class BoxLabel : public QLabel {
  private:
   // The fit with its text laid out: shaped once, for measuring and drawing.
   FittedText FitToWidth() const;
+
+  // The font the text is drawn in: italic while stale.
+  QFont DrawnFont() const;
 
   bool bordered_;
   bool stale_ = false;

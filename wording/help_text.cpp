@@ -122,7 +122,7 @@ std::string Commands() {
          "・" + Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
          Command(kAboutCommand) +
          "\n"
-         "・入力を変えたあと「計算」を押すまで、結果は灰色になります\n";
+         "・入力を変えたあと「計算」を押すまで、結果は灰色の斜体になります\n";
 }
 
 }  // namespace

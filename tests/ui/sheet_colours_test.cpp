@@ -1,6 +1,6 @@
 // The sheet's colours for low vision: 「見やすい配色」 and the desktop's
 // high-contrast palettes, measured on what the window draws; the choice kept
-// for the next window.
+// for the next window; a stale result told apart by its form.
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +192,35 @@ class SheetColoursTest : public QObject {
     QCOMPARE(text_colour(*window_, 26), kRepaymentText);
     window_ = std::make_unique<Form1>();
     QVERIFY(!ReadableColours(*window_)->isChecked());
+  }
+
+  // A result left from before is italic as well as grey; a new calculation
+  // makes it upright again.
+  void staleResultIsDrawnItalic() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    BoxLabel* result = testing::Lbl(*window_, plan::kYear30Accumulated);
+    QVERIFY(!result->FitText().font.italic());
+    const QImage fresh = result->grab().toImage();
+    testing::Text1(*window_, 1)->setText("6000");
+    QVERIFY(result->Stale());
+    QVERIFY(result->FitText().font.italic());
+    // Drawn slanted: the grey figure's pixels are not the upright ones.
+    const QImage stale = result->grab().toImage();
+    const auto ink = [](const QImage& image) {
+      QList<QPoint> inked;
+      for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+          if (image.pixelColor(x, y) != image.pixelColor(4, image.height() / 2)) {
+            inked << QPoint(x, y);
+          }
+        }
+      }
+      return inked;
+    };
+    QVERIFY(ink(fresh) != ink(stale));
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(!result->FitText().font.italic());
   }
 
  private:
