@@ -4,10 +4,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "form_layout.h"
 #include "project_identity.h"
 #include "secondary_window.h"
 #include "text_conversion.h"
@@ -15,6 +17,45 @@
 #include "wording/help_text.h"
 
 namespace ui {
+namespace {
+
+// The help's text, read with the keyboard: a caret the arrow keys move, as
+// a screen reader's caret goes, the text unchanged; and a ring round the
+// text while it has the focus, as an edit box shows it.
+class HelpText : public QPlainTextEdit {
+ public:
+  explicit HelpText(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName("HelpText");
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    const QColor ring = FocusRingOn(palette().color(QPalette::Base), palette());
+    const QRect edge = viewport()->rect();
+    for (int inset = 0; inset < kFocusRingPixels; ++inset) {
+      painter.setPen(ring);
+      painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+  }
+
+ private:
+  static constexpr int kFocusRingPixels = 2;
+};
+
+}  // namespace
 
 void ShowHelp(QWidget& window) {
   auto* help = window.findChild<QDialog*>("HelpWindow", Qt::FindDirectChildrenOnly);
@@ -22,13 +63,8 @@ void ShowHelp(QWidget& window) {
     help = new QDialog(&window);
     help->setObjectName("HelpWindow");
     help->setWindowTitle(ToQString(plan::kHelpTitle));
-    auto* text = new QPlainTextEdit(help);
-    text->setObjectName("HelpText");
+    auto* text = new HelpText(help);
     text->setAccessibleName(ToQString(plan::kHelpTitle));
-    text->setReadOnly(true);
-    // Read with the arrow keys, as a screen reader's caret goes; the text
-    // stays unchanged.
-    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setPlainText(ToQString(plan::HelpText()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);

@@ -194,6 +194,36 @@ class SheetColoursTest : public QObject {
     QVERIFY(!ReadableColours(*window_)->isChecked());
   }
 
+  // The help's text shows that it has the focus, by a ring that stands out
+  // from its background, on the desktop's palette and a high-contrast one.
+  void helpTextShowsItsFocus_data() {
+    QTest::addColumn<bool>("high_contrast");
+    QTest::newRow("desktop") << false;
+    QTest::newRow("high contrast") << true;
+  }
+  void helpTextShowsItsFocus() {
+    QFETCH(bool, high_contrast);
+    if (high_contrast) QApplication::setPalette(testing::HighContrastPalette(true));
+    QTRY_COMPARE(Look(), high_contrast ? SheetLook::HighContrast : SheetLook::Default);
+    QTest::keyClick(testing::Text1(*window_, 1), Qt::Key_F1);
+    auto* help = window_->findChild<QDialog*>("HelpWindow");
+    QVERIFY(help != nullptr);
+    auto* text = help->findChild<QPlainTextEdit*>("HelpText");
+    QVERIFY(text != nullptr);
+    QWidget* viewport = text->viewport();
+    const QPoint edge(0, viewport->height() / 2);
+    const QPoint inside(viewport->width() - 8, viewport->height() - 8);
+    text->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(text->hasFocus());
+    const double ring = Contrast(RenderedColour(viewport, edge), RenderedColour(viewport, inside));
+    QVERIFY2(ring >= 3.0, Failure(text, "focus ring", ring));
+    // Without the focus the edge is the text's background.
+    help->findChild<QAbstractButton*>()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!text->hasFocus());
+    QCOMPARE(RenderedColour(viewport, edge), RenderedColour(viewport, inside));
+    help->close();
+  }
+
   // A result left from before is italic as well as grey; a new calculation
   // makes it upright again.
   void staleResultIsDrawnItalic() {
