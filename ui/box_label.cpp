@@ -109,9 +109,10 @@ void BoxLabel::paintEvent(QPaintEvent*) {
   painter.setPen(stale_ ? (colours_ ? colours_->stale_text : kStaleText) : text_colour);
   DrawFitted(painter, contentsRect(), fitted, alignment());
   // The caret's field, brought there by the keyboard, shows a ring that
-  // stands out on the white, green and yellow of the fields.
+  // stands out on its background: dark blue on the white, green and yellow
+  // of the fields, the theme's highlight under a high-contrast palette.
   if (hasFocus()) {
-    QPen ring(kFocusRing, 2);
+    QPen ring(colours_ ? colours_->focus_ring : kFocusRing, 2);
     painter.setPen(ring);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));

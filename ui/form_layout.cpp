@@ -418,14 +418,18 @@ DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look,
                             const QPalette& palette) {
   switch (look) {
     case SheetLook::Default:
-      return {described.background, described.text, kStaleText, Qt::black, QColor()};
+      return {described.background, described.text, kStaleText, Qt::black, kFocusRing};
     case SheetLook::Readable: {
       const QColor& background = described.background;
       const QColor text = ContrastRatio(described.text, background) >= kTextContrast
                               ? described.text
                               : TextOn(background, described.text, BlackOrWhiteOn(background));
-      return {background, text, ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
-              OutlineOn(background, Qt::black), FocusRingOn(background, palette)};
+      return {background,
+              text,
+              ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
+              OutlineOn(background, Qt::black),
+              OutlineOn(background, kFocusRing),
+              true};
     }
     case SheetLook::HighContrast: {
       // The pastels give way to the theme's own field colours; red and blue
@@ -433,8 +437,12 @@ DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look,
       const QColor background = palette.color(QPalette::Base);
       const QColor theme_text = OutlineOn(background, palette.color(QPalette::Text));
       const QColor text = TextOn(background, described.text, theme_text);
-      return {background, text, ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
-              theme_text, FocusRingOn(background, palette)};
+      return {background,
+              text,
+              ReadableOn(background, {kStaleText, kStaleTextOnDark}, text),
+              theme_text,
+              FocusRingOn(background, palette),
+              true};
     }
   }
   return {};

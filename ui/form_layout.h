@@ -95,10 +95,12 @@ struct DrawnColours {
   QColor text;
   QColor stale_text;  // the text of a result left from an earlier calculation
   QColor border;
-  // The focus ring an input field draws on its background; invalid where
-  // the desktop style's own frame and focus frame of an input are kept (its
-  // grey frame hardly shows on pink, nor on a high-contrast theme's black).
+  // The ring of a field that has the caret.
   QColor focus_ring;
+  // Whether an input field draws its own border and focus ring over the
+  // desktop style's frame, whose grey hardly shows on pink, nor on a
+  // high-contrast theme's black; the sheet's own look keeps the style's.
+  bool input_frame = false;
 };
 DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look, const QPalette& palette);
 

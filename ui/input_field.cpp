@@ -46,8 +46,8 @@ void InputField::SetColours(const DrawnColours& colours) {
   kept.setColor(QPalette::Base, colours.background);
   kept.setColor(QPalette::Text, colours.text);
   setPalette(kept);
-  border_ = colours.border;
-  focus_ring_ = colours.focus_ring;
+  frame_.reset();
+  if (colours.input_frame) frame_ = colours;
   update();
 }
 
@@ -55,16 +55,16 @@ void InputField::SetColours(const DrawnColours& colours) {
 // pixels wide just inside the field's edge.
 void InputField::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (!focus_ring_.isValid()) return;
+  if (!frame_) return;
   QPainter painter(this);
   const DevicePixels pixels(painter, *this);
   if (!hasFocus()) {
-    pixels.DrawFrame(border_);
+    pixels.DrawFrame(frame_->border);
     return;
   }
   const qreal w = pixels.LineWidth();
-  pixels.DrawFrame(focus_ring_);
-  pixels.DrawEdges(pixels.Outline().adjusted(w, w, -w, -w), focus_ring_, focus_ring_);
+  pixels.DrawFrame(frame_->focus_ring);
+  pixels.DrawEdges(pixels.Outline().adjusted(w, w, -w, -w), frame_->focus_ring, frame_->focus_ring);
 }
 
 qsizetype InputField::Characters(const QString& text) {

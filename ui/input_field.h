@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 #include "form_layout.h"
 #include "plan_io/field_limit.h"
@@ -28,9 +29,8 @@ class InputField : public QLineEdit {
 
   explicit InputField(QWidget* parent);
 
-  // The field's colours in a look of the sheet; a look with a focus ring
-  // draws the field's border in its own colour, and the ring while the
-  // field has the focus.
+  // The field's colours in a look of the sheet, with the border and focus
+  // ring of the look where it draws its own.
   void SetColours(const DrawnColours& colours);
 
   // Whether inserting the text in place of the selection keeps the field
@@ -54,8 +54,8 @@ class InputField : public QLineEdit {
   // edit takes it.
   bool RefusesPaste(bool from_selection);
 
-  QColor border_;
-  QColor focus_ring_;
+  // None: the style's own frame and focus frame.
+  std::optional<DrawnColours> frame_;
 };
 
 }  // namespace ui

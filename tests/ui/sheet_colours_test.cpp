@@ -40,6 +40,15 @@ QColor AroundOf(QWidget* control) {
   return RenderedColour(area, control->mapTo(area, QPoint(-3, control->height() / 2)));
 }
 
+// The contrast of a control's focus ring, `ring_at` pixels in from its left
+// edge, with the background inside it, once the control has the focus.
+double FocusRingContrast(QWidget* control, Qt::FocusReason reason, int ring_at) {
+  control->setFocus(reason);
+  if (!QTest::qWaitFor([control] { return control->hasFocus(); })) return 1.0;
+  return Contrast(RenderedColour(control, {ring_at, control->height() / 2}),
+                  RenderedColour(control, {6, 6}));
+}
+
 class SheetColoursTest : public QObject {
   Q_OBJECT
 
@@ -83,6 +92,9 @@ class SheetColoursTest : public QObject {
         box->SetStale(true);
         const double stale = RenderedTextContrast(box);
         QVERIFY2(stale >= 4.5, Failure(box, "stale text", stale));
+        // The caret's result, as the keyboard brings it there.
+        const double ring = FocusRingContrast(box, Qt::ShortcutFocusReason, 2);
+        QVERIFY2(ring >= 3.0, Failure(box, "focus ring", ring));
       }
       if (box->objectName().startsWith("Label3") || box->objectName().startsWith("Label4")) {
         continue;  // the notes have no border
@@ -100,10 +112,7 @@ class SheetColoursTest : public QObject {
       const double border =
           std::min(Contrast(edge, RenderedColour(field, {6, 6})), Contrast(edge, AroundOf(field)));
       QVERIFY2(border >= 3.0, Failure(field, "border", border));
-      field->setFocus(Qt::TabFocusReason);
-      QTRY_VERIFY(field->hasFocus());
-      const double ring =
-          Contrast(RenderedColour(field, {1, field->height() / 2}), RenderedColour(field, {6, 6}));
+      const double ring = FocusRingContrast(field, Qt::TabFocusReason, 1);
       QVERIFY2(ring >= 3.0, Failure(field, "focus ring", ring));
     }
     for (int number = 1; number <= 6; ++number) {
