@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "box_label.h"
+#include "figure_box.h"
 #include "form1.h"
 #include "indicators_window.h"
 #include "separator_line.h"
@@ -13,17 +14,38 @@
 namespace ui {
 namespace {
 
-// A figure of the plan as a reader reads it: its caption as the name, its
-// figure as the text, its state (left from an earlier calculation, say) as
-// the description. It takes the focus only when the keyboard brings it
-// there, and cannot be edited.
-class FigureAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
- public:
-  explicit FigureAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+QAccessibleInterface* Interface(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
 
+// The figure table a figure is a cell of, if any.
+FigureTable* TableOf(const QWidget* figure) {
+  auto* table = qobject_cast<FigureTable*>(figure->parentWidget());
+  return table != nullptr && table->PlaceOf(figure).x() >= 0 ? table : nullptr;
+}
+
+// A figure of the plan as a reader reads it: its caption as the name, its
+// figure as the text, its state (left from an earlier calculation, say) or
+// what it means as the description; in a figure table, a cell with its row
+// and column headers. It takes the focus only when the keyboard brings it
+// there, and cannot be edited.
+class FigureAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleTableCellInterface {
+ public:
+  explicit FigureAccessible(QLabel* label) : QAccessibleWidget(label) {}
+
+  // Asked each time: the interface may be made before the figure joins its
+  // table.
+  QAccessible::Role role() const override {
+    return Table() != nullptr ? QAccessible::Cell : QAccessible::StaticText;
+  }
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return widget()->accessibleName();
     if (kind == QAccessible::Value) return Figure();
+    if (auto* box = qobject_cast<FigureBox*>(widget()); box && kind == QAccessible::Description) {
+      return box->Description();
+    }
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
@@ -34,6 +56,9 @@ class FigureAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::TableCellInterface && Table() != nullptr) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -55,8 +80,86 @@ class FigureAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
     return {};
   }
 
+  // Its place in its table; never selected.
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return {Interface(Table()->ColumnHeader(columnIndex()))};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override {
+    return {Interface(Table()->RowHeader(rowIndex()))};
+  }
+  int columnIndex() const override { return Table()->PlaceOf(widget()).x(); }
+  int rowIndex() const override { return Table()->PlaceOf(widget()).y(); }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return Interface(Table()); }
+
  private:
   QString Figure() const { return static_cast<QLabel*>(widget())->text(); }
+  FigureTable* Table() const { return TableOf(widget()); }
+};
+
+// A figure table: rows and columns of figures, each with its headers;
+// nothing in it is selected.
+class FigureTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit FigureTableAccessible(FigureTable* table)
+      : QAccessibleWidget(table, QAccessible::Table) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    FigureBox* cell = Table()->Cell(row, column);
+    return cell != nullptr ? Interface(cell) : nullptr;
+  }
+  int columnCount() const override { return Table()->Columns(); }
+  int rowCount() const override { return Table()->Rows(); }
+  QString columnDescription(int column) const override {
+    return column >= 0 && column < columnCount() ? Table()->ColumnHeader(column)->text()
+                                                 : QString();
+  }
+  QString rowDescription(int row) const override {
+    return row >= 0 && row < rowCount() ? Table()->RowHeader(row)->text() : QString();
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  FigureTable* Table() const { return static_cast<FigureTable*>(widget()); }
+};
+
+// A caption of a figure table's row or column.
+class TableHeaderAccessible : public QAccessibleWidget {
+ public:
+  explicit TableHeaderAccessible(QLabel* label) : QAccessibleWidget(label) {}
+
+  QAccessible::Role role() const override {
+    const auto* table = static_cast<const FigureTable*>(widget()->parentWidget());
+    for (int row = 0; row < table->Rows(); ++row) {
+      if (table->RowHeader(row) == widget()) return QAccessible::RowHeader;
+    }
+    return QAccessible::ColumnHeader;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
 };
 
 // The status line read out when it changes.
@@ -89,6 +192,11 @@ QAccessibleInterface* RoleOf(const QString&, QObject* object) {
   }
   if (auto* status = qobject_cast<StatusAnnouncement*>(object)) {
     return new NotificationAccessible(status);
+  }
+  if (auto* table = qobject_cast<FigureTable*>(object)) return new FigureTableAccessible(table);
+  if (auto* label = qobject_cast<QLabel*>(object);
+      label != nullptr && qobject_cast<FigureTable*>(label->parentWidget()) != nullptr) {
+    return new TableHeaderAccessible(label);
   }
   return nullptr;
 }

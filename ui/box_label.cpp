@@ -16,6 +16,8 @@ namespace {
 constexpr qsizetype kTooltipLineCharacters = 60;
 constexpr qsizetype kMostTooltipCharacters = 2000;
 
+}  // namespace
+
 // Numbers have no spaces to wrap at: the tooltip breaks them itself.
 QString TooltipText(const QString& text) {
   QString lines;
@@ -31,8 +33,6 @@ QString TooltipText(const QString& text) {
   if (from < text.size()) lines += "…";
   return lines;
 }
-
-}  // namespace
 
 BoxLabel::BoxLabel(bool bordered, Qt::Alignment alignment, QWidget* parent)
     : QLabel(parent), bordered_(bordered) {

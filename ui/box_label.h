@@ -62,4 +62,9 @@ class BoxLabel : public QLabel {
   std::optional<DrawnColours> colours_;
 };
 
+// A long text for a tooltip: broken into lines of a readable length (a
+// number has no spaces to wrap at), and cut with 「…」 where it would fill
+// the screen.
+QString TooltipText(const QString& text);
+
 }  // namespace ui

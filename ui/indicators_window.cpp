@@ -1,20 +1,24 @@
 #include "indicators_window.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "figure_box.h"
 #include "form_layout.h"
 #include "japanese_fonts.h"
 #include "plain_text.h"
+#include "secondary_window.h"
 #include "text_conversion.h"
 #include "wording/indicator_captions.h"
 
 namespace ui {
 namespace {
-
-constexpr int kFigureWidth = 120;
 
 QLabel* Caption(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(ToQString(text), parent);
@@ -22,79 +26,90 @@ QLabel* Caption(std::string_view text, QWidget* parent) {
   return label;
 }
 
-// A figure's box: white and bordered like a result of the sheet, in fixed
-// colours, so that a dark desktop palette keeps it readable.
-QLabel* FigureBox(const QString& object_name, const QString& name, QWidget* parent) {
-  auto* box = new QLabel(parent);
-  box->setObjectName(object_name);
-  box->setTextFormat(Qt::PlainText);
-  box->setFrameShape(QFrame::Box);
-  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setAutoFillBackground(true);
-  box->setMinimumWidth(kFigureWidth);
-  box->setAccessibleName(name);
-  return box;
+QLabel* Heading(std::string_view text, QWidget* parent) {
+  QLabel* heading = Caption(text, parent);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  return heading;
 }
 
-void Explain(QLabel* box, const std::string& explanation) {
-  box->setToolTip(ShownLiterally(ToQString(explanation)));
-  box->setAccessibleDescription(ToQString(explanation));
+QStringList Captions(auto values, auto caption) {
+  QStringList captions;
+  for (const int value : values) captions.append(ToQString(caption(value)));
+  return captions;
 }
 
-void Colour(QLabel* box, const QColor& text) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, text);
-  box->setPalette(palette);
+// Named as plan-calc prints the cell: "Stress(90,1)".
+QString StressKey(const plan::StressCell& cell) {
+  return QString("Stress(%1,%2)").arg(cell.occupancy).arg(cell.rate_rise);
 }
 
 }  // namespace
 
-IndicatorsWindow::IndicatorsWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) {
+IndicatorsWindow::IndicatorsWindow(QWidget* main_window)
+    : QWidget(main_window, Qt::Window), main_window_(*main_window) {
   setObjectName("IndicatorsWindow");
   setWindowTitle(ToQString(plan::kIndicatorsTitle));
   setFont(JapaneseFont(kFieldFont));
-  auto* grid = new QGridLayout(this);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  frame->addWidget(scroll_);
+  content_ = new QWidget(scroll_);
+  auto* grid = new QGridLayout(content_);
   int row = 0;
-  QFont heading_font = font();
-  heading_font.setBold(true);
-  QLabel* heading = Caption(plan::kIndicatorsTitle, this);
-  heading->setFont(heading_font);
-  grid->addWidget(heading, row++, 0, 1, 5);
+  grid->addWidget(Heading(plan::kIndicatorsTitle, content_), row++, 0, 1, 3);
   for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
     const plan::Indicator indicator = plan::kIndicators[i];
-    const std::string_view caption = plan::IndicatorCaption(indicator);
-    grid->addWidget(Caption(caption, this), row, 0);
-    values_[i] = FigureBox(ToQString(plan::IndicatorKey(indicator)), ToQString(caption), this);
+    QLabel* caption = Caption(plan::IndicatorCaption(indicator), content_);
+    values_[i] = new FigureBox(caption->text(), content_);
+    values_[i]->setObjectName(ToQString(plan::IndicatorKey(indicator)));
+    caption->setBuddy(values_[i]);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(values_[i], row, 1);
-    grid->addWidget(Caption(plan::IndicatorUnit(indicator), this), row, 2);
+    grid->addWidget(Caption(plan::IndicatorUnit(indicator), content_), row, 2);
     ++row;
   }
-  QLabel* stress_heading = Caption(plan::kStressTableTitle, this);
-  stress_heading->setFont(heading_font);
-  stress_heading->setToolTip(ShownLiterally(ToQString(plan::kStressTableExplanation)));
-  grid->addWidget(stress_heading, row++, 0, 1, 5);
-  for (std::size_t column = 0; column < plan::kStressRateRises.size(); ++column) {
-    QLabel* rise = Caption(plan::StressRateRiseCaption(plan::kStressRateRises[column]), this);
-    rise->setAlignment(Qt::AlignCenter);
-    grid->addWidget(rise, row, static_cast<int>(column) + 1);
-  }
-  ++row;
-  for (const int occupancy : plan::kStressOccupancies) {
-    grid->addWidget(Caption(plan::StressOccupancyCaption(occupancy), this), row, 0);
-    for (std::size_t column = 0; column < plan::kStressRateRises.size(); ++column) {
-      const plan::StressCell cell{occupancy, plan::kStressRateRises[column], {}, {}, {}};
-      // Named as plan-calc prints the cell: "Stress(90,1)".
-      QLabel* box = FigureBox(QString("Stress(%1,%2)").arg(cell.occupancy).arg(cell.rate_rise),
-                              ToQString(plan::StressCellName(cell)), this);
-      grid->addWidget(box, row, static_cast<int>(column) + 1);
-      stress_cells_.push_back(box);
+  QLabel* stress_heading = Heading(plan::kStressTableTitle, content_);
+  const QString stress_explanation = ToQString(plan::kStressTableExplanation);
+  stress_heading->setToolTip(ShownLiterally(stress_explanation));
+  stress_heading->setAccessibleDescription(stress_explanation);
+  grid->addWidget(stress_heading, row++, 0, 1, 3);
+  stress_ =
+      new FigureTable(Captions(plan::kStressOccupancies, plan::StressOccupancyCaption),
+                      Captions(plan::kStressRateRises, plan::StressRateRiseCaption), content_);
+  stress_->setAccessibleName(stress_heading->text());
+  stress_->setAccessibleDescription(stress_explanation);
+  for (int r = 0; r < stress_->Rows(); ++r) {
+    for (int c = 0; c < stress_->Columns(); ++c) {
+      const plan::StressCell cell{plan::kStressOccupancies[static_cast<std::size_t>(r)],
+                                  plan::kStressRateRises[static_cast<std::size_t>(c)],
+                                  {},
+                                  {},
+                                  {}};
+      FigureBox* box = stress_->Cell(r, c);
+      box->setObjectName(StressKey(cell));
+      box->setAccessibleName(ToQString(plan::StressCellName(cell)));
     }
-    ++row;
   }
-  note_ = Caption(plan::kFiguresGreyedNote, this);
+  grid->addWidget(stress_, row++, 0, 1, 3);
+  note_ = Caption(plan::kFiguresGreyedNote, content_);
   note_->setWordWrap(true);
-  grid->addWidget(note_, row, 0, 1, 5);
+  grid->addWidget(note_, row++, 0, 1, 3);
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(2, 1);
+  scroll_->setWidget(content_);
+  CloseByKeyboard(*this);
+  // The first figure has the keyboard when the window opens; whatever
+  // takes it later is scrolled into view.
+  values_.front()->setFocus(Qt::OtherFocusReason);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+  });
   Follow(std::nullopt);
 }
 
@@ -104,55 +119,93 @@ void IndicatorsWindow::Follow(const std::optional<plan::PlanFigures>& figures) {
   if (figures) {
     for (std::size_t i = 0; i < values_.size(); ++i) {
       const std::string& text = figures->indicator_texts[i];
-      values_[i]->setText(ToQString(text));
       std::string explanation(plan::IndicatorExplanation(plan::kIndicators[i]));
       if (text == plan::kNoValueText) explanation.append(plan::kNoValueExplanation);
-      Explain(values_[i], explanation);
+      values_[i]->SetFigureText(ToQString(text), ToQString(explanation));
     }
-    for (std::size_t i = 0; i < stress_cells_.size() && i < figures->stress_cells.size(); ++i) {
+    for (std::size_t i = 0; i < figures->stress_cells.size(); ++i) {
       const plan::StressCell& cell = figures->stress_cells[i];
-      stress_cells_[i]->setText(ToQString(cell.text));
-      Explain(stress_cells_[i], plan::StressCellExplanation(cell));
+      const int index = static_cast<int>(i);
+      if (FigureBox* box = stress_->Cell(index / stress_->Columns(), index % stress_->Columns())) {
+        box->SetFigureText(ToQString(cell.text), ToQString(plan::StressCellExplanation(cell)));
+      }
     }
   }
   SetColours();
-  // Grown at once to a longer text, which a box never cuts.
-  layout()->activate();
-  resize(size().expandedTo(sizeHint()));
+  // Grown at once to longer figures, as far as the screen lets it.
+  content_->layout()->activate();
+  const QSize room = Room();
+  const QSize before = size();
+  resize(before.expandedTo(Wanted(room)).boundedTo(room));
+  if (placed_ && size() != before) MoveOnScreen(pos());
 }
 
 void IndicatorsWindow::Clear() {
-  for (QLabel* box : values_) box->clear();
-  for (QLabel* box : stress_cells_) box->clear();
+  for (FigureBox* box : values_) box->SetFigureText({}, {});
+  for (int r = 0; r < stress_->Rows(); ++r) {
+    for (int c = 0; c < stress_->Columns(); ++c) stress_->Cell(r, c)->SetFigureText({}, {});
+  }
   Follow(std::nullopt);
 }
 
 void IndicatorsWindow::SetColours() {
-  for (QLabel* box : values_) Colour(box, greyed_ ? kStaleText : QColor(Qt::black));
-  for (QLabel* box : stress_cells_) {
-    const bool negative = box->text().startsWith('-');
-    Colour(box, greyed_ ? kStaleText : negative ? kNegativeFigureText : QColor(Qt::black));
+  const QColor black(Qt::black);
+  for (FigureBox* box : values_) {
+    box->SetColours(Qt::white, greyed_ ? kStaleText : black);
+    box->SetStale(greyed_);
   }
+  for (int r = 0; r < stress_->Rows(); ++r) {
+    for (int c = 0; c < stress_->Columns(); ++c) {
+      FigureBox* box = stress_->Cell(r, c);
+      const bool negative = box->text().startsWith('-');
+      box->SetColours(Qt::white, greyed_ ? kStaleText : negative ? kNegativeFigureText : black);
+      box->SetStale(greyed_);
+    }
+  }
+}
+
+QSize IndicatorsWindow::Room() const {
+  const QScreen* screen = isVisible() ? this->screen() : main_window_.screen();
+  if (screen == nullptr) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QSize frame = main_window_.frameGeometry().size() - main_window_.size();
+  return screen->availableGeometry().size() - frame;
+}
+
+QSize IndicatorsWindow::Wanted(const QSize& room) const {
+  QSize wanted = content_->sizeHint();
+  const QSize figures = wanted;
+  if (figures.height() > room.height()) {
+    wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+  }
+  if (figures.width() > room.width()) {
+    wanted.rheight() += scroll_->horizontalScrollBar()->sizeHint().height();
+  }
+  return wanted;
 }
 
 void IndicatorsWindow::OpenBeside(const QWidget& main_window) {
   if (!placed_) {
-    adjustSize();
+    const QSize room = Room();
+    resize(Wanted(room).boundedTo(room));
     const QRect frame = main_window.frameGeometry();
-    QPoint place(frame.right() + 1, frame.top());
-    if (const QScreen* screen = main_window.screen()) {
-      const QRect room = screen->availableGeometry();
-      if (place.x() + width() > room.right()) {
-        place.setX(std::max(room.left(), room.right() - width()));
-      }
-      place.setY(std::max(place.y(), room.top()));
-    }
-    move(place);
+    MoveOnScreen(QPoint(frame.right() + 1, frame.top()));
     placed_ = true;
   }
   show();
   raise();
   activateWindow();
+}
+
+void IndicatorsWindow::MoveOnScreen(QPoint place) {
+  const QScreen* screen = isVisible() ? this->screen() : main_window_.screen();
+  if (screen == nullptr) return move(place);
+  const QRect free = screen->availableGeometry();
+  const QSize frame = size() + (main_window_.frameGeometry().size() - main_window_.size());
+  place.setX(
+      std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
+  place.setY(
+      std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+  move(place);
 }
 
 }  // namespace ui

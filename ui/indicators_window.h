@@ -3,13 +3,16 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "wording/plan_figures.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace ui {
+
+class FigureBox;
+class FigureTable;
 
 // The window 「投資指標」 beside the main window: the figures of the plan and
 // its stress table. It follows the plan: it shows the figures of each
@@ -17,8 +20,10 @@ namespace ui {
 // none (its calculation failed, or its inputs changed since), as the main
 // window greys its results. A negative stress cell is red and keeps its
 // minus sign, so the colour is never the only cue. Each figure explains
-// itself in a tooltip, and carries its caption as its name for screen
-// readers.
+// itself in a tooltip; a screen reader reads it by its caption, the stress
+// table as a table with its headers. The keyboard reaches every figure
+// (Tab, and the arrow keys in the table); Esc or Ctrl+W puts the window
+// away. It is never larger than the screen: what does not fit scrolls.
 class IndicatorsWindow : public QWidget {
   Q_OBJECT
 
@@ -40,9 +45,19 @@ class IndicatorsWindow : public QWidget {
 
  private:
   void SetColours();
+  // The room the screen leaves the window: its free area, less the frame
+  // the desktop draws around a window.
+  QSize Room() const;
+  // What the figures ask for; with a scroll bar where they exceed the room.
+  QSize Wanted(const QSize& room) const;
+  // At place, or as near it as keeps the whole window on the screen.
+  void MoveOnScreen(QPoint place);
 
-  std::array<QLabel*, plan::kIndicators.size()> values_{};
-  std::vector<QLabel*> stress_cells_;
+  QWidget& main_window_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
+  std::array<FigureBox*, plan::kIndicators.size()> values_{};
+  FigureTable* stress_ = nullptr;
   QLabel* note_ = nullptr;
   bool greyed_ = true;
   bool placed_ = false;

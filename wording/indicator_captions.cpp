@@ -78,4 +78,10 @@ std::string StressCellExplanation(const StressCell& cell) {
                       {occupancy, rate_rise, reason});
 }
 
+std::string WithWholeFigure(std::string_view explanation, std::string_view whole_figure) {
+  return FillTemplate(
+      "{1}\n枠に収まらないため、数値の途中を「…」で省いています。数値の全体は次のとおりです。\n{2}",
+      {explanation, whole_figure});
+}
+
 }  // namespace plan

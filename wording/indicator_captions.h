@@ -41,4 +41,8 @@ std::string StressRateRiseCaption(int rate_rise);
 // ため、「月返済額①」を計算できません。").
 std::string StressCellExplanation(const StressCell& cell);
 
+// A figure too long for its box shows only its end after 「…」: its
+// explanation, then the whole figure, for the tooltip and the screen reader.
+std::string WithWholeFigure(std::string_view explanation, std::string_view whole_figure);
+
 }  // namespace plan

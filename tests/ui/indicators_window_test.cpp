@@ -1,6 +1,8 @@
 // The window 「投資指標」: built when first asked for, following the plan
 // through completed and failed calculations, readable in any palette and
-// by screen readers; the block 「投資指標」 after the copied plan.
+// by screen readers, reached and closed from the keyboard, its long
+// figures cut as the sheet cuts them; the block 「投資指標」 after the
+// copied plan.
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,11 +13,14 @@
 #include <QtTest>
 
 #include "ui/calculate_button.h"
+#include "ui/figure_box.h"
 #include "ui/form1.h"
 #include "ui/form_layout.h"
 #include "ui/indicators_window.h"
 #include "ui/plan_output.h"
 #include "window_test_support.h"
+#include "wording/indicator_captions.h"
+#include "worked_example.h"
 
 namespace ui {
 namespace {
@@ -25,6 +30,22 @@ QLabel* Figure(const QWidget& window, const QString& name) {
 }
 
 QColor TextColour(const QLabel* box) { return box->palette().color(QPalette::WindowText); }
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+  if (interface == nullptr) qFatal("no accessible interface");
+  return interface;
+}
+
+// What a screen reader reads as the object's text.
+QString TextOf(QAccessibleInterface* interface) {
+  QAccessibleTextInterface* text = interface->textInterface();
+  return text != nullptr ? text->text(0, text->characterCount()) : QString("<no text>");
+}
 
 class IndicatorsWindowTest : public QObject {
   Q_OBJECT
@@ -129,22 +150,174 @@ class IndicatorsWindowTest : public QObject {
     QApplication::setPalette(QPalette());
   }
 
-  void explainedAndNamedForScreenReaders() {
+  // Each figure is read by its caption with its figure as its text and its
+  // explanation, in plain text, as its description; the stress table is a
+  // table whose cells are found by their row and column headers.
+  void readByScreenReaders() {
     window_->Output().ShowIndicators();
     IndicatorsWindow& indicators = *window_->Output().Indicators();
     testing::TypeWorkedExample(*window_);
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+      const plan::Indicator indicator = plan::kIndicators[i];
+      QAccessibleInterface* figure =
+          Accessible(Figure(indicators, ToQString(plan::IndicatorKey(indicator))));
+      QCOMPARE(figure->role(), QAccessible::StaticText);
+      QCOMPARE(figure->text(QAccessible::Name), ToQString(plan::IndicatorCaption(indicator)));
+      QCOMPARE(TextOf(figure), ToQString(plan::testing::kWorkedExampleIndicators[i]));
+      QCOMPARE(figure->text(QAccessible::Description),
+               ToQString(plan::IndicatorExplanation(indicator)));
+    }
+    // The table's heading explains it in plain text too.
+    int headings = 0;
+    for (QLabel* label : indicators.findChildren<QLabel*>()) {
+      if (label->text() != ToQString(plan::kStressTableTitle)) continue;
+      QCOMPARE(Accessible(label)->text(QAccessible::Description),
+               ToQString(plan::kStressTableExplanation));
+      ++headings;
+    }
+    QCOMPARE(headings, 1);
+
+    QAccessibleInterface* table = Accessible(indicators.findChild<FigureTable*>());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), ToQString(plan::kStressTableTitle));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), static_cast<int>(plan::kStressOccupancies.size()));
+    QCOMPARE(cells->columnCount(), static_cast<int>(plan::kStressRateRises.size()));
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QCOMPARE(place->rowIndex(), row);
+        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->table(), table);
+        const QString row_header = place->rowHeaderCells().value(0)->text(QAccessible::Name);
+        const QString column_header = place->columnHeaderCells().value(0)->text(QAccessible::Name);
+        QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+        QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
+        const std::size_t at = static_cast<std::size_t>(row * cells->columnCount() + column);
+        const plan::StressCell shown{plan::kStressOccupancies[static_cast<std::size_t>(row)],
+                                     plan::kStressRateRises[static_cast<std::size_t>(column)],
+                                     {},
+                                     {},
+                                     {}};
+        QCOMPARE(row_header, ToQString(plan::StressOccupancyCaption(shown.occupancy)));
+        QCOMPARE(column_header, ToQString(plan::StressRateRiseCaption(shown.rate_rise)));
+        QCOMPARE(cells->rowDescription(row), row_header);
+        QCOMPARE(cells->columnDescription(column), column_header);
+        QCOMPARE(TextOf(cell), ToQString(plan::testing::kWorkedExampleStressTable[at]));
+        QCOMPARE(cell->text(QAccessible::Name), row_header + "・" + column_header);
+        QCOMPARE(cell->text(QAccessible::Description),
+                 ToQString(plan::StressCellExplanation(shown)));
+      }
+    }
+
+    // Pointed at, a figure explains itself.
     QLabel* gross = Figure(indicators, "GrossYield");
-    QCOMPARE(gross->accessibleName(), QString("表面利回り"));
-    QVERIFY(!gross->toolTip().isEmpty());
-    QCOMPARE(gross->textFormat(), Qt::PlainText);
-    QLabel* cell = Figure(indicators, "Stress(90,1)");
-    QCOMPARE(cell->accessibleName(), QString("入居率 90%・金利 +1%"));
-    QVERIFY(cell->accessibleDescription().contains("入居率 90%・金利 +1%"));
-    QVERIFY(!cell->toolTip().isEmpty());
+    QHelpEvent help(QEvent::ToolTip, gross->rect().center(),
+                    gross->mapToGlobal(gross->rect().center()));
+    QApplication::sendEvent(gross, &help);
+    QTRY_COMPARE(testing::ToolTipAsShown(),
+                 ToQString(plan::IndicatorExplanation(plan::Indicator::GrossYield)));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&indicators);
     QVERIFY(window != nullptr);
     QCOMPARE(window->role(), QAccessible::Window);
+  }
+
+  // The first figure has the keyboard when the window opens; Tab goes on
+  // figure by figure into the table, the arrows move in it, and Tab comes
+  // back to the cell last visited. The focused box shows its ring.
+  void reachedByTheKeyboard() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    window_->Output().ShowIndicators();
+    IndicatorsWindow& indicators = *window_->Output().Indicators();
+    QVERIFY(QTest::qWaitForWindowActive(&indicators));
+    QLabel* gross = Figure(indicators, "GrossYield");
+    QTRY_COMPARE(QApplication::focusWidget(), gross);
+    const QPoint ring(2, gross->height() / 2);
+    QCOMPARE(testing::RenderedColour(gross, ring), kFocusRing);
+    for (std::size_t i = 1; i < plan::kIndicators.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(),
+               ToQString(plan::IndicatorKey(plan::kIndicators[i])));
+    }
+    QCOMPARE(testing::RenderedColour(gross, ring), QColor(Qt::white));
+    const auto keys = std::to_array<std::pair<Qt::Key, const char*>>({
+        {Qt::Key_Tab, "Stress(100,0)"},
+        {Qt::Key_Right, "Stress(100,1)"},
+        {Qt::Key_Down, "Stress(90,1)"},
+        {Qt::Key_End, "Stress(90,3)"},
+        {Qt::Key_Right, "Stress(90,3)"},  // the table's edge
+        {Qt::Key_Left, "Stress(90,2)"},
+        {Qt::Key_Backtab, "OwnFunds"},
+        {Qt::Key_Tab, "Stress(90,2)"},
+    });
+    for (const auto& [key, focused] : keys) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(focused));
+    }
+    QCOMPARE(testing::RenderedColour(QApplication::focusWidget(), ring), kFocusRing);
+    QVERIFY(testing::Contrast(kFocusRing, Qt::white) >= 3);
+  }
+
+  // Esc and Ctrl+W put the window away and give the main window back the
+  // keyboard; Ctrl+I brings the window back.
+  void closedByItsKeys_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+  }
+  void closedByItsKeys() {
+    QFETCH(QKeyCombination, keys);
+    for (int time = 0; time < 2; ++time) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+      IndicatorsWindow* indicators = window_->Output().Indicators();
+      QVERIFY(QTest::qWaitForWindowActive(indicators));
+      QTRY_VERIFY(indicators->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+      QTRY_VERIFY(!indicators->isVisible());
+      QTRY_VERIFY(window_->isActiveWindow());
+    }
+  }
+
+  // A figure too long for the widest box shows its end after 「…」, its sign
+  // kept; the tooltip and the description hold the whole of it.
+  void longFiguresAreCut_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QChar>("sign");
+    QTest::newRow("a rent of 300 nines: the gross yield") << 5 << "GrossYield" << QChar();
+    QTest::newRow("a cost of 300 nines: the coverage") << 1 << "DebtServiceCoverage" << QChar('-');
+    QTest::newRow("a cost of 300 nines: a stress cell") << 1 << "Stress(90,1)" << QChar('-');
+  }
+  void longFiguresAreCut() {
+    QFETCH(int, input);
+    QFETCH(QString, figure);
+    QFETCH(QChar, sign);
+    window_->Output().ShowIndicators();
+    IndicatorsWindow& indicators = *window_->Output().Indicators();
+    testing::TypeWorkedExample(*window_);
+    testing::Text1(*window_, input)->setText(QString(300, '9'));
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(!indicators.Greyed());
+    auto* box = qobject_cast<FigureBox*>(Figure(indicators, figure));
+    const QString whole = box->text();
+    QVERIFY2(whole.size() > 100, qPrintable(whole));
+    QCOMPARE(whole.startsWith('-'), !sign.isNull());
+    const BoxLabel::Fit fit = box->FitText();
+    QVERIFY(fit.cut);
+    const QString mark = sign.isNull() ? QString("…") : QString(sign) + "…";
+    QVERIFY2(fit.shown.startsWith(mark), qPrintable(fit.shown));
+    QVERIFY(whole.endsWith(fit.shown.mid(mark.size())));
+    QVERIFY(QFontMetrics(fit.font).horizontalAdvance(fit.shown) <= box->contentsRect().width());
+    QVERIFY(Accessible(box)->text(QAccessible::Description).contains(whole));
+    QCOMPARE(TextOf(Accessible(box)), whole);
+    QVERIFY(QString(box->Tooltip()).remove('\n').contains(whole));
+    // The window stays within the screen.
+    QVERIFY(indicators.screen()->availableGeometry().contains(indicators.frameGeometry()));
   }
 
   void theCopiedPlanEndsWithTheFigures() {
