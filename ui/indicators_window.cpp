@@ -173,6 +173,10 @@ QSize IndicatorsWindow::Room() const {
 
 QSize IndicatorsWindow::Wanted(const QSize& room) const {
   QSize wanted = content_->sizeHint();
+  // The note wraps to the width of the figures.
+  if (content_->hasHeightForWidth()) {
+    wanted.setHeight(std::max(wanted.height(), content_->heightForWidth(wanted.width())));
+  }
   const QSize figures = wanted;
   if (figures.height() > room.height()) {
     wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();

@@ -1,0 +1,80 @@
+// The window 「投資指標」 on a full-HD screen at the scale factors of dense
+// screens (QT_SCALE_FACTOR 2 and 2.5): never larger than the screen's free
+// area; at 2 the figures and the note on greyed figures show whole, at
+// 2.5 the window scrolls, and whatever takes the keyboard is brought into
+// view.
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ui/calculate_button.h"
+#include "ui/form1.h"
+#include "ui/indicators_window.h"
+#include "ui/plan_output.h"
+#include "window_test_support.h"
+#include "wording/plan_figures.h"
+
+namespace ui {
+namespace {
+
+// The part of a widget inside the scroll area that shows now.
+QRect ShownPart(const QScrollArea& scroll, const QWidget& widget) {
+  const QRect place(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
+  return place.intersected(scroll.viewport()->rect());
+}
+
+class IndicatorsWindowScale : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fitsTheScreenAndScrolls() {
+    Form1 window;
+    QVERIFY(testing::ShowAndActivate(window));
+    testing::TypeWorkedExample(window);
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    testing::Text1(window, 2)->setText("600");  // greyed, with the note
+    window.Output().ShowIndicators();
+    IndicatorsWindow& indicators = *window.Output().Indicators();
+    QVERIFY(QTest::qWaitForWindowActive(&indicators));
+    QVERIFY(indicators.Greyed());
+    const QRect free = indicators.screen()->availableGeometry();
+    QVERIFY(free.contains(indicators.frameGeometry()));
+    auto* scroll = indicators.findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    const qreal scale = indicators.devicePixelRatioF();
+    const QString greyed_note = QString::fromUtf8(
+        plan::kFiguresGreyedNote.data(), static_cast<qsizetype>(plan::kFiguresGreyedNote.size()));
+    QLabel* note = nullptr;
+    for (QLabel* label : indicators.findChildren<QLabel*>()) {
+      if (label->text() == greyed_note) note = label;
+    }
+    QVERIFY(note != nullptr && note->isVisible());
+    // Never wider than its figures ask: they scroll only up and down.
+    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+    if (scale < 2.25) {
+      QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+      QCOMPARE(ShownPart(*scroll, *note).size(), note->size());
+    } else {
+      QVERIFY(scroll->verticalScrollBar()->isVisible());
+    }
+    // Every figure comes into view when it takes the keyboard.
+    QTRY_VERIFY(scroll->widget()->isAncestorOf(QApplication::focusWidget()));
+    QWidget* first = QApplication::focusWidget();
+    do {
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(scroll->widget()->isAncestorOf(focused));
+      QTRY_COMPARE(ShownPart(*scroll, *focused).size(), focused->size());
+      QTest::keyClick(focused, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first);
+  }
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::IndicatorsWindowScale)
+#include "indicators_window_scale_test.moc"
