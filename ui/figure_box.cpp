@@ -8,7 +8,6 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "form_layout.h"
 #include "plain_text.h"
 #include "text_conversion.h"
 #include "wording/indicator_captions.h"
@@ -30,7 +29,7 @@ constexpr QMargins kFigureMargins(5, 3, 5, 3);
 }  // namespace
 
 FigureBox::FigureBox(const QString& caption, QWidget* parent)
-    : BoxLabel(true, Qt::AlignRight, parent), caption_(caption) {
+    : BoxLabel(true, Qt::AlignRight, parent) {
   setContentsMargins(kFigureMargins);
   SetFigure(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -52,8 +51,11 @@ void FigureBox::SetFigureText(const QString& figure, const QString& explanation)
 }
 
 QString FigureBox::Description() const {
-  if (!FitText().cut) return explanation_;
-  return ToQString(plan::WithWholeFigure(ToUtf8(explanation_), ToUtf8(text())));
+  const QString meaning =
+      FitText().cut ? ToQString(plan::WithWholeFigure(ToUtf8(explanation_), ToUtf8(text())))
+                    : explanation_;
+  if (!Stale() || text().isEmpty() || stale_note_.isEmpty()) return meaning;
+  return stale_note_ + '\n' + meaning;
 }
 
 QString FigureBox::Tooltip() const {

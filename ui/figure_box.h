@@ -25,8 +25,11 @@ class FigureBox : public BoxLabel {
   // The figure and what it means, both plain text.
   void SetFigureText(const QString& figure, const QString& explanation);
 
-  QString Caption() const { return caption_; }
-  // What the figure means, and its whole text when the box shows only part.
+  // What a greyed figure's description starts with: why it is grey.
+  void SetStaleNote(const QString& note) { stale_note_ = note; }
+
+  // Why the figure is grey, when it is; what it means; and its whole text
+  // when the box shows only part.
   QString Description() const;
   // The same for the tooltip, a long figure broken into lines.
   QString Tooltip() const;
@@ -38,8 +41,8 @@ class FigureBox : public BoxLabel {
   bool event(QEvent* event) override;
 
  private:
-  QString caption_;
   QString explanation_;
+  QString stale_note_;
 };
 
 // A table of figure boxes under column and row captions, one stop in the

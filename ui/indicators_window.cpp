@@ -98,6 +98,7 @@ IndicatorsWindow::IndicatorsWindow(QWidget* main_window)
   }
   grid->addWidget(stress_, row++, 0, 1, 3);
   note_ = Caption(plan::kFiguresGreyedNote, content_);
+  for (FigureBox* box : content_->findChildren<FigureBox*>()) box->SetStaleNote(note_->text());
   note_->setWordWrap(true);
   grid->addWidget(note_, row++, 0, 1, 3);
   grid->setRowStretch(row, 1);

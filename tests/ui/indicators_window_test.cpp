@@ -109,6 +109,12 @@ class IndicatorsWindowTest : public QObject {
     QVERIFY(indicators.Greyed());
     QCOMPARE(Figure(indicators, "GrossYield")->text(), QString("12.41%"));
     QCOMPARE(TextColour(Figure(indicators, "GrossYield")), kStaleText);
+    // Not by its colour only: a reader hears why it is grey.
+    for (const char* figure : {"GrossYield", "Stress(90,1)"}) {
+      QVERIFY(Accessible(Figure(indicators, figure))
+                  ->text(QAccessible::Description)
+                  .startsWith(ToQString(plan::kFiguresGreyedNote) + "\n"));
+    }
     QVERIFY(testing::Contrast(kStaleText, Qt::white) >= 4.5);
 
     // The next completed one brings it back.
