@@ -138,6 +138,10 @@ class Form1Keyboard : public QObject {
                                << QKeySequence(Qt::Key_Escape);
     QTest::newRow("help, Ctrl+W") << QKeySequence(Qt::Key_F1) << "HelpWindow"
                                   << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("indicators, Esc")
+        << QKeySequence(Qt::CTRL | Qt::Key_I) << "IndicatorsWindow" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("indicators, Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_I) << "IndicatorsWindow"
+                                        << QKeySequence(Qt::CTRL | Qt::Key_W);
   }
 
   void secondaryWindowsCloseByKeyboard() {

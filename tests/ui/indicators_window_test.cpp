@@ -269,26 +269,6 @@ class IndicatorsWindowTest : public QObject {
     QVERIFY(testing::Contrast(kFocusRing, Qt::white) >= 3);
   }
 
-  // Esc and Ctrl+W put the window away and give the main window back the
-  // keyboard; Ctrl+I brings the window back.
-  void closedByItsKeys_data() {
-    QTest::addColumn<QKeyCombination>("keys");
-    QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
-    QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
-  }
-  void closedByItsKeys() {
-    QFETCH(QKeyCombination, keys);
-    for (int time = 0; time < 2; ++time) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
-      IndicatorsWindow* indicators = window_->Output().Indicators();
-      QVERIFY(QTest::qWaitForWindowActive(indicators));
-      QTRY_VERIFY(indicators->isAncestorOf(QApplication::focusWidget()));
-      QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
-      QTRY_VERIFY(!indicators->isVisible());
-      QTRY_VERIFY(window_->isActiveWindow());
-    }
-  }
-
   // A figure too long for the widest box shows its end after 「…」, its sign
   // kept; the tooltip and the description hold the whole of it.
   void longFiguresAreCut_data() {
