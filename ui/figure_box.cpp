@@ -34,7 +34,7 @@ FigureBox::FigureBox(const QString& caption, QWidget* parent)
   SetFigure(true);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(caption);
-  SetColours(Qt::white, Qt::black);
+  SetColours(DrawnColoursOf({Qt::white, Qt::black}, SheetLook::Default, palette()));
 }
 
 void FigureBox::SetFigureText(const QString& figure, const QString& explanation) {

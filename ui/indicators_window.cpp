@@ -152,14 +152,16 @@ void IndicatorsWindow::Clear() {
 void IndicatorsWindow::SetColours() {
   const QColor black(Qt::black);
   for (FigureBox* box : values_) {
-    box->SetColours(Qt::white, greyed_ ? kStaleText : black);
+    box->SetColours(
+        DrawnColoursOf({Qt::white, greyed_ ? kStaleText : black}, SheetLook::Default, palette()));
     box->SetStale(greyed_);
   }
   for (int r = 0; r < stress_->Rows(); ++r) {
     for (int c = 0; c < stress_->Columns(); ++c) {
       FigureBox* box = stress_->Cell(r, c);
       const bool negative = box->text().startsWith('-');
-      box->SetColours(Qt::white, greyed_ ? kStaleText : negative ? kNegativeFigureText : black);
+      const QColor text = greyed_ ? kStaleText : negative ? kNegativeFigureText : black;
+      box->SetColours(DrawnColoursOf({Qt::white, text}, SheetLook::Default, palette()));
       box->SetStale(greyed_);
     }
   }
