@@ -74,9 +74,9 @@ class XSession : public QObject {
         Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "ぬぴろアパート収支計画表"});
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     QTRY_VERIFY_WITH_TIMEOUT(
-        Run("xprop", {"-id", window, "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ"), 10000);
+        Run("xprop", {"-id", window, "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ"), kXServerWait);
     QVERIFY(Run("xprop", {"-id", window, "_NET_WM_STATE"}).contains("MAXIMIZED_VERT"));
-    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, kXServerWait);
 
     Run("wmctrl", {"-i", "-c", QString::number(window.toULongLong(), 16).prepend("0x")});
     QVERIFY(program.waitForFinished(10000));
