@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 
 #include "box_label.h"
@@ -19,9 +20,13 @@ SheetColours::SheetColours(QWidget& window, QWidget& area)
   readable_->setObjectName("ReadableColours");
   readable_->setCheckable(true);
   readable_->setChecked(PlanSettings().Value(kReadableColoursKey, false).toBool());
+  // The controls by their names, within the area or the blocks that group
+  // them, found in one walk.
+  QHash<QString, QWidget*> by_name;
+  for (QWidget* widget : area.findChildren<QWidget*>())
+    by_name.insert(widget->objectName(), widget);
   for (const SheetControl& control : SheetControls()) {
-    // Within the area, or within the block that groups it.
-    auto* widget = area.findChild<QWidget*>(ControlName(control));
+    QWidget* widget = by_name.value(ControlName(control));
     if (widget == nullptr) continue;
     if (control.colours) fixed_.emplace_back(widget, *control.colours);
     if (control.kind == ControlKind::Button) button_ = qobject_cast<CalculateButton*>(widget);
@@ -32,7 +37,9 @@ SheetColours::SheetColours(QWidget& window, QWidget& area)
     Apply();
   });
   window.installEventFilter(this);
-  Apply();
+  // The controls are built in the sheet's own look; only another one needs
+  // drawing anew.
+  if (LookFor(readable_->isChecked(), window.palette()) != SheetLook::Default) Apply();
 }
 
 // A new palette of the desktop (a theme switched to high contrast and back)
