@@ -26,7 +26,7 @@ ResultNavigation::ResultNavigation(const WindowPlanSheet::Results& results,
     order_.push_back(result);
     result->installEventFilter(this);
   }
-  std::stable_sort(order_.begin(), order_.end(), [](const QWidget* a, const QWidget* b) {
+  std::sort(order_.begin(), order_.end(), [](const QWidget* a, const QWidget* b) {
     const QPoint pa = a->geometry().topLeft();
     const QPoint pb = b->geometry().topLeft();
     return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
