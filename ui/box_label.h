@@ -11,7 +11,8 @@ namespace ui {
 
 // A label as the window draws its fields and captions: plain text, a
 // background and text colour of its own, and optionally a single border.
-// It never takes the keyboard focus. However long its text, it lays out
+// On the sheet, Tab and clicks never give it the keyboard focus (F6 and
+// the arrow keys bring it to a result). However long its text, it lays out
 // only the part that can show, so a pasted megabyte stays responsive.
 //
 // A text too wide for the field is never cut silently: it is fitted as

@@ -57,10 +57,11 @@ std::vector<std::string> RecentFiles() {
   return files;
 }
 
-void KeepRecentFiles(const std::vector<std::string>& files) {
+// Whether the list reached the settings.
+bool KeepRecentFiles(const std::vector<std::string>& files) {
   QVariantList kept;
   for (const std::string& file : files) kept << QByteArray::fromStdString(file);
-  PlanSettings().SetValue(kRecentFilesKey, kept);
+  return PlanSettings().SetValue(kRecentFilesKey, kept);
 }
 
 // The path as an absolute one, in bytes: Qt's QFileInfo would take it
@@ -299,9 +300,9 @@ void PlanDocument::OpenRecent(const std::string& path) {
   if (!std::filesystem::exists(path, error)) {
     std::vector<std::string> files = RecentFiles();
     std::erase(files, path);
-    KeepRecentFiles(files);
+    const bool removed = KeepRecentFiles(files);
     messages_.Show(ToQString(plan::kRecentFileMissingHeadline) + "。",
-                   ToQString(plan::RecentFileMissingText(path)), false);
+                   ToQString(plan::RecentFileMissingText(path, removed)), false);
     return;
   }
   if (MayDiscard()) OpenFileSystemPath(path);

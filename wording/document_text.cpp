@@ -79,8 +79,10 @@ std::string SuggestedFileStem(std::string_view plan_name, int year, int month, i
   return (name.empty() ? "" : name + "_") + dated;
 }
 
-std::string RecentFileMissingText(std::string_view path) {
-  return FillTemplate("「{1}」は見つかりませんでした。「{2}」の一覧から外しました。",
+std::string RecentFileMissingText(std::string_view path, bool removed) {
+  return FillTemplate(removed ? "「{1}」は見つかりませんでした。「{2}」の一覧から外しました。"
+                              : "「{1}」は見つかりませんでした。設定を保存できないため、"
+                                "「{2}」の一覧には残ります。",
                       {QuotePathForMessage(path), kRecentFilesMenu});
 }
 

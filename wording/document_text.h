@@ -86,7 +86,8 @@ std::string DocumentTitle(std::string_view plan_label);
 std::string IndicatorsWindowTitle(std::string_view plan_label);
 
 // A recent file chosen from the menu that is no longer there.
-std::string RecentFileMissingText(std::string_view path);
+// removed: whether the list without it could be kept.
+std::string RecentFileMissingText(std::string_view path, bool removed);
 
 // The name offered for a file of the plan, without its suffix:
 // 「駅前の土地_収支計画表_20261220」, or 「収支計画表_20261220」 without a plan

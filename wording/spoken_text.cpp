@@ -15,10 +15,10 @@ namespace {
 // The inputs whose caption is a unit or a bare word of the land and
 // management blocks.
 constexpr auto kOwnNames = std::to_array<std::pair<int, std::string_view>>({
-    {5, "家賃"},  // captioned 「家 　賃」, spaced out to line up with its neighbours
-    {17, "土地 坪数"},
-    {18, "土地 坪単価"},
-    {23, "管理費率"},
+    {kRentPerUnit, "家賃"},  // captioned 「家 　賃」, spaced out to line up with its neighbours
+    {kLandArea, "土地 坪数"},
+    {kLandPricePerTsubo, "土地 坪単価"},
+    {kManagementFeeRate, "管理費率"},
 });
 
 }  // namespace
@@ -28,6 +28,11 @@ std::string InputName(int index) {
     if (input == index) return std::string(name);
   }
   return FieldCaption({FieldArray::Text1, index});
+}
+
+std::string ShortInputName(int index) {
+  const std::string name = InputName(index);
+  return name.substr(0, name.find("（"));
 }
 
 std::string InputDescription(int index) { return FillTemplate("単位：{1}", {InputUnit(index)}); }

@@ -12,6 +12,9 @@ namespace plan {
 // where the caption is only its unit or one word of a block (「土地 坪数」
 // for the land area captioned 「坪」, 「管理費率」 for the rate captioned 「％」).
 std::string InputName(int index);
+// The name as people say it, without the note in brackets: 「金利」 for
+// 「金利（元利均等）」.
+std::string ShortInputName(int index);
 // Its unit, as the description: 「単位：万円」.
 std::string InputDescription(int index);
 

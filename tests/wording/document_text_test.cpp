@@ -81,3 +81,13 @@ TEST(WithAccessKey, StandsBeforeTheEllipsis) {
   EXPECT_EQ(plan::WithAccessKey("開く…", 'O'), "開く(&O)…");
   EXPECT_EQ(plan::WithAccessKey("ファイル", 'F'), "ファイル(&F)");
 }
+
+// A recent file gone since is taken off the list only if the list is kept.
+TEST(RecentFileMissingText, SaysWhetherTheListKeptIt) {
+  EXPECT_EQ(plan::RecentFileMissingText("/p/a.aplan", true),
+            "「/p/a.aplan」は見つかりませんでした。「最近使ったファイル」の一覧から外しました。");
+  EXPECT_EQ(
+      plan::RecentFileMissingText("/p/a.aplan", false),
+      "「/p/a.aplan」は見つかりませんでした。設定を保存できないため、「最近使ったファイル」の一覧"
+      "には残ります。");
+}

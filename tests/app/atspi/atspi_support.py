@@ -90,7 +90,9 @@ class Announcements:
     def _hear(self, event):
         try:
             source = event.source
-            if source is not None and source.getRoleName() == "notification":
+            # A notification shown (detail1 is 1), or its text changed.
+            shown = event.type != "object:state-changed:showing" or event.detail1 == 1
+            if shown and source is not None and source.getRoleName() == "notification":
                 self.heard.append(source.name)
         except Exception:  # an object of a program that has ended
             pass

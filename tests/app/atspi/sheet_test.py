@@ -57,8 +57,9 @@ def results_are_reached_by_f6_and_read_by_caption():
         assert stale.description.startswith("入力が変更された"), stale.description
         keys("Escape", "shift+Tab")
         wait_for(lambda: program.focused().name == "計算", "the caret on the button")
+        heard.heard.clear()  # what opening the plan announced is past
         keys("space")
-        heard.wait_for("計算しました。年間収支合計")
+        heard.wait_for("計算しました。年間収支合計 480.")
     finally:
         program.close()
 
