@@ -8,6 +8,7 @@
 
 #include "calc/plan_fields.h"
 #include "wording/captions.h"
+#include "wording/spoken_text.h"
 
 namespace ui {
 namespace {
@@ -466,6 +467,20 @@ ButtonColours CalculateButtonColours(SheetLook look, const QPalette& palette, bo
   colours.outline = OutlineOn(palette.color(QPalette::Window), Qt::black);
   return colours;
 }
+
+constexpr auto kSheetBlocks = std::to_array<SheetBlockPlace>({
+    {plan::kBuildingCostBlock, {240, 840, 4095, 2415}},
+    {plan::kUnitRentBlock, {4800, 840, 3495, 2415}},
+    {plan::kIncomeBlock, {8640, 840, 6375, 2415}},
+    {plan::kLandTaxBlock, {240, 3480, 1935, 2415}},
+    {plan::kBuildingTaxBlock, {2280, 3960, 1935, 1935}},
+    {plan::kManagementFeeBlock, {4560, 3960, 1935, 1935}},
+    {plan::kLoanBlock, {6720, 3960, 3855, 1935}},
+    {plan::kBalanceBlock, {10920, 3480, 4095, 2415}},
+    {plan::kRepaymentTableBlock, {120, 6360, 14415, 3735}},
+});
+
+std::span<const SheetBlockPlace> SheetBlockPlaces() { return kSheetBlocks; }
 
 std::span<const SheetControl> SheetControls() {
   static const std::vector<SheetControl> controls = MakeSheetControls();

@@ -152,6 +152,14 @@ struct SheetControl {
 // Every control of the window, in the order it is built and drawn.
 std::span<const SheetControl> SheetControls();
 
+// A block of the sheet (基本データ, 1室家賃設定, …): the controls whose place
+// lies within it form one group for screen readers.
+struct SheetBlockPlace {
+  std::string_view name;
+  TwipRect place;
+};
+std::span<const SheetBlockPlace> SheetBlockPlaces();
+
 // Its reference as object name: "Text1(5)", "Lbl(26)", "Label1(28)",
 // "Label2(3)", "Label3", "Line3", "Comd".
 QString ControlName(const SheetControl& control);
