@@ -22,6 +22,9 @@ inline constexpr int kManagementFeeRate = 23;  // ％ of the annual rent
 inline constexpr int kLoanAmount = 25;         // 借入金
 inline constexpr int kInterestRate = 26;       // 金利, percent a year
 inline constexpr int kRepaymentYears = 27;     // 返済期間
+// The inputs of the plan, in the order of typing. Plan files hold them by
+// version (plan_io/plan_file.h): changing this list is a new version of the
+// file, and the build refuses it until the version is raised.
 inline constexpr auto kInputFields =
     std::to_array({kConstructionCost, kAncillaryWorks, kOtherExpenses, kRentPerUnit, kChargePerUnit,
                    kParkingPerUnit, kUnits, kLandArea, kLandPricePerTsubo, kManagementFeeRate,

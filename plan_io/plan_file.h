@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -7,6 +8,7 @@
 #include <variant>
 
 #include "calc/plan_fields.h"
+#include "field_lines.h"
 #include "wording/read_failure.h"
 
 namespace plan {
@@ -20,6 +22,17 @@ struct PlanFile {
   std::string& Text(int field);
   const std::string& Text(int field) const;
 };
+
+// The inputs a plan file of each version holds. A change of kInputFields
+// is a new version of the file: the header's version goes up, the reader
+// goes on reading every older version, and each version keeps a file of its
+// own among the test fixtures (tests/fixtures/plan-version-N.aplan) that
+// must open and calculate as it always did.
+inline constexpr auto kVersion1InputFields =
+    std::to_array({1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27});
+static_assert(kPlanFileHeader != "# apartment-plan plan 1" ||
+                  std::ranges::equal(kInputFields, kVersion1InputFields),
+              "the inputs changed: that is a new version of the plan file");
 
 // A plan file is at most this big: room for thirteen full fields and a name
 // as long, every character of them escaped (six bytes each), so that every

@@ -144,6 +144,20 @@ TEST(PlanCalc, PrintsTheWholePlanInIndexOrder) {
   EXPECT_EQ(run.out, expected);
 }
 
+// A plan file of the first version, as the window saved it, draws up the
+// same plan today.
+TEST(PlanCalc, DrawsUpAVersion1PlanFile) {
+  const Outcome run = RunPlanCalc("", {std::string(PLAN_FIXTURES) + "/plan-version-1.aplan"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::string expected;
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
+    expected += "Lbl(" + std::to_string(i) +
+                ")=" + std::string(plan::testing::WorkedExampleResult(i)) + "\n";
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
 TEST(PlanCalc, TextIsEverythingAfterTheFirstEqualsSign) {
   // "5000=1" is no number: the plan stops at its second step, after the copy.
   std::string input = WorkedExampleInput() + "Text1(1)=5000=1";

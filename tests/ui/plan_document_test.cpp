@@ -187,6 +187,17 @@ class PlanDocumentTest : public QObject {
     QVERIFY(!reopened.isWindowModified());
   }
 
+  // A plan file of the first version, kept as a fixture, opens and
+  // calculates as it did when the window saved it.
+  void aVersion1PlanFileOpens() {
+    QVERIFY(window_->Document().Open(QString(PLAN_FIXTURES) + "/plan-version-1.aplan"));
+    for (int i = 1; i <= 61; ++i) {
+      QCOMPARE(testing::Lbl(*window_, i)->text(), testing::WorkedExampleResult(i));
+    }
+    QVERIFY(window_->PlanCurrent());
+    QCOMPARE(window_->Document().PlanName(), QString("駅前の土地"));
+  }
+
   // The file plan-calc reads is the window's plan: its results, byte for
   // byte, are the window's.
   void planCalcDrawsUpTheWindowsPlan() {
