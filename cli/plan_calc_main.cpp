@@ -175,7 +175,7 @@ int Run(int argc, char** argv) {
   if (auto error = ReadArguments(arguments, request)) return UsageError(*error);
   switch (request.action) {
     case Request::Action::kHelp:
-      return Print(plan::PlanCalcUsage(), kExitCompleted);
+      return Print(plan::PlanCalcUsage(plan::kPlanFileHeader), kExitCompleted);
     case Request::Action::kVersion:
       return Print(std::string("plan-calc ") + project::kVersion + "\n", kExitCompleted);
     case Request::Action::kPlan:

@@ -1,5 +1,6 @@
 #include "plan_calc_text.h"
 
+#include "calc/plan_fields.h"
 #include "message_quote.h"
 #include "text_template.h"
 
@@ -10,52 +11,60 @@ constexpr std::size_t kMostShownArgumentCharacters = 40;
 
 }  // namespace
 
-std::string_view PlanCalcUsage() {
-  return "使い方: plan-calc [--indicators] [ファイル]\n"
-         "        plan-calc --help | --version\n"
-         "\n"
-         "賃貸アパートの収支計画表を作ります。ファイル（省略すると標準入力）から入力欄を\n"
-         "Text1(i)=テキスト の行で読み、結果の欄 Lbl(1)=テキスト から Lbl(61)=テキスト を\n"
-         "標準出力に書きます。i は入力欄の番号 1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27\n"
-         "で、最初の「=」の後ろがその欄の文字列です。書かれていない欄は空のままで、同じ欄が\n"
-         "2 度あれば後の行が使われます。「#」で始まる行（1 行目の「# apartment-plan plan 1」\n"
-         "など）、Name= の行（物件名）と空の行は計算に使いません。改行、制御文字、U+2028、\n"
-         "U+2029 と \\ は、入力でも出力でも \\u と 16 進数 4 桁（改行は \\u000A、\\ は\n"
-         "\\u005C）で書きます。金額の単位は万円です。\n"
-         "\n"
-         "  --indicators  計画表ができたとき、Lbl(61) の後に投資指標（GrossYield=12.41% から\n"
-         "                OwnFunds=800 まで）と、入居率 100, 90, 80, 70 % と金利の上げ幅\n"
-         "                0, 1, 2, 3 ポイントの組ごとの 5 年目の年間実収入\n"
-         "                Stress(入居率,上げ幅)=テキスト も書きます\n"
-         "\n"
-         "終了ステータス: 0 計画表ができた / 1 計算できなかった（欄はそのまま出力し、理由は\n"
-         "標準エラー出力へ） / 2 使い方の誤り（引数か入力の行） / 3 入力を読めなかったか\n"
-         "出力を書けなかった / 4 メモリが足りなかった。\n"
-         "\n"
-         "Usage: plan-calc [--indicators] [FILE]\n"
-         "       plan-calc --help | --version\n"
-         "\n"
-         "Draws up the income and expense plan of a rental apartment building.\n"
-         "FILE (standard input when it is not given) holds lines Text1(i)=TEXT for the\n"
-         "input fields i = 1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27; everything after\n"
-         "the first '=' is the field's text. A field not given stays empty; a later line\n"
-         "for the same field wins. Lines starting with '#' (such as the plan file's\n"
-         "first line '# apartment-plan plan 1'), a Name= line (the plan's name) and\n"
-         "empty lines do not enter the calculation. Line breaks, control characters,\n"
-         "U+2028, U+2029 and the backslash are written as \\u and four hexadecimal\n"
-         "digits, in the input and the output alike (a line feed is \\u000A, the\n"
-         "backslash \\u005C). Prints the result fields Lbl(1)=TEXT to Lbl(61)=TEXT.\n"
-         "\n"
-         "  --indicators  when the plan was completed, also print after Lbl(61) the\n"
-         "                investment figures (GrossYield=12.41% to OwnFunds=800) and the\n"
-         "                year-5 net income with 100, 90, 80 or 70 % of the units let and\n"
-         "                the rate raised by 0, 1, 2 or 3 points: Stress(O,D)=TEXT\n"
-         "\n"
-         "Exit status: 0 when the plan was completed; 1 when the calculation failed\n"
-         "(the fields as they stand are printed, the reason goes to standard error);\n"
-         "2 for a usage error (an argument or an input line); 3 when the input could not\n"
-         "be read or standard output could not be written; 4 when memory ran out.\n"
-         "Messages are in Japanese. See plan-calc(1).\n";
+std::string PlanCalcUsage(std::string_view plan_file_header) {
+  std::string fields;
+  for (const int field : kInputFields) {
+    if (!fields.empty()) fields += ", ";
+    fields += std::to_string(field);
+  }
+  const std::string last_result = std::to_string(kResultFieldCount);
+  return FillTemplate(
+      "使い方: plan-calc [--indicators] [ファイル]\n"
+      "        plan-calc --help | --version\n"
+      "\n"
+      "賃貸アパートの収支計画表を作ります。ファイル（省略すると標準入力）から入力欄を\n"
+      "Text1(i)=テキスト の行で読み、結果の欄 Lbl(1)=テキスト から Lbl({3})=テキスト を\n"
+      "標準出力に書きます。i は入力欄の番号 {1}\n"
+      "で、最初の「=」の後ろがその欄の文字列です。書かれていない欄は空のままで、同じ欄が\n"
+      "2 度あれば後の行が使われます。「#」で始まる行（1 行目の「{2}」\n"
+      "など）、Name= の行（物件名）と空の行は計算に使いません。改行、制御文字、U+2028、\n"
+      "U+2029 と \\ は、入力でも出力でも \\u と 16 進数 4 桁（改行は \\u000A、\\ は\n"
+      "\\u005C）で書きます。金額の単位は万円です。\n"
+      "\n"
+      "  --indicators  計画表ができたとき、Lbl({3}) の後に投資指標（GrossYield=12.41% から\n"
+      "                OwnFunds=800 まで）と、入居率 100, 90, 80, 70 % と金利の上げ幅\n"
+      "                0, 1, 2, 3 ポイントの組ごとの 5 年目の年間実収入\n"
+      "                Stress(入居率,上げ幅)=テキスト も書きます\n"
+      "\n"
+      "終了ステータス: 0 計画表ができた / 1 計算できなかった（欄はそのまま出力し、理由は\n"
+      "標準エラー出力へ） / 2 使い方の誤り（引数か入力の行） / 3 入力を読めなかったか\n"
+      "出力を書けなかった / 4 メモリが足りなかった。\n"
+      "\n"
+      "Usage: plan-calc [--indicators] [FILE]\n"
+      "       plan-calc --help | --version\n"
+      "\n"
+      "Draws up the income and expense plan of a rental apartment building.\n"
+      "FILE (standard input when it is not given) holds lines Text1(i)=TEXT for the\n"
+      "input fields i = {1}; everything after\n"
+      "the first '=' is the field's text. A field not given stays empty; a later line\n"
+      "for the same field wins. Lines starting with '#' (such as the plan file's\n"
+      "first line '{2}'), a Name= line (the plan's name) and\n"
+      "empty lines do not enter the calculation. Line breaks, control characters,\n"
+      "U+2028, U+2029 and the backslash are written as \\u and four hexadecimal\n"
+      "digits, in the input and the output alike (a line feed is \\u000A, the\n"
+      "backslash \\u005C). Prints the result fields Lbl(1)=TEXT to Lbl({3})=TEXT.\n"
+      "\n"
+      "  --indicators  when the plan was completed, also print after Lbl({3}) the\n"
+      "                investment figures (GrossYield=12.41% to OwnFunds=800) and the\n"
+      "                year-5 net income with 100, 90, 80 or 70 % of the units let and\n"
+      "                the rate raised by 0, 1, 2 or 3 points: Stress(O,D)=TEXT\n"
+      "\n"
+      "Exit status: 0 when the plan was completed; 1 when the calculation failed\n"
+      "(the fields as they stand are printed, the reason goes to standard error);\n"
+      "2 for a usage error (an argument or an input line); 3 when the input could not\n"
+      "be read or standard output could not be written; 4 when memory ran out.\n"
+      "Messages are in Japanese. See plan-calc(1).\n",
+      {fields, plan_file_header, last_result});
 }
 
 std::string UnknownOptionMessage(std::string_view option) {

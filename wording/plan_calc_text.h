@@ -7,8 +7,8 @@ namespace plan {
 
 // What plan-calc says, in Japanese as the window does; --help also in English.
 
-// The --help text.
-std::string_view PlanCalcUsage();
+// The --help text, naming the input fields and the plan file's first line.
+std::string PlanCalcUsage(std::string_view plan_file_header);
 
 // The usage errors: an option it does not know, an argument beyond the one
 // file, --help or --version beside other arguments, and the hint that
