@@ -58,7 +58,11 @@ namespace {
 // back to the field before in the tab order, so that a keyboard user can
 // always go back past a jump. Tab in Text1(27) follows the tab order on to
 // the button instead of jumping back to Text1(1).
-constexpr std::array<std::pair<int, int>, 4> kTabJumps = {{{3, 5}, {8, 17}, {18, 23}, {23, 25}}};
+constexpr std::array<std::pair<int, int>, 4> kTabJumps = {
+    {{plan::kOtherExpenses, plan::kRentPerUnit},
+     {plan::kUnits, plan::kLandArea},
+     {plan::kLandPricePerTsubo, plan::kManagementFeeRate},
+     {plan::kManagementFeeRate, plan::kLoanAmount}}};
 
 // The one local file a drag carries, or empty.
 QString DroppedPlanFile(const QMimeData* data) {

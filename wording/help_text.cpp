@@ -63,17 +63,21 @@ std::string Results() {
          "小数1桁に丸めます。ほかは有効数字15桁までです。どの結果も画面に出た値のまま次の"
          "計算に使います。\n"
          "・" +
-         Result(1) + " = " + Input(1) + " ＋ " + Input(2) + " ＋ " + Input(3) + "\n" +
-         "・家賃収入・共益費・駐車場の月額 = 1室の額 × " + Input(8) +
+         Result(kTotalBuildingCost) + " = " + Input(kConstructionCost) + " ＋ " +
+         Input(kAncillaryWorks) + " ＋ " + Input(kOtherExpenses) + "\n" +
+         "・家賃収入・共益費・駐車場の月額 = 1室の額 × " + Input(kUnits) +
          "、年間 = 月額 × 12。"
          "収入合計②はその合計\n" +
-         "・" + Result(10) + "（整数）= " + Input(17) + " × " + Input(18) +
-         " × 0.166 × 0.8 × 1.4％\n" + "・" + Result(11) + " = " + Input(1) + "、" + Result(12) +
-         "（整数）= " + Input(1) + " × 60％ × 1/2 × 1.4％（新築から3年間は半額）\n" + "・" +
-         Result(14) + "（整数）= 年間の家賃収入 × " + Input(23) + "\n" + "・" + Result(15) +
-         "（整数、元利均等）= " + Input(25) +
+         "・" + Result(kLandTax) + "（整数）= " + Input(kLandArea) + " × " +
+         Input(kLandPricePerTsubo) + " × 0.166 × 0.8 × 1.4％\n" + "・" + Result(kBuildingValue) +
+         " = " + Input(kConstructionCost) + "、" + Result(kHalvedBuildingTax) +
+         "（整数）= " + Input(kConstructionCost) +
+         " × 60％ × 1/2 × 1.4％（新築から3年間は半額）\n" + "・" + Result(kManagementFee) +
+         "（整数）= 年間の家賃収入 × " + Input(kManagementFeeRate) + "\n" + "・" +
+         Result(kMonthlyRepayment) + "（整数、元利均等）= " + Input(kLoanAmount) +
          " × r × (1＋r)^n ÷ ((1＋r)^n − 1)。r は年利 ÷ 12、n は返済期間 × 12\n" + "・" +
-         Result(18) + "（整数）= 月額収入額② − 月額返済額①、" + Result(19) + "（整数）= × 12\n" +
+         Result(kMonthlyBalance) + "（整数）= 月額収入額② − 月額返済額①、" +
+         Result(kAnnualBalance) + "（整数）= × 12\n" +
          "・返済計画表（1・3・5・10・20・30年目）：年間家賃収入は収入合計②の年間、年間返済額は"
          "月返済額① × 12、固資税は土地と建物（建物は5年目から2倍）、管理費、年間実収入は"
          "収入からこれらを引いた額\n" +
