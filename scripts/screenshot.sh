@@ -16,8 +16,11 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name 'ぬぴろアパート収支計画表' | head -n 1)
 sleep 0.5
-# Tab and its jumps visit the fields block by block.
-for text in 5000 500 300 6 0.5 1 8 60 50 5 5000 2.5 30; do
+# The worked example's inputs, in the order Tab and its jumps visit the
+# fields, from the example plan file; Tab after the last one reaches the button.
+mapfile -t texts < <(sed -n 's/^Text1([0-9]*)=//p' examples/worked-example.txt)
+[ ${#texts[@]} -gt 0 ] || { echo "no inputs in examples/worked-example.txt" >&2; exit 1; }
+for text in "${texts[@]}"; do
   xdotool type --delay 5 "$text"
   xdotool key Tab
 done

@@ -24,6 +24,7 @@
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
 #include "window_test_support.h"
+#include "worked_example.h"
 
 namespace ui {
 namespace {
@@ -114,16 +115,19 @@ class XSession : public QObject {
                              kXServerWait);
     QCOMPARE(QApplication::focusWidget(), testing::Text1(window, 1));
 
-    // The fields in the order Tab and its jumps visit them.
-    for (const char* text :
-         {"5000", "500", "300", "6", "0.5", "1", "8", "60", "50", "5", "5000", "2.5"}) {
-      Xdotool({"type", "--delay", "5", text});
-      Xdotool({"key", "Tab"});
+    // The fields in the order Tab and its jumps visit them, which is the
+    // order of the inputs; each typed text arrives in its own field.
+    const auto& inputs = plan::testing::kWorkedExampleInputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const auto& [field, text] = inputs[i];
+      if (i > 0) Xdotool({"key", "Tab"});
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), testing::Text1(window, field),
+                                kXServerWait);
+      Xdotool({"type", "--delay", "5", QString::fromUtf8(text.data(), qsizetype(text.size()))});
+      QTRY_COMPARE_WITH_TIMEOUT(testing::Text1(window, field)->text(),
+                                QString::fromUtf8(text.data(), qsizetype(text.size())),
+                                kXServerWait);
     }
-    Xdotool({"type", "--delay", "5", "30"});
-    QTRY_COMPARE_WITH_TIMEOUT(testing::Text1(window, 27)->text(), QString("30"), kXServerWait);
-    QCOMPARE(testing::Text1(window, 23)->text(), QString("5"));
-    QCOMPARE(testing::Text1(window, 17)->text(), QString("60"));
 
     // Below the menu bar, the sheet may need a scroll on a 768-pixel screen.
     window.findChild<QScrollArea*>()->ensureWidgetVisible(testing::Comd(window));
