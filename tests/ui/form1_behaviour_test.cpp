@@ -68,7 +68,8 @@ class Form1Behaviour : public QObject {
   }
 
   void tabOrderReachesTheButtonAndWraps() {
-    const int order[] = {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27};
+    // The inputs block by block, in their index order.
+    const auto& order = plan::kInputFields;
     testing::Text1(*window_, 1)->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -244,7 +244,8 @@ class Form1Layout : public QObject {
     for (const int index : {16, 42, 47, 48, 49}) {
       QCOMPARE(window_->findChild<QWidget*>(QString("Label1(%1)").arg(index)), nullptr);
     }
-    QCOMPARE(testing::LayoutArea(*window_)->findChildren<QLineEdit*>().size(), 13);
+    QCOMPARE(testing::LayoutArea(*window_)->findChildren<QLineEdit*>().size(),
+             qsizetype(plan::kInputFields.size()));
     QCOMPARE(testing::LayoutArea(*window_)->findChildren<CalculateButton*>().size(), 1);
   }
 
@@ -298,7 +299,7 @@ class Form1Layout : public QObject {
 
   void pinkFields() {
     const QColor pink(255, 192, 255);
-    for (const int index : {1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27}) {
+    for (const int index : plan::kInputFields) {
       QLineEdit* field = testing::Text1(*window_, index);
       QCOMPARE(testing::RenderedColour(field, {field->width() / 2, field->height() / 2}), pink);
     }
