@@ -163,12 +163,12 @@ void Form1::CreateMenuBar() {
   help->setShortcut(QKeySequence::HelpContents);
   addAction(help);
   connect(help, &QAction::triggered, this, [this] {
-    messages_.LendActivation();
+    messages_.KeepCaretForDialog();
     ShowHelp(*this);
   });
   auto* about = new QAction(ToQString(plan::kAboutCommand), this);
   connect(about, &QAction::triggered, this, [this] {
-    messages_.LendActivation();
+    messages_.KeepCaretForDialog();
     ShowAbout(*this);
   });
   const PlanMenuCommands commands = {document_->NewAction(),
@@ -277,7 +277,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, this, &Form1::AfterFirstFrame);
   }
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
-    messages_.UserIsBack();
+    messages_.UserActedInWindow();
   }
   // A click needs no scrolling (the field is where the pointer is), and a
   // scroll between the press and the release would take the click away.

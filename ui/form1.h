@@ -45,14 +45,15 @@ class Form1 : public QWidget {
   // calculation completed and no input changed since.
   bool PlanCurrent() const { return outcome_.complete && !outcome_.inputs_changed; }
 
-  // The plan's commands (copy, print, save as PDF), for the window's menus.
+  // The plan's commands (copy, print, save as PDF or as a workbook, the
+  // window 「投資指標」), for the window's menus.
   PlanOutput& Output() { return *output_; }
 
   // The plan as a document: its file, its name, open and save.
   PlanDocument& Document() { return *document_; }
 
   // The context menu at a point of the screen: 「コピー」 over a result field,
-  // and always 「計画表をコピー」, 「印刷…」 and 「PDFに保存…」.
+  // and always the plan's commands: copy, print, PDF, workbook, 「投資指標」.
   std::unique_ptr<QMenu> ContextMenuAt(const QPoint& global_position);
 
  protected:

@@ -34,7 +34,7 @@ void OwnMessages::Run(QMessageBox& box, const QString& informative_text, bool se
   box.setInformativeText(informative_text);
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   WidenToFit(box);
-  LendActivation();
+  KeepCaretForDialog();
   select_on_return_ = select_field;
   box.exec();
   if (focus_after_own_message_) focus_after_own_message_->setFocus(Qt::OtherFocusReason);
@@ -62,7 +62,7 @@ int OwnMessages::Ask(const QString& text, const QString& informative_text,
   return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(answers.size()) - 1;
 }
 
-void OwnMessages::LendActivation() {
+void OwnMessages::KeepCaretForDialog() {
   focus_after_own_message_ = QApplication::focusWidget();
   select_on_return_ = false;
 }

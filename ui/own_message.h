@@ -32,12 +32,12 @@ class OwnMessages {
   int Ask(const QString& text, const QString& informative_text, const QStringList& answers);
 
   // Before a dialog of the window's own: the caret comes back where it is.
-  void LendActivation();
+  void KeepCaretForDialog();
   // The user typed or clicked in the window: back at work.
-  void UserIsBack() { focus_after_own_message_.clear(); }
+  void UserActedInWindow() { focus_after_own_message_.clear(); }
 
-  // Where the caret goes on this activation: the control it was lent from,
-  // or null for the window's usual first field.
+  // Where the caret goes on this activation: the control it was kept for,
+  // or null, where it stays where Qt gives it back.
   QWidget* FocusOnActivation() const { return focus_after_own_message_; }
   // After the activation that gave the caret back to `returned`: a line
   // edit drops its selection after an activation that found it without the

@@ -143,7 +143,7 @@ void PlanDocument::ChooseAndOpen() {
   // Where the last plan was opened or saved, in this window or another.
   const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
   const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
-  messages_.LendActivation();
+  messages_.KeepCaretForDialog();
   const QString path =
       QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
   if (!path.isEmpty()) Open(path);
@@ -183,7 +183,7 @@ bool PlanDocument::Save() { return file_.empty() ? SaveAs() : SaveToFileSystemPa
 bool PlanDocument::SaveAs() {
   // At the first save the plan gets its name, which the file is named by.
   if (file_.empty() && name_.isEmpty()) {
-    messages_.LendActivation();
+    messages_.KeepCaretForDialog();
     const std::optional<QString> name = AskPlanName(window_, name_);
     if (!name) return false;
     if (*name != name_) {
@@ -194,7 +194,7 @@ bool PlanDocument::SaveAs() {
   const QString suffix = project::kPlanFileSuffix;
   const QString suggested =
       file_.empty() ? QDir(SuggestedFolder()).filePath(SuggestedStem() + "." + suffix) : FilePath();
-  messages_.LendActivation();
+  messages_.KeepCaretForDialog();
   const QString path = AskWhereToSave(
       &window_, {ToQString(plan::kSaveAsTitle), suggested, PlanFileFilter(), suffix});
   return !path.isEmpty() && SaveTo(path);
@@ -237,12 +237,12 @@ void PlanDocument::New() {
   ShowTitle();
   // The caret starts in the first field, as at the start, also when the
   // window is activated again after the question about the old plan.
-  messages_.UserIsBack();
+  messages_.UserActedInWindow();
   inputs_[plan::kInputFields.front()]->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanDocument::EditPlanName() {
-  messages_.LendActivation();
+  messages_.KeepCaretForDialog();
   const std::optional<QString> name = AskPlanName(window_, name_);
   if (!name || *name == name_) return;
   name_ = *name;

@@ -131,7 +131,7 @@ void PlanOutput::PrintWithPreview() {
       messages_.Show(ToQString(plan::kPrintFailedHeadline) + "。", failed, false);
     }
   });
-  messages_.LendActivation();
+  messages_.KeepCaretForDialog();
   preview.exec();
 }
 
@@ -151,7 +151,7 @@ void PlanOutput::SaveWorkbook() {
 // not.
 void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
   const QString folder = document_ != nullptr ? document_->SuggestedFolder() : DefaultFolder();
-  messages_.LendActivation();
+  messages_.KeepCaretForDialog();
   const QString suffix = ToQString(kind.suffix);
   const QString path = AskWhereToSave(
       &window_, {ToQString(kind.title), QDir(folder).filePath(FileStem() + "." + suffix),
