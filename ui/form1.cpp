@@ -44,6 +44,7 @@
 #include "wording/failure_message.h"
 #include "wording/input_refusal.h"
 #include "wording/spoken_text.h"
+#include "wording/text_template.h"
 #include "wording/unlikely_input_note.h"
 
 // The icon's resource lives in this static library, which the linker would
@@ -378,8 +379,8 @@ void Form1::Calculate() {
     SetResultsStale(plan::kResultNotReached);
     output_->FollowPlan();
     announcement_->Announce(ToQString(plan::FailedAnnouncement(plan::kOutOfMemoryReason)));
-    messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(plan::kOutOfMemoryReason),
-                   false);
+    messages_.Show(ToQString(plan::AsSentence(plan::kFailureHeadline)),
+                   ToQString(plan::kOutOfMemoryReason), false);
     return;
   }
   outcome_.failure_reason.clear();
@@ -486,13 +487,13 @@ void Form1::ReportFailure(const plan::PlanFailure& failure) {
     QLineEdit* input = inputs_[field->index];
     input->setFocus(Qt::OtherFocusReason);
   }
-  messages_.Show(ToQString(plan::kFailureHeadline) + "。", ToQString(outcome_.failure_reason),
-                 failure.InputAtFault().has_value());
+  messages_.Show(ToQString(plan::AsSentence(plan::kFailureHeadline)),
+                 ToQString(outcome_.failure_reason), failure.InputAtFault().has_value());
 }
 
 void Form1::RefuseInput(int index, qsizetype length) {
   const std::string caption = plan::FieldCaption({plan::FieldArray::Text1, index});
-  messages_.Show(ToQString(plan::kInputRefusedHeadline) + "。",
+  messages_.Show(ToQString(plan::AsSentence(plan::kInputRefusedHeadline)),
                  ToQString(plan::InputTooLongReason(caption, static_cast<std::size_t>(length),
                                                     InputField::kMaxLength)),
                  false);

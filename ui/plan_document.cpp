@@ -26,6 +26,7 @@
 #include "text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/read_failure.h"
+#include "wording/text_template.h"
 
 namespace ui {
 namespace {
@@ -156,7 +157,7 @@ bool PlanDocument::Open(const QString& path) { return OpenFileSystemPath(ToFileS
 bool PlanDocument::OpenFileSystemPath(const std::string& path) {
   auto read = plan::ReadPlanFileAt(path);
   if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
-    messages_.Show(ToQString(plan::kOpenFailedHeadline) + "。",
+    messages_.Show(ToQString(plan::AsSentence(plan::kOpenFailedHeadline)),
                    ToQString(plan::ReadFailureMessage(plan::FileSourceName(path), *failure)),
                    false);
     return false;
@@ -210,7 +211,7 @@ bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
   if (const auto failure = plan::WriteFileAtomically(path, plan::PlanFileText(plan_file))) {
     // The plan stays unsaved, and says why.
-    messages_.Show(ToQString(plan::kSaveFailedHeadline) + "。",
+    messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
                    ToQString(plan::WriteFailureDetails(path, *failure)), false);
     return false;
   }
@@ -301,7 +302,7 @@ void PlanDocument::OpenRecent(const std::string& path) {
     std::vector<std::string> files = RecentFiles();
     std::erase(files, path);
     const bool removed = KeepRecentFiles(files);
-    messages_.Show(ToQString(plan::kRecentFileMissingHeadline) + "。",
+    messages_.Show(ToQString(plan::AsSentence(plan::kRecentFileMissingHeadline)),
                    ToQString(plan::RecentFileMissingText(path, removed)), false);
     return;
   }

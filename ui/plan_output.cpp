@@ -21,6 +21,7 @@
 #include "wording/indicator_captions.h"
 #include "wording/plan_text.h"
 #include "wording/save_failure.h"
+#include "wording/text_template.h"
 #include "wording/workbook_text.h"
 
 namespace ui {
@@ -128,7 +129,7 @@ void PlanOutput::PrintWithPreview() {
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
     const QString failed = PrintPlanTo(*target, sheet_, details);
     if (!failed.isEmpty()) {
-      messages_.Show(ToQString(plan::kPrintFailedHeadline) + "。", failed, false);
+      messages_.Show(ToQString(plan::AsSentence(plan::kPrintFailedHeadline)), failed, false);
     }
   });
   messages_.KeepCaretForDialog();
@@ -158,7 +159,8 @@ void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
                  ToQString(kind.filter), suffix});
   if (path.isEmpty()) return;
   const QString details = save(path, sheet_, Details());
-  if (!details.isEmpty()) messages_.Show(ToQString(kind.failed_headline) + "。", details, false);
+  if (!details.isEmpty())
+    messages_.Show(ToQString(plan::AsSentence(kind.failed_headline)), details, false);
 }
 
 void PlanOutput::ShowIndicators() {

@@ -24,6 +24,7 @@
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
+#include "wording/text_template.h"
 
 namespace ui {
 namespace {
@@ -534,7 +535,7 @@ QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageD
   if (to_file)
     return SavePdfInLayout(printer.outputFileName(), sheet, details, printer.pageLayout());
   if (PrintPlan(printer, sheet, details)) return {};
-  return ToQString(plan::kPrinterFailedReason) + "。";
+  return ToQString(plan::AsSentence(plan::kPrinterFailedReason));
 }
 
 }  // namespace ui

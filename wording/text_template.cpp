@@ -19,4 +19,6 @@ std::string FillTemplate(std::string_view pattern, std::initializer_list<std::st
   return text;
 }
 
+std::string AsSentence(std::string_view headline) { return std::string(headline) + "。"; }
+
 }  // namespace plan

@@ -12,4 +12,8 @@ namespace plan {
 // "{n}" names the n-th value (1 to 9); any other brace stands as it is.
 std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+// A headline as the sentence a message starts with: 「計算できませんでした」
+// ends in 「。」.
+std::string AsSentence(std::string_view headline);
+
 }  // namespace plan

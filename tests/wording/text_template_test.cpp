@@ -38,3 +38,7 @@ TEST(InputOutputReason, IsJapaneseForEveryError) {
 }
 
 }  // namespace
+
+TEST(AsSentence, EndsTheHeadlineWithAFullStop) {
+  EXPECT_EQ(plan::AsSentence("計算できませんでした"), "計算できませんでした。");
+}
