@@ -132,16 +132,21 @@ std::string WorkedExampleInput() {
   return input;
 }
 
+// The worked example's 61 results, as plan-calc prints them.
+std::string WorkedExampleOutput() {
+  std::string output;
+  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
+    output += "Lbl(" + std::to_string(i) +
+              ")=" + std::string(plan::testing::WorkedExampleResult(i)) + "\n";
+  }
+  return output;
+}
+
 TEST(PlanCalc, PrintsTheWholePlanInIndexOrder) {
   const Outcome run = RunPlanCalc(WorkedExampleInput());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  std::string expected;
-  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
-    expected += "Lbl(" + std::to_string(i) +
-                ")=" + std::string(plan::testing::WorkedExampleResult(i)) + "\n";
-  }
-  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.out, WorkedExampleOutput());
 }
 
 // A plan file of the first version, as the window saved it, draws up the
@@ -150,12 +155,7 @@ TEST(PlanCalc, DrawsUpAVersion1PlanFile) {
   const Outcome run = RunPlanCalc("", {std::string(PLAN_FIXTURES) + "/plan-version-1.aplan"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  std::string expected;
-  for (int i = 1; i <= plan::kResultFieldCount; ++i) {
-    expected += "Lbl(" + std::to_string(i) +
-                ")=" + std::string(plan::testing::WorkedExampleResult(i)) + "\n";
-  }
-  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.out, WorkedExampleOutput());
 }
 
 TEST(PlanCalc, TextIsEverythingAfterTheFirstEqualsSign) {
