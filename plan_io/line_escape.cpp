@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "wording/utf8.h"
+#include "calc/utf8.h"
 
 namespace plan {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/number_text.h"
-#include "wording/utf8.h"
+#include "calc/utf8.h"
 
 namespace ui {
 namespace {

@@ -1,10 +1,10 @@
 #include "document_text.h"
 
+#include "calc/utf8.h"
 #include "captions.h"
 #include "indicator_captions.h"
 #include "message_quote.h"
 #include "text_template.h"
-#include "utf8.h"
 
 namespace plan {
 namespace {

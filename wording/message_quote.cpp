@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "utf8.h"
+#include "calc/utf8.h"
 
 namespace plan {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "calc/utf8.h"
 #include "message_quote.h"
 #include "text_template.h"
-#include "utf8.h"
 
 namespace plan {
 

@@ -4,11 +4,11 @@
 #include <span>
 
 #include "calc/number_text.h"
+#include "calc/utf8.h"
 #include "captions.h"
 #include "document_text.h"
 #include "failure_message.h"
 #include "page_text.h"
-#include "utf8.h"
 
 namespace plan {
 namespace {

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/utf8.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/plan_file.h"
 #include "wording/read_failure.h"
-#include "wording/utf8.h"
 
 namespace {
 

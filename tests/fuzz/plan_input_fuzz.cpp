@@ -13,9 +13,9 @@
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
+#include "calc/utf8.h"
 #include "plan_io/field_lines.h"
 #include "wording/plan_text.h"
-#include "wording/utf8.h"
 #include "worked_example.h"
 
 namespace {

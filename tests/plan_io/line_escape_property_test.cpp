@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
+#include "calc/utf8.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/line_escape.h"
 #include "plan_io/plan_file.h"
-#include "wording/utf8.h"
 
 namespace {
 
