@@ -21,6 +21,7 @@
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
+#include "plan_io/read_failure_text.h"
 #include "project_identity.h"
 #include "wording/failure_message.h"
 #include "wording/input_output_reason.h"

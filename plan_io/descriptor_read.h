@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "wording/read_failure.h"
+#include "plan_io/read_failure.h"
 
 namespace plan {
 

@@ -14,12 +14,9 @@ namespace {
 constexpr std::string_view kPrefix = "Text1(";
 constexpr std::string_view kSuffix = ")=";
 constexpr std::string_view kNamePrefix = "Name=";
-constexpr std::string_view kHeaderPrefix = "# apartment-plan plan ";
-constexpr std::string_view kVersion = kPlanFileHeader.substr(kHeaderPrefix.size());
+constexpr std::string_view kVersion = kPlanFileHeader.substr(kPlanFileHeaderStart.size());
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostVersionDigits = 9;
-
-static_assert(kPlanFileHeader.starts_with(kHeaderPrefix));
 
 // The field index of a line "Text1(i)=…", written without sign or leading
 // zeros, and where its text begins.
@@ -43,12 +40,12 @@ bool IsDigits(std::string_view text) {
 // digits is a version this program does not know; anything else after the
 // format's name is no header.
 std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
-  const bool header = line.starts_with(kHeaderPrefix);
+  const bool header = line.starts_with(kPlanFileHeaderStart);
   if (!header) {
     if (required) return ReadFailure(ReadProblem::kNoHeader, 1);
     return std::nullopt;
   }
-  const std::string_view version = line.substr(kHeaderPrefix.size());
+  const std::string_view version = line.substr(kPlanFileHeaderStart.size());
   if (version == kVersion) return std::nullopt;
   if (IsDigits(version) && version.size() <= kMostVersionDigits) {
     return ReadFailure(ReadProblem::kUnknownVersion, 1, std::string(version));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/memory_plan_sheet.h"
-#include "wording/read_failure.h"
+#include "plan_io/read_failure.h"
 
 namespace plan {
 
@@ -26,7 +28,34 @@ namespace plan {
 // refused. Lines may end in "\n" or "\r\n"; a byte order mark at the very
 // start is ignored, and so are empty lines. A field not given stays empty; a
 // later line for the same field wins.
-inline constexpr std::string_view kPlanFileHeader = "# apartment-plan plan 1";
+//
+// The header is kPlanFileHeaderStart and the version, the format's one
+// number: what writes, reads and tells of the header takes them from here.
+inline constexpr std::string_view kPlanFileHeaderStart = "# apartment-plan plan ";
+inline constexpr int kPlanFileVersion = 1;
+
+namespace field_lines_detail {
+
+constexpr std::size_t DigitCount(int number) {
+  return number < 10 ? 1 : 1 + DigitCount(number / 10);
+}
+
+// The header's characters, put together as the program is compiled.
+inline constexpr auto kHeaderCharacters = [] {
+  std::array<char, kPlanFileHeaderStart.size() + DigitCount(kPlanFileVersion)> header{};
+  std::ranges::copy(kPlanFileHeaderStart, header.begin());
+  int number = kPlanFileVersion;
+  for (std::size_t i = header.size(); i-- > kPlanFileHeaderStart.size(); number /= 10) {
+    header[i] = static_cast<char>('0' + number % 10);
+  }
+  return header;
+}();
+
+}  // namespace field_lines_detail
+
+// "# apartment-plan plan 1".
+inline constexpr std::string_view kPlanFileHeader(field_lines_detail::kHeaderCharacters.data(),
+                                                  field_lines_detail::kHeaderCharacters.size());
 
 // Where the lines read go.
 class FieldLineSink {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "wording/read_failure.h"
+#include "plan_io/read_failure.h"
 
 namespace plan {
 

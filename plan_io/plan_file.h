@@ -9,7 +9,7 @@
 
 #include "calc/plan_fields.h"
 #include "field_lines.h"
-#include "wording/read_failure.h"
+#include "plan_io/read_failure.h"
 
 namespace plan {
 
@@ -30,8 +30,7 @@ struct PlanFile {
 // must open and calculate as it always did.
 inline constexpr auto kVersion1InputFields =
     std::to_array({1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27});
-static_assert(kPlanFileHeader != "# apartment-plan plan 1" ||
-                  std::ranges::equal(kInputFields, kVersion1InputFields),
+static_assert(kPlanFileVersion != 1 || std::ranges::equal(kInputFields, kVersion1InputFields),
               "the inputs changed: that is a new version of the plan file");
 
 // A plan file is at most this big: room for thirteen full fields and a name

@@ -18,6 +18,7 @@
 #include "plain_text.h"
 #include "plan_io/atomic_file.h"
 #include "plan_io/plan_file.h"
+#include "plan_io/read_failure_text.h"
 #include "plan_io/write_failure_text.h"
 #include "plan_name_dialog.h"
 #include "plan_settings.h"

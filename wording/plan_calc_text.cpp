@@ -2,6 +2,7 @@
 
 #include "calc/plan_fields.h"
 #include "message_quote.h"
+#include "read_failure.h"
 #include "text_template.h"
 
 namespace plan {
@@ -12,11 +13,7 @@ constexpr std::size_t kMostShownArgumentCharacters = 40;
 }  // namespace
 
 std::string PlanCalcUsage(std::string_view plan_file_header) {
-  std::string fields;
-  for (const int field : kInputFields) {
-    if (!fields.empty()) fields += ", ";
-    fields += std::to_string(field);
-  }
+  const std::string fields = InputFieldList();
   const std::string last_result = std::to_string(kResultFieldCount);
   return FillTemplate(
       "使い方: plan-calc [--indicators] [ファイル]\n"

@@ -15,7 +15,9 @@
 #include "calc/number_text.h"
 #include "calc/utf8.h"
 #include "plan_io/field_lines.h"
+#include "plan_io/read_failure_text.h"
 #include "wording/plan_text.h"
+#include "wording/read_failure.h"
 #include "worked_example.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // plan is refused with the line at fault and a message naming the file.
 
 #include "plan_io/plan_file.h"
+#include "plan_io/read_failure_text.h"
+#include "wording/read_failure.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -130,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         BadFile{"RawNextLine", kHeader + "Text1(1)=1\xC2\x85\n", ReadProblem::kRawCharacter, 2, ""},
         BadFile{"TooLarge", kHeader + std::string(plan::kPlanFileMostBytes, '\n'),
-                ReadProblem::kTooLarge, 0, ""}),
+                ReadProblem::kTooLarge, 0,
+                "ファイル「plan.txt」は大きすぎます（4,194,328 バイト）。計画表のファイルは "
+                "4,194,304 バイトまでです。"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // A folder of the test's own, removed at the end.
