@@ -120,12 +120,10 @@ std::optional<ReadFailure> FieldLines::TakeLine() {
   }
   if (line.empty()) return std::nullopt;
 
-  if (line.starts_with('#')) {  // a comment: only checked to be text a line can hold
-    return TakeText(line, -1);
-  }
+  if (line.starts_with('#')) return TakeText(line, LineText::kComment);
   if (line.starts_with(kNamePrefix)) {
     line.erase(0, kNamePrefix.size());
-    return TakeText(line, 0);
+    return TakeText(line, LineText::kName);
   }
   const auto field = FieldOfLine(line);
   if (!field) return ReadFailure(ReadProblem::kLineShape, number_, std::move(line));
@@ -136,28 +134,28 @@ std::optional<ReadFailure> FieldLines::TakeLine() {
   }
   // The text moves on: a long line is never held twice.
   line.erase(0, field->second);
-  return TakeText(line, field->first);
+  return TakeText(line, LineText::kField, field->first);
 }
 
-// Unescapes a line's text and hands it on: to the field, to the name (0), or
-// nowhere for a comment (-1).
-std::optional<ReadFailure> FieldLines::TakeText(std::string& text, int field) {
+// Unescapes a line's text and hands it on: to the input field, to the name,
+// or nowhere for a comment.
+std::optional<ReadFailure> FieldLines::TakeText(std::string& text, LineText kind, int field) {
   if (auto failure = UnescapeInPlace(text)) {
     failure->line = number_;
     return failure;
   }
-  if (field < 0) return std::nullopt;
+  if (kind == LineText::kComment) return std::nullopt;
   if (rules_.most_field_length != 0) {
     const std::size_t length = FieldLength(text);
     if (length > rules_.most_field_length) {
       ReadFailure failure(ReadProblem::kFieldTooLong, number_);
-      failure.field = field;
+      failure.field = kind == LineText::kName ? 0 : field;  // 0 names the plan's name
       failure.count = length;
       failure.most = rules_.most_field_length;
       return failure;
     }
   }
-  if (field == 0) {
+  if (kind == LineText::kName) {
     sink_.TakeName(std::move(text));
   } else {
     sink_.TakeField(field, std::move(text));

@@ -88,8 +88,12 @@ class FieldLines {
   [[nodiscard]] std::optional<ReadFailure> Finish();
 
  private:
+  // What a line's text is: a comment, only checked to be text a line can
+  // hold; the plan's name; or the text of an input field.
+  enum class LineText { kComment, kName, kField };
+
   std::optional<ReadFailure> TakeLine();
-  std::optional<ReadFailure> TakeText(std::string& line, int field);
+  std::optional<ReadFailure> TakeText(std::string& text, LineText kind, int field = 0);
 
   FieldLineSink& sink_;
   FieldLineRules rules_;
