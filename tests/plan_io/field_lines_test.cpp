@@ -51,6 +51,8 @@ TEST(FieldLines, AnUnreadableLineIsRefusedBeforeItEnds) {
       {"Return", "Text1(1)=5\r", "x", plan::ReadProblem::kRawCharacter, 1},
       {"NotUtf8", "Name=駅\xFF", "x", plan::ReadProblem::kNotUtf8, 1},
       {"Escape", "# note \\q", "x", plan::ReadProblem::kBadEscape, 1},
+      // A byte order mark only starts the first line.
+      {"LaterByteOrderMark", "Text1(1)=5\n\xEF\xBB\xBF# ", "x", plan::ReadProblem::kLineShape, 2},
       {"LateFault", "Text1(1)=" + std::string(3000, '5') + "\x1B", "5",
        plan::ReadProblem::kRawCharacter, 1},
   };

@@ -90,6 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoHeader", "Text1(1)=5000\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"GarbledHeader", "# apartment-plan plan one\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"HeaderWithMore", "# apartment-plan plan 1 beta\n", ReadProblem::kNoHeader, 1, ""},
+        // A version is a number an int holds: nine digits at the most.
+        BadFile{"VersionOfNineDigits", "# apartment-plan plan 999999999\n",
+                ReadProblem::kUnknownVersion, 1, ""},
+        BadFile{"VersionOfTenDigits", "# apartment-plan plan 1000000000\n", ReadProblem::kNoHeader,
+                1, ""},
+        // Only the very start may hold a byte order mark.
+        BadFile{"LaterByteOrderMark", kHeader + "\xEF\xBB\xBFText1(1)=5000\n",
+                ReadProblem::kLineShape, 2, ""},
+        BadFile{"ByteOrderMarkAfterTheFirst", "\xEF\xBB\xBF\xEF\xBB\xBF" + kHeader,
+                ReadProblem::kNoHeader, 1, ""},
         BadFile{"UnknownVersion", "# apartment-plan plan 2\nText1(1)=5000\n",
                 ReadProblem::kUnknownVersion, 1,
                 "ファイル「plan.txt」は計画表のファイルの版「2」で書かれています。このプログラムが"
