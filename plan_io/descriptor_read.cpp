@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "wording/input_output_reason.h"
@@ -28,6 +30,30 @@ std::string StreamFailureReason(int fd, int error) {
     if (flags != -1 && (flags & O_ACCMODE) == O_WRONLY) return std::string(kOpenOnlyForWriting);
   }
   return InputOutputReason(error);
+}
+
+std::variant<std::string, ReadFailure> ReadAtMost(int fd, std::size_t most) {
+  // One byte more than the bound tells a descriptor that holds more.
+  std::string bytes(most + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const long read = ReadSome(fd, bytes.data() + got, bytes.size() - got);
+    if (read < 0) return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(fd, errno));
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  if (got > most) {
+    ReadFailure failure(ReadProblem::kTooLarge);
+    failure.count = got;  // at least; a file's size now, when it tells more
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && status.st_size > 0) {
+      failure.count = std::max(got, static_cast<std::size_t>(status.st_size));
+    }
+    failure.most = most;
+    return failure;
+  }
+  bytes.resize(got);
+  return bytes;
 }
 
 ReadFailure OpenFailure(int error) {

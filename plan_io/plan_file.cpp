@@ -93,19 +93,10 @@ std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path) {
   const auto size = static_cast<std::size_t>(status.st_size);
   if (size > kPlanFileMostBytes) return TooLarge(size);
 
-  // One byte more than a plan may hold tells a file that grew meanwhile.
-  std::string bytes(kPlanFileMostBytes + 1, '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const long read = ReadSome(file.get(), bytes.data() + got, bytes.size() - got);
-    if (read < 0) {
-      return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(file.get(), errno));
-    }
-    if (read == 0) break;
-    got += static_cast<std::size_t>(read);
-  }
-  bytes.resize(got);
-  return ReadPlanFile(bytes);
+  // A file that grew since has its read bounded too: refused past the bound, never cut.
+  auto bytes = ReadAtMost(file.get(), kPlanFileMostBytes);
+  if (auto* failure = std::get_if<ReadFailure>(&bytes)) return std::move(*failure);
+  return ReadPlanFile(std::get<std::string>(bytes));
 }
 
 }  // namespace plan

@@ -2,9 +2,8 @@
 // plan is refused with the line at fault and a message naming the file.
 
 #include "plan_io/plan_file.h"
-#include "plan_io/read_failure_text.h"
-#include "wording/read_failure.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "plan_io/descriptor_read.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/field_lines.h"
+#include "plan_io/read_failure_text.h"
+#include "wording/read_failure.h"
 #include "worked_example.h"
 
 namespace {
@@ -195,6 +197,32 @@ TEST_F(PlanFileOnDisk, RefusesWhatIsNoPlanFile) {
   EXPECT_EQ(ProblemOf(Write("big", kHeader + std::string(plan::kPlanFileMostBytes, '\n'))),
             ReadProblem::kTooLarge);
   EXPECT_EQ(ProblemOf(Write("plan.txt", "Text1(1)=1\n") + "/below"), ReadProblem::kUnreadable);
+}
+
+// A file that grew after its size was taken is read to its end: past what a
+// plan holds it is refused whole, never cut at the bound, where its first
+// bytes alone would read as a plan.
+TEST_F(PlanFileOnDisk, AFileThatGrowsPastTheBoundIsRefusedNotCut) {
+  const std::string path = Write("growing.aplan", kHeader);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  std::ofstream(path, std::ios::binary | std::ios::app)
+      << std::string(plan::kPlanFileMostBytes, '\n');
+  const auto grown = plan::ReadAtMost(fd, plan::kPlanFileMostBytes);
+  close(fd);
+  ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(grown));
+  const plan::ReadFailure& failure = std::get<plan::ReadFailure>(grown);
+  EXPECT_EQ(failure.problem, ReadProblem::kTooLarge);
+  EXPECT_EQ(failure.count, kHeader.size() + plan::kPlanFileMostBytes);
+  EXPECT_EQ(failure.most, plan::kPlanFileMostBytes);
+
+  // At the bound, the whole file.
+  const int again = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(again, 0);
+  const auto whole = plan::ReadAtMost(again, kHeader.size() + plan::kPlanFileMostBytes);
+  close(again);
+  ASSERT_TRUE(std::holds_alternative<std::string>(whole));
+  EXPECT_EQ(std::get<std::string>(whole).size(), kHeader.size() + plan::kPlanFileMostBytes);
 }
 
 TEST_F(PlanFileOnDisk, SaysWhyAFileCannotBeRead) {
