@@ -7,6 +7,7 @@
 #include "calc/plan_fields.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/line_escape.h"
+#include "wording/read_failure.h"
 
 namespace plan {
 namespace {
@@ -94,7 +95,8 @@ std::optional<ReadFailure> FieldLines::Feed(std::string_view bytes) {
   // gathered until memory runs out. It is judged once it is longer than a
   // message shows of a line, and read up to its fault, or that far: the
   // failure is then the one the whole line has, however the input arrived.
-  constexpr std::size_t kJudgedBytes = 1024;  // a message shows 40 characters of a line
+  constexpr std::size_t kJudgedBytes = 1024;
+  static_assert(kJudgedBytes > 4 * kMostShownLineCharacters, "more than a message shows");
   if (line_.size() < kJudgedBytes) return std::nullopt;
   const auto fault = EndOfFirstFault(line_, checked_);
   if (!fault && MayBecomeALine(line_, number_ == 0)) return std::nullopt;

@@ -197,6 +197,19 @@ TEST_F(PlanFileOnDisk, RefusesWhatIsNoPlanFile) {
   EXPECT_EQ(ProblemOf(Write("big", kHeader + std::string(plan::kPlanFileMostBytes, '\n'))),
             ReadProblem::kTooLarge);
   EXPECT_EQ(ProblemOf(Write("plan.txt", "Text1(1)=1\n") + "/below"), ReadProblem::kUnreadable);
+  // Each said in a sentence that names the file.
+  const std::pair<std::string, std::string> messages[] = {
+      {folder_ + "/missing", "が見つかりません。"},
+      {folder_, "はフォルダです。計画表のファイルを選んでください。"},
+      {"/dev/null", "は普通のファイルではありません。計画表のファイルを選んでください。"},
+  };
+  for (const auto& [path, message] : messages) {
+    const auto read = plan::ReadPlanFileAt(path);
+    ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(read)) << path;
+    EXPECT_EQ(
+        plan::ReadFailureMessage(plan::FileSourceName(path), std::get<plan::ReadFailure>(read)),
+        "ファイル「" + path + "」" + message);
+  }
 }
 
 // A file that grew after its size was taken is read to its end: past what a
