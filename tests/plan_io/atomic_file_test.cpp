@@ -20,20 +20,26 @@
 #include <iostream>
 #include <string>
 
+#include "file_call_watch.h"
+#include "plan_io/write_failure_text.h"
 #include "tiny_file_system.h"
+#include "wording/document_text.h"
 
 namespace plan {
 namespace {
 
 namespace fs = std::filesystem;
+using plan::testing::FileCall;
 using plan::testing::FileContent;
+using plan::testing::WatchFileCalls;
 
 class AtomicFile : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "atomic_file_test.XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    // As the system names it, to compare with the names of watched calls.
+    folder_ = fs::canonical(pattern).string();
     old_umask_ = umask(022);
   }
   void TearDown() override {
@@ -55,6 +61,13 @@ class AtomicFile : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // The part files in a folder: a save that ends, well or not, leaves none.
+  static std::vector<std::string> PartFiles(const std::string& folder) {
+    std::vector<std::string> parts = Names(folder);
+    std::erase_if(parts, [](const std::string& name) { return !name.ends_with(".part"); });
+    return parts;
   }
 
   static mode_t Mode(const std::string& path) {
@@ -139,7 +152,7 @@ TEST_F(AtomicFile, ASaveKilledPartWayLeavesAPrivatePartThatTheNextSaveRemoves) {
     EXPECT_EQ(WriteFileAtomically(path, "new"), std::nullopt);
     EXPECT_EQ(FileContent(path), "new");
     EXPECT_EQ(Mode(path), mode_t{0644});
-    for (const std::string& name : Names(folder_)) EXPECT_FALSE(name.ends_with(".part")) << name;
+    EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
   }
 }
 
@@ -224,7 +237,7 @@ TEST_F(AtomicFile, RefusesWhatIsNotARegularFile) {
     EXPECT_EQ(fs::symlink_status(path).type(), c.type);
   }
   EXPECT_FALSE(fs::exists(In("nowhere")));
-  for (const std::string& name : Names(folder_)) EXPECT_EQ(name.find(".part"), std::string::npos);
+  EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
 }
 
 // A read-only file stays as it is, as it would for any editor that writes
@@ -297,6 +310,41 @@ TEST_F(AtomicFile, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     if (c.replace) {
       EXPECT_EQ(FileContent(path), "old\n");
     }
+  }
+}
+
+// What a save does before it says the file is saved: the new bytes are
+// synced to the disk before the new file takes the name, and the folder
+// after it, so that after a crash the name holds the old file or the whole
+// new one, and a save reported done stays done. Through a link the file and
+// the folder synced are those of the file it points to.
+TEST_F(AtomicFile, SyncsTheBytesBeforeTheRenameAndTheFolderAfterIt) {
+  ASSERT_TRUE(fs::create_directory(In("real")));
+  Write(In("old.pdf"), "old");
+  Write(In("real/pointed.pdf"), "old");
+  fs::create_symlink("real/pointed.pdf", In("link.pdf"));
+  struct Case {
+    const char* name;
+    std::string path;     // the name saved to
+    std::string written;  // the file that gets the bytes
+  };
+  for (const Case& c : {Case{"new file", In("new.pdf"), In("new.pdf")},
+                        Case{"replaced file", In("old.pdf"), In("old.pdf")},
+                        Case{"through a link", In("link.pdf"), In("real/pointed.pdf")}}) {
+    SCOPED_TRACE(c.name);
+    std::optional<WriteFailure> failure = WriteFailure{};
+    const auto watched = WatchFileCalls([&] { failure = WriteFileAtomically(c.path, "new"); });
+    if (!watched.why_not.empty()) GTEST_SKIP() << watched.why_not;
+    ASSERT_EQ(watched.error, "");
+    EXPECT_EQ(failure, std::nullopt);
+    ASSERT_FALSE(watched.calls.empty());
+    const std::string part = watched.calls.front().path;
+    const std::string folder = fs::path(c.written).parent_path().string();
+    EXPECT_TRUE(part.starts_with(folder + "/.") && part.ends_with(".part")) << part;
+    EXPECT_EQ(watched.calls, (std::vector<FileCall>{{FileCall::Kind::kSync, part, ""},
+                                                    {FileCall::Kind::kRename, part, c.written},
+                                                    {FileCall::Kind::kSync, folder, ""}}));
+    EXPECT_EQ(FileContent(c.written), "new");
   }
 }
 
