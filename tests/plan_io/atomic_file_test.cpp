@@ -348,5 +348,67 @@ TEST_F(AtomicFile, SyncsTheBytesBeforeTheRenameAndTheFolderAfterIt) {
   }
 }
 
+// Another program may put something in the name's place while the bytes
+// are written. The name is examined again just before it is replaced, so
+// that what may not be replaced is refused then as it would have been at the
+// start, and left as it is; another regular file is replaced.
+TEST_F(AtomicFile, ExaminesTheNameAgainJustBeforeReplacingIt) {
+  const auto folder = [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; };
+  const auto device = [](const std::string& path) {
+    return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // as /dev/null
+  };
+  const auto pipe = [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; };
+  const auto file = [](const std::string& path) {
+    Write(path, "other");
+    return true;
+  };
+  struct Case {
+    const char* name;
+    bool existing;  // a file was there at the start
+    std::function<bool(const std::string&)> put;
+    std::optional<RefusedTarget> refused;  // none: saved
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"folder-for-file", true, folder, RefusedTarget::kFolder, fs::file_type::directory},
+      {"folder-at-new-name", false, folder, RefusedTarget::kFolder, fs::file_type::directory},
+      {"device-for-file", true, device, RefusedTarget::kDevice, fs::file_type::character},
+      {"pipe-at-new-name", false, pipe, RefusedTarget::kPipe, fs::file_type::fifo},
+      {"file-for-file", true, file, std::nullopt, fs::file_type::regular},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = In(c.name);
+    if (c.existing) Write(path, "old");
+    bool made = false;
+    int not_made = 0;
+    std::optional<WriteFailure> failure;
+    const auto watched =
+        WatchFileCalls([&] { failure = WriteFileAtomically(path, "new"); },
+                       [&](const FileCall& call) {
+                         if (call.kind == FileCall::Kind::kSync && call.path.ends_with(".part")) {
+                           fs::remove(path);
+                           made = c.put(path);
+                         }
+                         return 0;
+                       });
+    if (!watched.why_not.empty()) GTEST_SKIP() << watched.why_not;
+    ASSERT_EQ(watched.error, "");
+    if (!made) {
+      std::cout << "[  NOTE    ] " << c.name << " not made here (" << std::strerror(not_made)
+                << "), case left out\n";
+      continue;
+    }
+    EXPECT_EQ(failure.has_value(), c.refused.has_value());
+    if (failure) {
+      EXPECT_EQ(failure->refused, c.refused);
+    } else {
+      EXPECT_EQ(FileContent(path), "new");
+    }
+    EXPECT_EQ(fs::symlink_status(path).type(), c.type);
+  }
+  EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace plan
