@@ -410,5 +410,54 @@ TEST_F(AtomicFile, ExaminesTheNameAgainJustBeforeReplacingIt) {
   EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
 }
 
+// A failure before the new file takes the name leaves the old file, and the
+// message says it is kept; a failure after it, when only the folder's sync
+// failed, says the file was written but may not survive a crash.
+TEST_F(AtomicFile, SaysWhetherTheOldFileIsKeptOrReplaced) {
+  constexpr std::string_view kKept =
+      "ディスクの読み書きでエラーが起きました。元のファイルがあれば、そのまま残っています。";
+  constexpr std::string_view kReplaced =
+      "ファイルは書き込みましたが、ディスクへの記録を確かめられませんでした"
+      "（ディスクの読み書きでエラーが起きました）。";
+  struct Case {
+    const char* name;
+    std::function<bool(const FileCall&)> fails;
+    bool replaced;
+    std::string_view content;  // what the name holds afterwards
+    std::string_view says;     // how the message ends
+  };
+  const Case cases[] = {
+      {"the part file's sync",
+       [](const FileCall& call) {
+         return call.kind == FileCall::Kind::kSync && call.path.ends_with(".part");
+       },
+       false, "old", kKept},
+      {"the rename", [](const FileCall& call) { return call.kind == FileCall::Kind::kRename; },
+       false, "old", kKept},
+      {"the folder's sync",
+       [](const FileCall& call) {
+         return call.kind == FileCall::Kind::kSync && !call.path.ends_with(".part");
+       },
+       true, "new", kReplaced},
+  };
+  const std::string path = In("plan.pdf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(path, "old");
+    std::optional<WriteFailure> failure;
+    const auto watched =
+        WatchFileCalls([&] { failure = WriteFileAtomically(path, "new"); },
+                       [&](const FileCall& call) { return c.fails(call) ? EIO : 0; });
+    if (!watched.why_not.empty()) GTEST_SKIP() << watched.why_not;
+    ASSERT_EQ(watched.error, "");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, (WriteFailure{std::nullopt, EIO, c.replaced}));
+    const std::string details = WriteFailureDetails(path, *failure);
+    EXPECT_TRUE(details.ends_with(c.says)) << details;
+    EXPECT_EQ(FileContent(path), c.content);
+    EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace plan
