@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -457,6 +458,52 @@ TEST_F(AtomicFile, SaysWhetherTheOldFileIsKeptOrReplaced) {
     EXPECT_EQ(FileContent(path), c.content);
     EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
   }
+}
+
+// The part file is named after the target, cut at a character's edge: a
+// name near the most bytes a file name may have, such as a plan's long
+// Japanese name typed whole as its file's name, still leaves room for the
+// rest of the part file's name, and the cut never leaves half a character.
+// A name longer than a file name may be fails with words for it.
+TEST_F(AtomicFile, NamesThePartFileWithinTheLimitsOfAFileName) {
+  std::string long_plan_name;
+  for (int i = 0; i < 80; ++i) long_plan_name += "駅";
+  const std::string offered = SuggestedFileStem(long_plan_name, 2026, 1, 5);
+  const std::string names[] = {
+      "plan.pdf",
+      offered + ".aplan",
+      long_plan_name + ".aplan",          // 246 bytes
+      std::string(63, 'a') + "駅前.pdf",  // a three-byte character across the 64th byte
+      std::string(62, 'a') + "😀😀.pdf",    // a four-byte one
+      std::string(NAME_MAX - 4, 'a') + ".pdf",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::optional<WriteFailure> failure = WriteFailure{};
+    const auto watched = WatchFileCalls([&] { failure = WriteFileAtomically(In(name), "new"); });
+    if (!watched.why_not.empty()) GTEST_SKIP() << watched.why_not;
+    ASSERT_EQ(watched.error, "");
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(FileContent(In(name)), "new");
+    ASSERT_FALSE(watched.calls.empty());
+    // ".NAME.0123abcd.part" with NAME cut
+    const std::string part = fs::path(watched.calls.front().path).filename().string();
+    EXPECT_LE(part.size(), std::size_t{NAME_MAX});
+    constexpr std::size_t kTagAndSuffix = std::string_view(".0123abcd.part").size();
+    ASSERT_GT(part.size(), 1 + kTagAndSuffix);
+    const std::string cut = part.substr(1, part.size() - 1 - kTagAndSuffix);
+    EXPECT_TRUE(part.starts_with('.') && name.starts_with(cut) && !cut.empty()) << part;
+    const bool at_character_edge =
+        cut.size() == name.size() || (static_cast<unsigned char>(name[cut.size()]) & 0xC0) != 0x80;
+    EXPECT_TRUE(at_character_edge) << part;
+  }
+  EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
+
+  const std::string too_long = In(long_plan_name + "駅駅駅駅駅.aplan");
+  const auto failure = WriteFileAtomically(too_long, "new");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(WriteFailureReason(*failure), "ファイル名が長すぎます");
+  EXPECT_FALSE(failure->replaced);
 }
 
 }  // namespace
