@@ -42,6 +42,15 @@ struct TargetOrFailure {
   WriteFailure failure;
 };
 
+// A file its owner made read-only, or that belongs to someone else, is not
+// replaced behind its back, though its folder would let it be: refused, as
+// an editor that writes in place would fail. Through a link, the file it
+// points to.
+std::optional<WriteFailure> UnwritableFile(const std::string& path) {
+  if (access(path.c_str(), W_OK) == 0) return std::nullopt;
+  return errno == EACCES ? Refused(RefusedTarget::kReadOnly) : SystemFailure(errno);
+}
+
 TargetOrFailure FindTarget(const std::string& path) {
   struct stat link {};
   if (lstat(path.c_str(), &link) != 0) {
@@ -50,8 +59,7 @@ TargetOrFailure FindTarget(const std::string& path) {
   }
   if (!S_ISLNK(link.st_mode)) {
     if (const auto refusal = RefusalOf(link.st_mode)) return {std::nullopt, Refused(*refusal)};
-    // A file its owner made read-only is not replaced behind its back.
-    if (access(path.c_str(), W_OK) != 0) return {std::nullopt, SystemFailure(errno)};
+    if (const auto failure = UnwritableFile(path)) return {std::nullopt, *failure};
     return {Target{path, link}, {}};
   }
   struct stat pointed {};
@@ -60,7 +68,7 @@ TargetOrFailure FindTarget(const std::string& path) {
     return {std::nullopt, SystemFailure(errno)};
   }
   if (const auto refusal = RefusalOf(pointed.st_mode)) return {std::nullopt, Refused(*refusal)};
-  if (access(path.c_str(), W_OK) != 0) return {std::nullopt, SystemFailure(errno)};
+  if (const auto failure = UnwritableFile(path)) return {std::nullopt, *failure};
   const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
                                                              &std::free);
   if (!resolved) return {std::nullopt, SystemFailure(errno)};

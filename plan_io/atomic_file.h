@@ -7,8 +7,9 @@
 namespace plan {
 
 // What the name to be written names today, when it is something a save must
-// not replace: only a new name, a regular file or a link to one is written.
-enum class RefusedTarget { kFolder, kDevice, kPipe, kSocket, kBrokenLink, kOther };
+// not replace: only a new name, or a regular file the user may write or a
+// link to one, is written.
+enum class RefusedTarget { kFolder, kDevice, kPipe, kSocket, kBrokenLink, kReadOnly, kOther };
 
 // Why a file was not written. Either the name was refused (refused is set,
 // error is 0), or a system call failed with errno error.
@@ -36,8 +37,8 @@ struct WriteFailure {
 // A new file gets the permissions the user's umask allows (0666 less the
 // umask); a replaced file keeps its own. A link to a regular file replaces the file it points to
 // and stays a link. A folder, a device, a named pipe, a socket or a dangling link is refused and
-// left untouched, and so is a file the user may not write (EACCES), though the folder would let it
-// be replaced.
+// left untouched, and so is a file the user may not write (kReadOnly), directly or through a link,
+// though the folder would let it be replaced.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace plan

@@ -17,6 +17,8 @@ std::string WriteFailureReason(const WriteFailure& failure) {
       return std::string(kIsASocket);
     case RefusedTarget::kBrokenLink:
       return std::string(kIsABrokenLink);
+    case RefusedTarget::kReadOnly:
+      return std::string(kMayNotWriteTheFile);
     case RefusedTarget::kOther:
       break;
   }

@@ -20,6 +20,8 @@ inline constexpr std::string_view kIsAPipe =
 inline constexpr std::string_view kIsASocket =
     "この名前はソケットです。保存できるのは通常のファイルだけです";
 inline constexpr std::string_view kIsABrokenLink = "この名前はリンクですが、リンク先がありません";
+// A read-only file, or someone else's, in a folder the user may write.
+inline constexpr std::string_view kMayNotWriteTheFile = "このファイルに書き込む権限がありません";
 inline constexpr std::string_view kIsNoFile =
     "この名前は通常のファイルではありません。保存できるのは通常のファイルだけです";
 

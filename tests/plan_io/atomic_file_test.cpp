@@ -24,6 +24,7 @@
 #include "file_call_watch.h"
 #include "plan_io/write_failure_text.h"
 #include "tiny_file_system.h"
+#include "unprivileged_run.h"
 #include "wording/document_text.h"
 
 namespace plan {
@@ -242,26 +243,34 @@ TEST_F(AtomicFile, RefusesWhatIsNotARegularFile) {
 }
 
 // A read-only file stays as it is, as it would for any editor that writes
-// in place. Root may write any file, so the save runs as nobody.
+// in place, though its folder would let it be replaced; so does the file a
+// link points to. Root may write any file, so the save runs as nobody.
 TEST_F(AtomicFile, LeavesAReadOnlyFile) {
-  const std::string path = In("read-only.pdf");
-  Write(path, "old");
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    const auto failure = WriteFileAtomically(path, "new");
-    _exit(failure && failure->error == EACCES ? 0 : 1);
+  ASSERT_TRUE(fs::create_directory(In("real")));
+  const std::string file = In("real/read-only.pdf");
+  Write(file, "old");
+  fs::create_symlink("real/read-only.pdf", In("link.pdf"));
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  for (const std::string& folder : {folder_, In("real")}) {
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as nobody here";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FileContent(path), "old");
-  EXPECT_EQ(Names(folder_), std::vector<std::string>{"read-only.pdf"});
+  for (const std::string& path : {file, In("link.pdf")}) {
+    SCOPED_TRACE(path);
+    const auto run = testing::RunUnprivileged([&] {
+      const auto failure = WriteFileAtomically(path, "new");
+      return failure ? WriteFailureDetails(path, *failure) : "saved";
+    });
+    if (!run.why_not.empty()) GTEST_SKIP() << run.why_not;
+    ASSERT_EQ(run.error, "");
+    EXPECT_TRUE(run.output.ends_with(
+        "」\nこのファイルに書き込む権限がありません。元のファイルがあれば、そのまま残っています。"))
+        << run.output;
+    EXPECT_EQ(FileContent(file), "old");
+    EXPECT_EQ(Mode(file), mode_t{0444});
+  }
+  EXPECT_TRUE(fs::is_symlink(In("link.pdf")));
+  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"link.pdf", "real"}));
+  EXPECT_EQ(Names(In("real")), std::vector<std::string>{"read-only.pdf"});
 }
 
 TEST_F(AtomicFile, SaysWhyItCouldNotWrite) {
