@@ -17,6 +17,7 @@
 #include "plan_io/field_limit.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/read_failure_text.h"
+#include "unprivileged_run.h"
 #include "wording/read_failure.h"
 #include "worked_example.h"
 
@@ -238,14 +239,19 @@ TEST_F(PlanFileOnDisk, AFileThatGrowsPastTheBoundIsRefusedNotCut) {
   EXPECT_EQ(std::get<std::string>(whole).size(), kHeader.size() + plan::kPlanFileMostBytes);
 }
 
+// Root reads every file, so the file is read as nobody.
 TEST_F(PlanFileOnDisk, SaysWhyAFileCannotBeRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = Write("locked.txt", plan::PlanFileText(WorkedExample()));
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const auto read = plan::ReadPlanFileAt(path);
-  ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(read));
-  EXPECT_EQ(plan::ReadFailureMessage(plan::FileSourceName(path), std::get<plan::ReadFailure>(read)),
-            "ファイル「" + path + "」を読み込めませんでした（権限がありません）。");
+  ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+  const auto run = plan::testing::RunUnprivileged([&] {
+    const auto read = plan::ReadPlanFileAt(path);
+    if (!std::holds_alternative<plan::ReadFailure>(read)) return std::string("read");
+    return plan::ReadFailureMessage(plan::FileSourceName(path), std::get<plan::ReadFailure>(read));
+  });
+  if (!run.why_not.empty()) GTEST_SKIP() << run.why_not;
+  ASSERT_EQ(run.error, "");
+  EXPECT_EQ(run.output, "ファイル「" + path + "」を読み込めませんでした（権限がありません）。");
 }
 
 }  // namespace
