@@ -5,7 +5,6 @@
 
 #include "box_label.h"
 #include "figure_box.h"
-#include "form1.h"
 #include "indicators_window.h"
 #include "separator_line.h"
 #include "sheet_blocks.h"
@@ -13,6 +12,9 @@
 
 namespace ui {
 namespace {
+
+// The property a widget read as a window carries.
+constexpr char kReadAsWindow[] = "readAsWindow";
 
 QAccessibleInterface* Interface(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -175,8 +177,8 @@ class NotificationAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* RoleOf(const QString&, QObject* object) {
-  if (auto* window = qobject_cast<Form1*>(object)) {
-    return new QAccessibleWidget(window, QAccessible::Window);
+  if (object->isWidgetType() && object->property(kReadAsWindow).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (auto* indicators = qobject_cast<IndicatorsWindow*>(object)) {
     return new QAccessibleWidget(indicators, QAccessible::Window);
@@ -210,5 +212,7 @@ void InstallAccessibleRoles() {
   }();
   (void)installed;
 }
+
+void ReadAsWindow(QWidget& window) { window.setProperty(kReadAsWindow, true); }
 
 }  // namespace ui

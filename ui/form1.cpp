@@ -75,6 +75,7 @@ QString DroppedPlanFile(const QMimeData* data) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), messages_(*this) {
+  ReadAsWindow(*this);
   setObjectName("Form1");
   setWindowTitle(ToQString(plan::kPlanTitle));
   InitIconResource();
