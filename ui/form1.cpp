@@ -8,7 +8,6 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +26,7 @@
 #include "box_label.h"
 #include "calc/calculate_plan.h"
 #include "calculate_button.h"
+#include "field_navigation.h"
 #include "form_layout.h"
 #include "help_window.h"
 #include "input_field.h"
@@ -53,17 +53,6 @@ static void InitIconResource() { Q_INIT_RESOURCE(icons); }
 
 namespace ui {
 namespace {
-
-// Tab in these fields jumps to the first field of the next block, past the
-// captions and results between. Only moving forward jumps: Shift+Tab goes
-// back to the field before in the tab order, so that a keyboard user can
-// always go back past a jump. Tab in Text1(27) follows the tab order on to
-// the button instead of jumping back to Text1(1).
-constexpr std::array<std::pair<int, int>, 4> kTabJumps = {
-    {{plan::kOtherExpenses, plan::kRentPerUnit},
-     {plan::kUnits, plan::kLandArea},
-     {plan::kLandPricePerTsubo, plan::kManagementFeeRate},
-     {plan::kManagementFeeRate, plan::kLoanAmount}}};
 
 // The one local file a drag carries, or empty.
 QString DroppedPlanFile(const QMimeData* data) {
@@ -103,7 +92,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
 
-  SetTabOrder();
+  // The filters of a control see an event in the reverse order of their
+  // installing: F6 to the results first, then the window's own (any key
+  // ends a caret lent to a message), then the moves among the fields.
+  auto* navigation = new FieldNavigation(inputs_, *comd_, this);
+  connect(navigation, &FieldNavigation::PlanMenuAsked, this, &Form1::OpenPlanMenuAt);
+  for (QWidget* control : navigation->TypingOrder()) control->installEventFilter(this);
   output_ = new PlanOutput(*this, sheet_, outcome_, messages_);
   document_ = new PlanDocument(
       *this, inputs_, messages_, [this] { Calculate(); }, [this] { ClearResults(); });
@@ -128,10 +122,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   announcement_->setObjectName("CalculationStatus");
   status_bar_->addWidget(announcement_);
   layout->addWidget(status_bar_);
-  std::vector<QWidget*> typed;
-  for (const int index : plan::kInputFields) typed.push_back(inputs_[index]);
-  typed.push_back(comd_);
-  new ResultNavigation(results_, typed, this);
+  new ResultNavigation(results_, navigation->TypingOrder(), this);
   setAcceptDrops(true);
   // The whole sheet in view, with the menu bar above it and the status bar
   // below, where the screen has room; never larger than the screen's room
@@ -204,12 +195,9 @@ void Form1::CreateControls() {
   results_ = built.results;
   comd_ = built.button;
   for (const int index : plan::kInputFields) {
-    InputField* field = inputs_[index];
-    field->installEventFilter(this);
-    connect(field, &InputField::InputRefused, this,
+    connect(inputs_[index], &InputField::InputRefused, this,
             [this, index](qsizetype length) { RefuseInput(index, length); });
   }
-  comd_->installEventFilter(this);
   connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
   FindCaptions();
 }
@@ -242,16 +230,6 @@ void Form1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && layout_area_->isAncestorOf(focused)) BringIntoView(focused);
-}
-
-// The focus order: the input fields block by block, in their index order,
-// then the button.
-void Form1::SetTabOrder() {
-  const auto& order = plan::kInputFields;
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(inputs_[order[i - 1]], inputs_[order[i]]);
-  }
-  QWidget::setTabOrder(inputs_[order.back()], comd_);
 }
 
 bool Form1::event(QEvent* event) {
@@ -297,67 +275,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  // The Menu key and Shift+F10 open the plan's menu wherever the caret is,
-  // in a field as on the button; the pointer's right button keeps a
-  // field's own menu of editing commands.
-  if (type == QEvent::ContextMenu &&
-      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-    OpenPlanMenuAt(static_cast<QWidget*>(watched));
-    return true;
-  }
-  if (type == QEvent::KeyPress) {
-    const auto* key_event = static_cast<QKeyEvent*>(event);
-    const int key = key_event->key();
-    if (key == Qt::Key_F10 && key_event->modifiers() == Qt::ShiftModifier) {
-      OpenPlanMenuAt(static_cast<QWidget*>(watched));
-      return true;
-    }
-    // Alt with a letter is a menu's access key or nothing: it never types
-    // the letter into a figure.
-    if (key_event->modifiers().testFlag(Qt::AltModifier) && !key_event->text().isEmpty() &&
-        key_event->text().front().isPrint()) {
-      return true;
-    }
-    const bool forward = key == Qt::Key_Tab && !key_event->modifiers().testFlag(Qt::ShiftModifier);
-    if (forward) {
-      if (QWidget* to = JumpFrom(watched); to != nullptr) {
-        to->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-    // Return or Enter in a field moves on as Tab does, as in many business
-    // programs; a held key moves once, so that its repeats do not run
-    // through the fields or reach the button.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (QWidget* next = FieldAfter(watched); next != nullptr) {
-        if (!key_event->isAutoRepeat()) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
   return QWidget::eventFilter(watched, event);
-}
-
-// The field a Tab jump leads to from this one, or null.
-QWidget* Form1::JumpFrom(QObject* field) const {
-  for (const auto& [from, to] : kTabJumps) {
-    if (field == inputs_[from]) return inputs_[to];
-  }
-  return nullptr;
-}
-
-// Where Tab goes from an input field: the first field of the next block
-// after a jump, the next field in the tab order, or the button after the
-// last field. Null for anything but an input field.
-QWidget* Form1::FieldAfter(QObject* field) const {
-  if (QWidget* jump = JumpFrom(field); jump != nullptr) return jump;
-  const auto& order = plan::kInputFields;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (field == inputs_[order[i]]) {
-      return i + 1 < order.size() ? static_cast<QWidget*>(inputs_[order[i + 1]]) : comd_;
-    }
-  }
-  return nullptr;
 }
 
 void Form1::Calculate() {

@@ -68,10 +68,7 @@ class Form1 : public QWidget {
  private:
   void CreateControls();
   void FindCaptions();
-  void SetTabOrder();
   void BringIntoView(QWidget* control);
-  QWidget* JumpFrom(QObject* field) const;
-  QWidget* FieldAfter(QObject* field) const;
   void CreateMenuBar();
   void AfterFirstFrame();
   // The colours of the sheet, and 「見やすい配色」 that chooses them.

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "calc/plan_fields.h"
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
 #include "ui/input_field.h"
@@ -336,6 +337,36 @@ class Form1Behaviour : public QObject {
     testing::Text1(*window_, 25)->setFocus();
     send({QEvent::WindowDeactivate, QEvent::WindowActivate});
     QCOMPARE(QApplication::focusWidget(), testing::Text1(*window_, 25));
+  }
+
+  // A key that moves on from the field at fault is the user at work again,
+  // though the move takes it before the field sees it: an activation after
+  // it leaves the caret where the key took it.
+  void movingOnByKeyEndsTheReturnToTheFieldAtFault_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab, a jump to the next block") << int(Qt::Key_Tab);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+  }
+
+  void movingOnByKeyEndsTheReturnToTheFieldAtFault() {
+    QFETCH(int, key);
+    testing::TypeWorkedExample(*window_);
+    QLineEdit* at_fault = testing::Text1(*window_, plan::kLandPricePerTsubo);
+    at_fault->setText("五十");
+    ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), at_fault);
+    QTest::keyClick(at_fault, Qt::Key(key));
+    QLineEdit* next_block = testing::Text1(*window_, plan::kManagementFeeRate);
+    QCOMPARE(QApplication::focusWidget(), next_block);
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+      QEvent event(type);
+      QApplication::sendEvent(window_.get(), &event);
+    }
+    QCOMPARE(QApplication::focusWidget(), next_block);
   }
 
   // A failure that an input's value caused puts the caret in that input.
