@@ -20,11 +20,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <new>
 
 #include "accessible_roles.h"
 #include "box_label.h"
-#include "calc/calculate_plan.h"
 #include "calculate_button.h"
 #include "field_navigation.h"
 #include "form_layout.h"
@@ -37,15 +35,11 @@
 #include "sheet_blocks.h"
 #include "sheet_colours.h"
 #include "sheet_widgets.h"
-#include "status_announcement.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
-#include "wording/failure_message.h"
 #include "wording/input_refusal.h"
-#include "wording/spoken_text.h"
 #include "wording/text_template.h"
-#include "wording/unlikely_input_note.h"
 
 // The icon's resource lives in this static library, which the linker would
 // otherwise leave out of the program.
@@ -98,30 +92,28 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   auto* navigation = new FieldNavigation(inputs_, *comd_, this);
   connect(navigation, &FieldNavigation::PlanMenuAsked, this, &Form1::OpenPlanMenuAt);
   for (QWidget* control : navigation->TypingOrder()) control->installEventFilter(this);
-  output_ = new PlanOutput(*this, sheet_, outcome_, messages_);
+  auto* calculation = new SheetCalculation(sheet_, inputs_, results_, messages_, this);
+  calculation_ = calculation;
+  connect(comd_, &QPushButton::clicked, calculation, &SheetCalculation::Calculate);
+  output_ = new PlanOutput(*this, sheet_, calculation->Outcome(), messages_);
+  connect(calculation, &SheetCalculation::OutcomeChanged, output_, &PlanOutput::FollowPlan);
   document_ = new PlanDocument(
-      *this, inputs_, messages_, [this] { Calculate(); }, [this] { ClearResults(); });
-  output_->Attach(*document_, [this] { return ReadyForOutput(); });
+      *this, inputs_, messages_, [calculation] { calculation->Calculate(); },
+      [calculation] { calculation->Clear(); });
+  output_->Attach(*document_, [calculation] { return calculation->ReadyForOutput(); });
   for (QLineEdit* field : inputs_) {
-    if (field != nullptr) connect(field, &QLineEdit::textChanged, this, &Form1::InputChanged);
+    if (field != nullptr) {
+      connect(field, &QLineEdit::textChanged, calculation, &SheetCalculation::InputChanged);
+    }
   }
   CreateMenuBar();
   // The status bar below the sheet has its own place, never over the sheet:
   // it says what the last 「計算」 did (and a screen reader reads it out),
   // or that the inputs changed since.
-  status_bar_ = new QStatusBar(this);
-  status_bar_->setObjectName("StatusBar");
-  // Its words are set when it first shows: laying out text the first frame
-  // does not draw would only delay it.
-  stale_notice_ = new QLabel(status_bar_);
-  stale_notice_->setObjectName("StaleNotice");
-  stale_notice_->setTextFormat(Qt::PlainText);
-  stale_notice_->hide();
-  status_bar_->addWidget(stale_notice_);
-  announcement_ = new StatusAnnouncement(status_bar_);
-  announcement_->setObjectName("CalculationStatus");
-  status_bar_->addWidget(announcement_);
-  layout->addWidget(status_bar_);
+  auto* status_bar = new QStatusBar(this);
+  status_bar->setObjectName("StatusBar");
+  calculation->ShowStatusIn(*status_bar);
+  layout->addWidget(status_bar);
   new ResultNavigation(results_, navigation->TypingOrder(), this);
   setAcceptDrops(true);
   // The whole sheet in view, with the menu bar above it and the status bar
@@ -198,7 +190,6 @@ void Form1::CreateControls() {
     connect(inputs_[index], &InputField::InputRefused, this,
             [this, index](qsizetype length) { RefuseInput(index, length); });
   }
-  connect(comd_, &QPushButton::clicked, this, &Form1::Calculate);
   FindCaptions();
 }
 
@@ -278,89 +269,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form1::Calculate() {
-  std::optional<plan::PlanFailure> failure;
-  outcome_.complete = false;
-  outcome_.calculated = true;
-  outcome_.inputs_changed = false;
-  stale_notice_->hide();
-  outcome_.figures.reset();
-  try {
-    failure = plan::CalculatePlan(sheet_);
-    if (!failure) outcome_.figures = plan::FiguresOfCompletedPlan(sheet_);
-    outcome_.complete = !failure;
-  } catch (const std::bad_alloc&) {
-    // A pasted text too large to copy: the run stops where it was, and the
-    // window carries on. Where it stopped is not known, so every field may
-    // be left from before.
-    outcome_.failure_reason = plan::kOutOfMemoryReason;
-    outcome_.figures.reset();
-    SetResultsStale(plan::kResultNotReached);
-    output_->FollowPlan();
-    announcement_->Announce(ToQString(plan::FailedAnnouncement(plan::kOutOfMemoryReason)));
-    messages_.Show(ToQString(plan::AsSentence(plan::kFailureHeadline)),
-                   ToQString(plan::kOutOfMemoryReason), false);
-    return;
-  }
-  outcome_.failure_reason.clear();
-  SetResultsStale({});
-  output_->FollowPlan();
-  if (failure) {
-    ReportFailure(*failure);
-    return;
-  }
-  // A figure few people mean is asked about here, after the plan it gave;
-  // the plan stands as typed.
-  std::string said =
-      plan::CalculatedAnnouncement(ToUtf8(results_[plan::kAnnualBalance]->text()),
-                                   ToUtf8(results_[plan::kYear30Accumulated]->text()));
-  if (const std::string notes = plan::UnlikelyInputNotes(sheet_); !notes.empty()) {
-    said += "　" + notes;
-  }
-  announcement_->Announce(ToQString(said));
-}
-
-// The window as at the start: every result empty, nothing calculated.
-void Form1::ClearResults() {
-  for (BoxLabel* field : results_) {
-    if (field != nullptr) field->clear();
-  }
-  SetResultsStale({});
-  for (BoxLabel* field : results_) {
-    if (field != nullptr) field->setAccessibleDescription(ToQString(plan::kResultNotCalculated));
-  }
-  outcome_ = {};
-  stale_notice_->hide();
-  announcement_->clear();
-  output_->FollowPlan();
-}
-
-void Form1::InputChanged() {
-  if (!outcome_.calculated || outcome_.inputs_changed) return;
-  outcome_.inputs_changed = true;
-  SetResultsStale(plan::kResultStale);
-  announcement_->hide();
-  stale_notice_->setText(ToQString(plan::kInputsChangedNotice));
-  stale_notice_->show();
-  output_->FollowPlan();
-}
-
-bool Form1::ReadyForOutput() {
-  if (PlanCurrent()) return true;
-  const bool stale = outcome_.inputs_changed;
-  const int answer =
-      messages_.Ask(ToQString(stale ? plan::kStaleOutputQuestion : plan::kIncompleteOutputQuestion),
-                    ToQString(plan::kStaleOutputDetail),
-                    {ToQString(plan::kCalculateThenOutputButton),
-                     ToQString(plan::kOutputAsItIsButton), ToQString(plan::kCancelButton)});
-  if (answer == 0) {
-    Calculate();
-    // A calculation that failed has said why; nothing is handed over.
-    return PlanCurrent();
-  }
-  return answer == 1;
-}
-
 void Form1::closeEvent(QCloseEvent* event) {
   if (document_->MayDiscard()) {
     event->accept();
@@ -379,35 +287,6 @@ void Form1::dropEvent(QDropEvent* event) {
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   document_->OpenAfterAsking(path);
-}
-
-void Form1::SetResultsStale(std::string_view why) {
-  for (int index = 1; index <= plan::kResultFieldCount; ++index) SetResultStale(index, why);
-}
-
-// Greyed in the window, and on the page and in the copy made of it; a
-// screen reader hears why in the field's description.
-void Form1::SetResultStale(int index, std::string_view why) {
-  const bool stale = !why.empty();
-  results_[index]->SetStale(stale);
-  results_[index]->setAccessibleDescription(ToQString(why));
-  outcome_.stale_results.set(static_cast<std::size_t>(index), stale);
-}
-
-void Form1::ReportFailure(const plan::PlanFailure& failure) {
-  // The fields the run did not reach still show an earlier plan: greyed
-  // until a run completes.
-  for (const int index : plan::ResultsNotWritten(failure)) {
-    SetResultStale(index, plan::kResultNotReached);
-  }
-  outcome_.failure_reason = plan::FailureReason(failure, sheet_);
-  announcement_->Announce(ToQString(plan::FailedAnnouncement(outcome_.failure_reason)));
-  if (const auto field = failure.InputAtFault()) {
-    QLineEdit* input = inputs_[field->index];
-    input->setFocus(Qt::OtherFocusReason);
-  }
-  messages_.Show(ToQString(plan::AsSentence(plan::kFailureHeadline)),
-                 ToQString(outcome_.failure_reason), failure.InputAtFault().has_value());
 }
 
 void Form1::RefuseInput(int index, qsizetype length) {

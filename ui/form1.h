@@ -3,26 +3,19 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "calc/calculate_plan.h"
 #include "own_message.h"
 #include "plan_document.h"
 #include "plan_output.h"
+#include "sheet_calculation.h"
 #include "window_plan_sheet.h"
 
-class QLabel;
 class QMenu;
-class QStatusBar;
 class QScrollArea;
 
 namespace ui {
 
-class BoxLabel;
 class CalculateButton;
-class StatusAnnouncement;
 
 // The one window of the program: the thirteen pink input fields, the 61
 // result fields, their captions, the separator lines, the colour legend, the
@@ -39,11 +32,11 @@ class Form1 : public QWidget {
 
   // Whether the last 「計算」 wrote the whole plan; a plan never calculated
   // or stopped by a failure is not complete, and its print says so.
-  bool PlanComplete() const { return outcome_.complete; }
+  bool PlanComplete() const { return calculation_->Outcome().complete; }
 
   // Whether the results are the plan of the inputs as they are: the last
   // calculation completed and no input changed since.
-  bool PlanCurrent() const { return outcome_.complete && !outcome_.inputs_changed; }
+  bool PlanCurrent() const { return calculation_->Outcome().Current(); }
 
   // The plan's commands (copy, print, save as PDF or as a workbook, the
   // window 「投資指標」), for the window's menus.
@@ -73,18 +66,6 @@ class Form1 : public QWidget {
   void AfterFirstFrame();
   // The colours of the sheet, and 「見やすい配色」 that chooses them.
   QAction* FollowColourScheme();
-  void Calculate();
-  void ClearResults();
-  // An input changed: the results no longer show the plan of the inputs.
-  void InputChanged();
-  // Before a plan that is not current is handed over: asks whether to
-  // calculate first, hand it over as it is, or not at all. Whether to go on.
-  bool ReadyForOutput();
-  // Greys the results (or one) left from an earlier calculation, saying why;
-  // an empty reason makes them current.
-  void SetResultsStale(std::string_view why);
-  void SetResultStale(int index, std::string_view why);
-  void ReportFailure(const plan::PlanFailure& failure);
   void OpenPlanMenuAt(QWidget* control);
   // A paste or keystroke into Text1(index) that would make it too long.
   void RefuseInput(int index, qsizetype length);
@@ -97,18 +78,14 @@ class Form1 : public QWidget {
   WindowPlanSheet::Results results_{};
   CalculateButton* comd_ = nullptr;
   WindowPlanSheet sheet_;
-  CalculationOutcome outcome_;
   OwnMessages messages_;
+  SheetCalculation* calculation_ = nullptr;
   PlanOutput* output_ = nullptr;
   // Whether the window was active before: its first activation puts the
   // caret in the first field.
   bool activated_before_ = false;
   bool painted_ = false;
   PlanDocument* document_ = nullptr;
-  // Below the sheet: what the last 「計算」 did, or 「入力が変更されています。…」.
-  QStatusBar* status_bar_ = nullptr;
-  QLabel* stale_notice_ = nullptr;
-  StatusAnnouncement* announcement_ = nullptr;
 };
 
 }  // namespace ui

@@ -177,8 +177,7 @@ void PlanOutput::ShowIndicators() {
 void PlanOutput::FollowPlan() {
   if (indicators_ == nullptr) return;
   if (!outcome_.calculated) return indicators_->Clear();
-  const bool current = outcome_.complete && !outcome_.inputs_changed;
-  indicators_->Follow(current ? outcome_.figures : std::nullopt);
+  indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
 }
 
 }  // namespace ui

@@ -2,18 +2,14 @@
 
 #include <QObject>
 #include <QPointer>
-#include <bitset>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "calc/plan_fields.h"
 #include "calc/plan_sheet.h"
+#include "calculation_outcome.h"
 #include "indicators_window.h"
 #include "plan_page.h"
-#include "wording/plan_figures.h"
 
 class QAction;
 class QLabel;
@@ -25,24 +21,9 @@ namespace ui {
 class OwnMessages;
 class PlanDocument;
 
-// What the last 「計算」 left behind: whether it wrote the whole plan (a plan
-// never calculated or stopped by a failure is not complete, and its print
-// says so), and why it stopped (empty after a complete run; the copied plan
-// starts with it).
-struct CalculationOutcome {
-  bool complete = false;
-  std::string failure_reason;
-  bool calculated = false;      // 「計算」 ran at least once since the start or 「新規」
-  bool inputs_changed = false;  // an input changed after the last calculation
-  // The results greyed in the window, left from an earlier calculation.
-  std::bitset<plan::kResultFieldCount + 1> stale_results = {};
-  // The figures of the plan, taken when its calculation completed; none
-  // after a failure.
-  std::optional<plan::PlanFigures> figures;
-};
-
 // The plan taken out of the window: copied as text, printed after a
-// preview, saved as PDF. Each is a command of its own (a QAction), so the
+// preview, saved as PDF or as an Excel workbook, its figures shown in the
+// window 「投資指標」. Each is a command of its own (a QAction), so the
 // context menu and any menu of the window offer the same one, with the
 // same shortcut; the print shortcut works in the whole window.
 class PlanOutput : public QObject {
