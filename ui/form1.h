@@ -17,12 +17,18 @@ namespace ui {
 
 class CalculateButton;
 
-// The one window of the program: the thirteen pink input fields, the 61
-// result fields, their captions, the separator lines, the colour legend, the
-// note on units and the Calculate button, at fixed places in a laid-out
-// area that scrolls when the window is smaller than it. Every control has
-// its reference as object name: "Text1(5)", "Lbl(26)", "Label1(28)",
-// "Label2(3)", "Label3", "Line3", "Comd".
+// The plan's window: the pink input fields, the result fields, their
+// captions, the separator lines, the colour legend, the note on units and
+// the Calculate button, at fixed places in a laid-out area that scrolls
+// when the window is smaller than it, with the menu bar above and the
+// status bar below. Every control has its reference as object name:
+// "Text1(5)", "Lbl(26)", "Label1(28)", "Label2(3)", "Label3", "Line3",
+// "Comd". The window builds the sheet and wires its parts: the moves among
+// the fields (FieldNavigation) and through the results (ResultNavigation),
+// 「計算」 and what it left (SheetCalculation), the plan as a document
+// (PlanDocument) and the plan taken out of the window (PlanOutput). Of its
+// own it keeps the caret (where an activation puts it, its field in view),
+// opens a plan file dropped on it and offers the plan's menu.
 class Form1 : public QWidget {
   Q_OBJECT
 
