@@ -12,10 +12,11 @@ namespace {
 // Thrown by a read of a result text that is not a number.
 struct NoValue {};
 
-// The sheet's texts as numbers, read the way the steps read them.
-class Figures {
+// The sheet's texts read as numbers, the way the steps read them: the
+// operands the indicators are computed from (not the indicators themselves).
+class SheetNumbers {
  public:
-  explicit Figures(const PlanSheet& sheet) : sheet_(sheet) {}
+  explicit SheetNumbers(const PlanSheet& sheet) : sheet_(sheet) {}
 
   double L(int index) const { return Value(ParseResultNumber(sheet_.ResultText(index))); }
   double T(int index) const { return Value(ParseNumber(sheet_.InputText(index))); }
@@ -31,7 +32,7 @@ class Figures {
 
 // What is left of a row's income after the land tax, the building tax and
 // the management fee, subtracted left to right.
-double IncomeAfterTaxesAndFee(const Figures& in, int row) {
+double IncomeAfterTaxesAndFee(const SheetNumbers& in, int row) {
   const double income = in.L(PlanTableField(PlanColumn::AnnualIncome, row));
   const double less_land_tax = Subtract(income, in.L(PlanTableField(PlanColumn::LandTax, row)));
   const double less_building_tax =
@@ -41,7 +42,7 @@ double IncomeAfterTaxesAndFee(const Figures& in, int row) {
 
 double Percentage(double part, double whole) { return Multiply(Divide(part, whole), 100); }
 
-double Value(const Figures& in, Indicator indicator) {
+double Value(const SheetNumbers& in, Indicator indicator) {
   switch (indicator) {
     case Indicator::GrossYield: {
       const double income = in.L(kAnnualIncome);
@@ -104,7 +105,7 @@ std::string_view IndicatorKey(Indicator indicator) {
 std::string IndicatorText(const PlanSheet& completed, Indicator indicator) {
   double value = 0.0;
   try {
-    value = Value(Figures(completed), indicator);
+    value = Value(SheetNumbers(completed), indicator);
   } catch (const NoValue&) {
     return std::string(kNoValueText);
   } catch (const ArithmeticError&) {
