@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/plan_fields.h"
-#include "wording/plan_figures.h"
+#include "calc/plan_figures.h"
 
 namespace ui {
 

@@ -16,6 +16,7 @@
 #include "secondary_window.h"
 #include "text_conversion.h"
 #include "wording/indicator_captions.h"
+#include "wording/plan_figures.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "wording/plan_figures.h"
+#include "calc/plan_figures.h"
 
 class QLabel;
 class QScrollArea;

@@ -19,6 +19,7 @@
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/indicator_captions.h"
+#include "wording/plan_figures.h"
 #include "wording/plan_text.h"
 #include "wording/save_failure.h"
 #include "wording/text_template.h"

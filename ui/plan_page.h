@@ -9,9 +9,9 @@
 #include <span>
 
 #include "calc/plan_fields.h"
+#include "calc/plan_figures.h"
 #include "calc/plan_sheet.h"
 #include "form_layout.h"
-#include "wording/plan_figures.h"
 
 class QPagedPaintDevice;
 class QPrinter;

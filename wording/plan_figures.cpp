@@ -4,15 +4,6 @@
 
 namespace plan {
 
-PlanFigures FiguresOfCompletedPlan(const PlanSheet& completed) {
-  PlanFigures figures;
-  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
-    figures.indicator_texts[i] = IndicatorText(completed, kIndicators[i]);
-  }
-  figures.stress_cells = CalculateStressTable(completed);
-  return figures;
-}
-
 std::string FiguresAsTabSeparatedText(const PlanFigures& figures) {
   std::string text = "\n";
   text.append(kIndicatorsTitle);

@@ -1,25 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "calc/plan_indicators.h"
-#include "calc/plan_sheet.h"
+#include "calc/plan_figures.h"
 #include "calc/stress_table.h"
 
 namespace plan {
 
-// The figures of a completed plan, taken when its calculation completed so
-// that every place that shows them (the window 「投資指標」, the second page,
-// the copied plan, the workbook) shows the same ones: each indicator's text
-// in the order of kIndicators, and the stress table row by row.
-struct PlanFigures {
-  std::array<std::string, kIndicators.size()> indicator_texts;
-  std::vector<StressCell> stress_cells;
-};
-
-PlanFigures FiguresOfCompletedPlan(const PlanSheet& completed);
+// The words of the figures of a completed plan (calc/plan_figures.h).
 
 // The block 「投資指標」 of the copied plan, tab-separated like the plan and
 // starting with the blank line that parts it from the plan: a caption, the

@@ -20,6 +20,7 @@
 #include "ui/plan_output.h"
 #include "window_test_support.h"
 #include "wording/indicator_captions.h"
+#include "wording/plan_figures.h"
 #include "worked_example.h"
 
 namespace ui {
