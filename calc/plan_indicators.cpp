@@ -102,14 +102,14 @@ std::string_view IndicatorKey(Indicator indicator) {
   return {};
 }
 
-std::string IndicatorText(const PlanSheet& completed, Indicator indicator) {
+std::optional<std::string> IndicatorText(const PlanSheet& completed, Indicator indicator) {
   double value = 0.0;
   try {
     value = Value(SheetNumbers(completed), indicator);
   } catch (const NoValue&) {
-    return std::string(kNoValueText);
+    return std::nullopt;
   } catch (const ArithmeticError&) {
-    return std::string(kNoValueText);
+    return std::nullopt;
   }
   switch (indicator) {
     case Indicator::OwnFunds:

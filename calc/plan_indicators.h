@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,18 +32,16 @@ inline constexpr auto kIndicators = std::to_array<Indicator>({
     Indicator::OwnFunds,
 });
 
-// The text of a figure that has no value: a result that does not read, a
-// division by zero, a value beyond the range of a double.
-inline constexpr std::string_view kNoValueText = "—";  // U+2014
-
 // The indicator's name as plan-calc prints it: "GrossYield".
 std::string_view IndicatorKey(Indicator indicator);
 
 // The indicator of a plan whose calculation completed: a percentage with two
 // decimals and "%" ("12.41%"), the coverage ratio with two decimals ("2.68"),
-// the own funds as a general text ("800"), or kNoValueText. The two decimals
-// are rounded half to even on the double's exact value; a value that rounds
-// to zero has no minus sign.
-std::string IndicatorText(const PlanSheet& completed, Indicator indicator);
+// the own funds as a general text ("800"); nothing where the figure has no
+// value (a result that does not read, a division by zero, a value beyond the
+// range of a double), which the wording shows as such. The two decimals are
+// rounded half to even on the double's exact value; a value that rounds to
+// zero has no minus sign.
+std::optional<std::string> IndicatorText(const PlanSheet& completed, Indicator indicator);
 
 }  // namespace plan

@@ -3,7 +3,6 @@
 #include "checked_arithmetic.h"
 #include "number_text.h"
 #include "plan_fields.h"
-#include "plan_indicators.h"
 
 namespace plan {
 namespace {
@@ -46,7 +45,6 @@ StressCell Calculated(MemoryPlanSheet& stressed, int occupancy, int rate_rise) {
     cell.text = stressed.ResultText(kYear5NetIncome);
     return cell;
   }
-  cell.text = kNoValueText;
   auto failed = std::make_shared<MemoryPlanSheet>(stressed);
   for (const int field : ResultsNotWritten(*cell.failure)) failed->SetResultText(field, "");
   cell.failed_sheet = std::move(failed);

@@ -21,9 +21,9 @@ inline constexpr auto kStressRateRises = std::to_array({0, 1, 2, 3});
 struct StressCell {
   int occupancy;  // percent of the units let
   int rate_rise;  // percentage points added to the interest rate
-  // The year-5 net income of the stressed plan, Lbl(52), or kNoValueText
-  // when its calculation failed.
-  std::string text;
+  // The year-5 net income of the stressed plan, Lbl(52); nothing when its
+  // calculation failed.
+  std::optional<std::string> text;
   // Why the stressed plan failed, and its sheet as the run left it (the
   // stressed inputs and the results written up to the failure), for the
   // reason shown with the cell. Both empty when the plan completed.

@@ -15,6 +15,7 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "calc/plan_figures.h"
 #include "calc/plan_indicators.h"
 #include "calc/stress_table.h"
 #include "plan_io/checked_output.h"
@@ -24,6 +25,7 @@
 #include "plan_io/read_failure_text.h"
 #include "project_identity.h"
 #include "wording/failure_message.h"
+#include "wording/figure_text.h"
 #include "wording/input_output_reason.h"
 #include "wording/plan_calc_text.h"
 #include "wording/read_failure.h"
@@ -156,17 +158,20 @@ void WriteResults(const plan::PlanSheet& sheet, plan::CheckedOutput& out) {
   }
 }
 
-// The figures of a completed plan, then the stress table row by row:
+// The figures of a completed plan, then the stress table row by row, a
+// figure without a value as the window shows it:
 // "GrossYield=12.41%", …, "Stress(100,0)=1234.5", ….
 void WriteIndicators(const plan::PlanSheet& completed, plan::CheckedOutput& out) {
-  for (const plan::Indicator indicator : plan::kIndicators) {
-    WriteLine(out, plan::IndicatorKey(indicator), plan::IndicatorText(completed, indicator));
+  const plan::PlanFigures figures = plan::FiguresOfCompletedPlan(completed);
+  for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+    WriteLine(out, plan::IndicatorKey(plan::kIndicators[i]),
+              plan::ShownFigure(figures.indicator_texts[i]));
   }
-  for (const plan::StressCell& cell : plan::CalculateStressTable(completed)) {
+  for (const plan::StressCell& cell : figures.stress_cells) {
     WriteLine(
         out,
         "Stress(" + std::to_string(cell.occupancy) + "," + std::to_string(cell.rate_rise) + ")",
-        cell.text);
+        plan::ShownFigure(cell.text));
   }
 }
 

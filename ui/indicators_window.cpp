@@ -15,6 +15,7 @@
 #include "plain_text.h"
 #include "secondary_window.h"
 #include "text_conversion.h"
+#include "wording/figure_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/plan_figures.h"
 
@@ -120,16 +121,17 @@ void IndicatorsWindow::Follow(const std::optional<plan::PlanFigures>& figures) {
   note_->setVisible(greyed_);
   if (figures) {
     for (std::size_t i = 0; i < values_.size(); ++i) {
-      const std::string& text = figures->indicator_texts[i];
+      const std::optional<std::string>& text = figures->indicator_texts[i];
       std::string explanation(plan::IndicatorExplanation(plan::kIndicators[i]));
-      if (text == plan::kNoValueText) explanation.append(plan::kNoValueExplanation);
-      values_[i]->SetFigureText(ToQString(text), ToQString(explanation));
+      if (!text) explanation.append(plan::kNoValueExplanation);
+      values_[i]->SetFigureText(ToQString(plan::ShownFigure(text)), ToQString(explanation));
     }
     for (std::size_t i = 0; i < figures->stress_cells.size(); ++i) {
       const plan::StressCell& cell = figures->stress_cells[i];
       const int index = static_cast<int>(i);
       if (FigureBox* box = stress_->Cell(index / stress_->Columns(), index % stress_->Columns())) {
-        box->SetFigureText(ToQString(cell.text), ToQString(plan::StressCellExplanation(cell)));
+        box->SetFigureText(ToQString(plan::ShownFigure(cell.text)),
+                           ToQString(plan::StressCellExplanation(cell)));
       }
     }
   }

@@ -21,6 +21,7 @@
 #include "text_fit.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/figure_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
@@ -336,8 +337,8 @@ PageBody FiguresBody(const plan::PlanFigures& figures, bool stale) {
     body.boxes.push_back(FigureBox(ControlKind::Caption, kFiguresLeft, top, kFiguresCaptionWidth,
                                    ToQString(caption)));
     body.boxes.push_back(FigureBox(ControlKind::ResultField, values_left, top, kFiguresValueWidth,
-                                   ToQString(figures.indicator_texts[i]), stale, Qt::black,
-                                   std::string(caption)));
+                                   ToQString(plan::ShownFigure(figures.indicator_texts[i])), stale,
+                                   Qt::black, std::string(caption)));
     body.boxes.push_back(FigureBox(ControlKind::Note, values_left + pitch, top,
                                    kFiguresValueWidth / 2,
                                    ToQString(plan::IndicatorUnit(indicator))));
@@ -362,7 +363,7 @@ PageBody FiguresBody(const plan::PlanFigures& figures, bool stale) {
       body.boxes.push_back(FigureBox(ControlKind::Caption, kFiguresLeft, top, kFiguresCaptionWidth,
                                      ToQString(plan::StressOccupancyCaption(cell.occupancy))));
     }
-    const QString text = ToQString(cell.text);
+    const QString text = ToQString(plan::ShownFigure(cell.text));
     body.boxes.push_back(FigureBox(ControlKind::ResultField, values_left + column * pitch, top,
                                    kFiguresValueWidth, text, stale,
                                    text.startsWith('-') ? kNegativeFigureText : QColor(Qt::black),

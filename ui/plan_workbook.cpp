@@ -24,6 +24,7 @@
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/figure_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"
@@ -444,7 +445,7 @@ void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
   const plan::PlanFigures& figures = *details.figures;
   for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
     const plan::Indicator indicator = plan::kIndicators[i];
-    const SpreadsheetCell value = FigureOf(figures.indicator_texts[i]);
+    const SpreadsheetCell value = FigureOf(plan::ShownFigure(figures.indicator_texts[i]));
     write(row, 0, TextCell(plan::IndicatorCaption(indicator)), caption, "");
     write(row, 1, value, figure, value.number_format);
     write(row, 2, TextCell(plan::IndicatorUnit(indicator)), note, "");
@@ -464,7 +465,7 @@ void WriteFiguresSheet(Workbook& workbook, const PageDetails& details) {
       ++row;
       write(row, 0, TextCell(plan::StressOccupancyCaption(stress.occupancy)), caption, "");
     }
-    SpreadsheetCell cell = ResultCell(stress.text);
+    SpreadsheetCell cell = ResultCell(plan::ShownFigure(stress.text));
     if (stress.failure) cell.typed_text = CellString(plan::StressCellExplanation(stress));
     write(row, column + 1, cell, figure,
           cell.number_format.empty() || stale ? cell.number_format

@@ -1,5 +1,6 @@
 #include "plan_figures.h"
 
+#include "figure_text.h"
 #include "indicator_captions.h"
 
 namespace plan {
@@ -11,7 +12,7 @@ std::string FiguresAsTabSeparatedText(const PlanFigures& figures) {
   for (std::size_t i = 0; i < kIndicators.size(); ++i) {
     text.append(IndicatorCaption(kIndicators[i]));
     text.push_back('\t');
-    text.append(figures.indicator_texts[i]);
+    text.append(ShownFigure(figures.indicator_texts[i]));
     if (const std::string_view unit = IndicatorUnit(kIndicators[i]); !unit.empty()) {
       text.push_back('\t');
       text.append(unit);
@@ -31,7 +32,7 @@ std::string FiguresAsTabSeparatedText(const PlanFigures& figures) {
       text.append(StressOccupancyCaption(cell.occupancy));
     }
     text.push_back('\t');
-    text.append(cell.text);
+    text.append(ShownFigure(cell.text));
   }
   text.push_back('\n');
   return text;

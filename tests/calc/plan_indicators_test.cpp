@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,15 +24,15 @@ MemoryPlanSheet CompletedExample(const Texts& results = {}, const Texts& inputs 
   return sheet;
 }
 
-std::vector<std::string> IndicatorTexts(const PlanSheet& sheet) {
-  std::vector<std::string> texts;
+std::vector<std::optional<std::string>> IndicatorTexts(const PlanSheet& sheet) {
+  std::vector<std::optional<std::string>> texts;
   for (const Indicator indicator : kIndicators) texts.push_back(IndicatorText(sheet, indicator));
   return texts;
 }
 
 TEST(PlanIndicators, WorkedExample) {
-  const std::vector<std::string> expected(testing::kWorkedExampleIndicators.begin(),
-                                          testing::kWorkedExampleIndicators.end());
+  const std::vector<std::optional<std::string>> expected(testing::kWorkedExampleIndicators.begin(),
+                                                         testing::kWorkedExampleIndicators.end());
   EXPECT_EQ(IndicatorTexts(CompletedExample()), expected);
 
   MemoryPlanSheet calculated = testing::WorkedExampleSheet();
@@ -52,7 +53,7 @@ struct IndicatorCase {
   Texts results;
   Texts inputs;
   Indicator indicator;
-  std::string text;
+  std::optional<std::string> text;  // nothing: the figure has no value
 };
 void PrintTo(const IndicatorCase& c, std::ostream* os) { *os << c.name; }
 
@@ -67,18 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, IndicatorOf,
     ::testing::Values(
         // A plan that costs nothing has no yield: a division by zero.
-        IndicatorCase{"NoCostNoGrossYield", {{1, "0"}}, {}, Indicator::GrossYield, "—"},
-        IndicatorCase{"NoCostNoNetYield", {{1, "0"}}, {}, Indicator::NetYieldFromYear4, "—"},
+        IndicatorCase{"NoCostNoGrossYield", {{1, "0"}}, {}, Indicator::GrossYield, std::nullopt},
+        IndicatorCase{
+            "NoCostNoNetYield", {{1, "0"}}, {}, Indicator::NetYieldFromYear4, std::nullopt},
         // Without a loan the coverage divides by a repayment of zero.
         IndicatorCase{
-            "NoRepaymentNoCoverage", {{28, "0"}}, {}, Indicator::DebtServiceCoverage, "—"},
+            "NoRepaymentNoCoverage", {{28, "0"}}, {}, Indicator::DebtServiceCoverage, std::nullopt},
         IndicatorCase{"NoRepaymentRatioZero", {{26, "0"}}, {}, Indicator::RepaymentRatio, "0.00%"},
         // The fee eats the income: 0 / 0 is no value either.
         IndicatorCase{"IncomeAllFee",
                       {{46, "720"}, {28, "0"}, {34, "0"}, {40, "0"}},
                       {},
                       Indicator::BreakEvenOccupancy,
-                      "—"},
+                      std::nullopt},
         // A management fee of 1152 (200 %): (720 − 6 − 21 − 1152) / 5800 is
         // −7.913…%; (720 − 6 − 42 − 1152) / 240 is −2.
         IndicatorCase{"NegativeYield", {{44, "1152."}}, {}, Indicator::NetYieldYears1to3, "-7.91%"},
@@ -107,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Indicator::NetYieldYears1to3,
                       "12.41%"},
         // A result that does not read back has no indicator.
-        IndicatorCase{"UnreadableIncome", {{9, ""}}, {}, Indicator::GrossYield, "—"},
-        IndicatorCase{"UnreadableFee", {{44, "stale"}}, {}, Indicator::NetYieldYears1to3, "—"},
+        IndicatorCase{"UnreadableIncome", {{9, ""}}, {}, Indicator::GrossYield, std::nullopt},
+        IndicatorCase{
+            "UnreadableFee", {{44, "stale"}}, {}, Indicator::NetYieldYears1to3, std::nullopt},
         // Very large values in full, no exponent; beyond a double, none.
         IndicatorCase{"LargeYieldInFull",
                       {{1, "1"}, {9, "100000000000000000000"}},
@@ -119,11 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, "0.001"}, {9, "1" + std::string(306, '0')}},
                       {},
                       Indicator::GrossYield,
-                      "—"},
+                      std::nullopt},
         // The own funds read the loan as typed.
         IndicatorCase{"OwnFundsGroupedLoan", {}, {{25, " ５,000 "}}, Indicator::OwnFunds, "800"},
         IndicatorCase{"OwnFundsNegative", {}, {{25, "6000.5"}}, Indicator::OwnFunds, "-200.5"},
-        IndicatorCase{"OwnFundsUnreadableLoan", {}, {{25, "abc"}}, Indicator::OwnFunds, "—"}),
+        IndicatorCase{
+            "OwnFundsUnreadableLoan", {}, {{25, "abc"}}, Indicator::OwnFunds, std::nullopt}),
     [](const ::testing::TestParamInfo<IndicatorCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "calc/plan_indicators.h"
 #include "worked_example.h"
 
 namespace plan {
@@ -15,16 +15,16 @@ namespace {
 
 using testing::WorkedExampleSheet;
 
-std::vector<std::string> CellTexts(const std::vector<StressCell>& cells) {
-  std::vector<std::string> texts;
+std::vector<std::optional<std::string>> CellTexts(const std::vector<StressCell>& cells) {
+  std::vector<std::optional<std::string>> texts;
   for (const StressCell& cell : cells) texts.push_back(cell.text);
   return texts;
 }
 
 TEST(StressTable, WorkedExample) {
   const std::vector<StressCell> cells = CalculateStressTable(WorkedExampleSheet());
-  const std::vector<std::string> expected(testing::kWorkedExampleStressTable.begin(),
-                                          testing::kWorkedExampleStressTable.end());
+  const std::vector<std::optional<std::string>> expected(testing::kWorkedExampleStressTable.begin(),
+                                                         testing::kWorkedExampleStressTable.end());
   EXPECT_EQ(CellTexts(cells), expected);
   ASSERT_EQ(cells.size(), kStressOccupancies.size() * kStressRateRises.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -42,10 +42,10 @@ TEST(StressTable, ACellWhosePlanFailsHasNoValueAndKeepsTheFailure) {
       CalculateStressTable(WorkedExampleSheet({{kInterestRate, "-1"}}));
   for (const StressCell& cell : cells) {
     if (cell.rate_rise != 1) {
-      EXPECT_NE(cell.text, kNoValueText) << cell.occupancy << " " << cell.rate_rise;
+      EXPECT_NE(cell.text, std::nullopt) << cell.occupancy << " " << cell.rate_rise;
       continue;
     }
-    EXPECT_EQ(cell.text, kNoValueText);
+    EXPECT_EQ(cell.text, std::nullopt);
     ASSERT_TRUE(cell.failure);
     EXPECT_EQ(*cell.failure,
               (PlanFailure{18, kMonthlyRepayment, std::nullopt, FailureKind::InvalidOperation,
@@ -73,7 +73,7 @@ TEST(StressTable, StressedInputsAreGeneralTexts) {
   std::vector<std::pair<std::string, std::string>> stressed;
   for (const StressCell& cell : cells) {
     ASSERT_NE(cell.failed_sheet, nullptr);
-    EXPECT_EQ(cell.text, kNoValueText);
+    EXPECT_EQ(cell.text, std::nullopt);
     stressed.emplace_back(cell.failed_sheet->InputText(kUnits),
                           cell.failed_sheet->InputText(kInterestRate));
   }
@@ -88,7 +88,7 @@ TEST(StressTable, StressedInputsAreGeneralTexts) {
 TEST(StressTable, AnInputThatDoesNotReadStaysAsTypedAndFailsThePlan) {
   const std::vector<StressCell> cells = CalculateStressTable(WorkedExampleSheet({{kUnits, "八"}}));
   for (const StressCell& cell : cells) {
-    EXPECT_EQ(cell.text, kNoValueText);
+    EXPECT_EQ(cell.text, std::nullopt);
     ASSERT_TRUE(cell.failure);
     EXPECT_EQ(cell.failure->unreadable, (FieldRef{FieldArray::Text1, kUnits}));
     EXPECT_EQ(cell.failed_sheet->InputText(kUnits), "八");

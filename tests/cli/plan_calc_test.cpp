@@ -450,6 +450,34 @@ TEST(PlanCalc, IndicatorsFollowACompletedPlan) {
   EXPECT_EQ(twice.status, 2);
 }
 
+// A figure without a value is printed as the window shows it, the dash
+// U+2014, byte for byte.
+TEST(PlanCalc, AFigureWithoutAValueIsADash) {
+  std::string input = WorkedExampleInput();
+  for (const auto& [field, text] : plan::testing::kNoValueChanges) {
+    input += "Text1(" + std::to_string(field) + ")=" + text + "\n";
+  }
+  const Outcome plain = RunPlanCalc(input);
+  const Outcome run = RunPlanCalc(input, {"--indicators"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, plain.out +
+                         "GrossYield=\xE2\x80\x94\n"
+                         "NetYieldYears1to3=\xE2\x80\x94\n"
+                         "NetYieldFromYear4=\xE2\x80\x94\n"
+                         "RepaymentRatio=20.00%\n"
+                         "DebtServiceCoverage=4.76\n"
+                         "BreakEvenOccupancy=21.71%\n"
+                         "OwnFunds=-5000\n"
+                         "Stress(100,0)=541\nStress(100,1)=\xE2\x80\x94\nStress(100,2)=493\n"
+                         "Stress(100,3)=469\n"
+                         "Stress(90,0)=472\nStress(90,1)=\xE2\x80\x94\nStress(90,2)=424\n"
+                         "Stress(90,3)=400\n"
+                         "Stress(80,0)=403\nStress(80,1)=\xE2\x80\x94\nStress(80,2)=355\n"
+                         "Stress(80,3)=331\n"
+                         "Stress(70,0)=334\nStress(70,1)=\xE2\x80\x94\nStress(70,2)=286\n"
+                         "Stress(70,3)=262\n");
+}
+
 // Waiting on a standard input that does not block is no failure.
 TEST(PlanCalc, ReadsAStandardInputThatDoesNotBlock) {
   const Outcome plain = RunPlanCalc(WorkedExampleInput());

@@ -47,9 +47,10 @@ void Require(bool condition, const char* what) {
 }
 
 // A figure as the indicators and the stress table write it: digits with a
-// point or a minus sign, a "%" at the end of a percentage; or the dash.
-bool IsFigure(std::string_view text) {
-  if (text == plan::kNoValueText) return true;
+// point or a minus sign, a "%" at the end of a percentage; or no value.
+bool IsFigure(const std::optional<std::string>& figure) {
+  if (!figure) return true;
+  std::string_view text = *figure;
   if (text.ends_with('%')) text.remove_suffix(1);
   return !text.empty() && text.find_first_not_of("-0123456789.") == std::string_view::npos;
 }
@@ -61,8 +62,8 @@ void CheckIndicatorsAndStressTable(const plan::PlanSheet& sheet, bool completed)
   if (!completed) return;
   for (const plan::StressCell& cell : plan::CalculateStressTable(sheet)) {
     Require(IsFigure(cell.text), "a stress cell is not a figure");
-    Require((cell.text == plan::kNoValueText) == cell.failure.has_value(),
-            "a stress cell's dash and failure disagree");
+    Require(cell.text.has_value() != cell.failure.has_value(),
+            "a stress cell's value and failure disagree");
     Require(cell.failure.has_value() == (cell.failed_sheet != nullptr),
             "a failed stress cell keeps no sheet");
     Require(plan::StressCellExplanation(cell).find('\n') == std::string::npos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,22 @@ inline constexpr auto kWorkedExampleStressTable = std::to_array<std::string_view
 });
 static_assert(kWorkedExampleStressTable.size() ==
               kStressOccupancies.size() * kStressRateRises.size());
+
+// The worked example changed so that figures of the completed plan have no
+// value: a building that costs nothing has no yield (a division by zero),
+// and a rate of −1 % raised by one point is 0 %, where the repayment of each
+// stressed plan divides 0 by 0. Its figures, in the order of kIndicators,
+// and its stress table, nothing where a figure has no value.
+inline const std::vector<std::pair<int, std::string>> kNoValueChanges = {
+    {kConstructionCost, "0"}, {kAncillaryWorks, "0"}, {kOtherExpenses, "0"}, {kInterestRate, "-1"}};
+inline const std::vector<std::optional<std::string>> kNoValueIndicators = {
+    std::nullopt, std::nullopt, std::nullopt, "20.00%", "4.76", "21.71%", "-5000"};
+inline const std::vector<std::optional<std::string>> kNoValueStressTable = {
+    "541", std::nullopt, "493", "469",  //
+    "472", std::nullopt, "424", "400",  //
+    "403", std::nullopt, "355", "331",  //
+    "334", std::nullopt, "286", "262",  //
+};
 
 // The plan as the copy puts it on the clipboard: every block under its
 // heading, the income as a table of month and year, then the repayment plan.

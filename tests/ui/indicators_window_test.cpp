@@ -126,6 +126,32 @@ class IndicatorsWindowTest : public QObject {
     QVERIFY(Figure(indicators, "GrossYield")->text() != QString("12.41%"));
   }
 
+  // A figure without a value shows the dash, and says what the dash means.
+  void aFigureWithoutAValueIsADash() {
+    window_->Output().ShowIndicators();
+    IndicatorsWindow& indicators = *window_->Output().Indicators();
+    testing::TypeWorkedExample(*window_);
+    for (const auto& [field, text] : plan::testing::kNoValueChanges) {
+      testing::Text1(*window_, field)->setText(ToQString(text));
+    }
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(!indicators.Greyed());
+    const QString explanation = ToQString(plan::kNoValueExplanation);
+    for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+      QLabel* box = Figure(indicators, ToQString(plan::IndicatorKey(plan::kIndicators[i])));
+      const std::optional<std::string>& expected = plan::testing::kNoValueIndicators[i];
+      QCOMPARE(box->text(), expected ? ToQString(*expected) : QString("—"));
+      QCOMPARE(Accessible(box)->text(QAccessible::Description).contains(explanation),
+               !expected.has_value());
+    }
+    QCOMPARE(Figure(indicators, "Stress(100,1)")->text(), QString("—"));
+    QCOMPARE(Figure(indicators, "Stress(70,1)")->text(), QString("—"));
+    QCOMPARE(Figure(indicators, "Stress(70,2)")->text(), QString("286"));
+    QVERIFY(Accessible(Figure(indicators, "Stress(90,1)"))
+                ->text(QAccessible::Description)
+                .contains("計算できません"));
+  }
+
   // A negative stress cell is red and keeps its minus; every figure is
   // black or red on white whatever the palette, readable at 4.5:1.
   void negativeCellsAreRedWithTheirSign() {

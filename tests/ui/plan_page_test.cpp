@@ -354,6 +354,26 @@ class PlanPage : public QObject {
     QVERIFY(second.contains(ToQString(plan::kStressTableExplanation)));
   }
 
+  // A figure without a value is the dash on the second page, as in the
+  // window.
+  void aFigureWithoutAValueIsADash() {
+    plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet(plan::testing::kNoValueChanges);
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("no-value.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet,
+                         {.printed_on = kPrintDate,
+                          .plan_complete = true,
+                          .figures = plan::FiguresOfCompletedPlan(sheet)}),
+             QString());
+    const QString second = Run("pdftotext", {"-layout", "-f", "2", "-l", "2", path, "-"});
+    for (const char* line :
+         {"表面利回り\\s+—\\s", "実質利回り（4年目以降）\\s+—\\s", "返済比率\\s+20\\.00%",
+          "入居率\\s+100%\\s+541\\s+—\\s+493\\s+469", "入居率\\s+70%\\s+334\\s+—\\s+286\\s+262"}) {
+      QVERIFY2(second.contains(QRegularExpression(QString::fromUtf8(line))),
+               qPrintable(QString::fromUtf8(line) + "\n" + second));
+    }
+  }
+
   void incompletePlanIsMarked() {
     plan::MemoryPlanSheet sheet = WorkedExample();
     sheet.SetInputText(27, "0");

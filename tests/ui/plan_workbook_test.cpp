@@ -323,14 +323,14 @@ class PlanWorkbookTest : public QObject {
       QVERIFY(caption != nullptr);
       const Cell* value = at(caption->row, caption->column + 1);
       QVERIFY(value != nullptr);
-      const QString text = ToQString(figures.indicator_texts[i]);
-      QCOMPARE(Shown(shown[1], *value), text);
-      QCOMPARE(value->type, QString(text == "—" ? "text" : "number"));
+      QVERIFY(figures.indicator_texts[i].has_value());
+      QCOMPARE(Shown(shown[1], *value), ToQString(*figures.indicator_texts[i]));
+      QCOMPARE(value->type, QString("number"));
     }
     // A percentage is the fraction it stands for, as a spreadsheet's own.
     const Cell* gross = at(FindText(sheets[1], "表面利回り")->row, 2);
     QCOMPARE(gross->format, QString("0.00%"));
-    const QString gross_text = ToQString(figures.indicator_texts[0]);
+    const QString gross_text = ToQString(figures.indicator_texts[0].value_or(""));
     QVERIFY(gross_text.endsWith('%'));
     QCOMPARE(gross->value.toDouble(), gross_text.chopped(1).toDouble() / 100);
     QVERIFY(gross->value.toDouble() > 0 && gross->value.toDouble() < 1);
@@ -344,16 +344,53 @@ class PlanWorkbookTest : public QObject {
       const int column = row->column + 1 + static_cast<int>(i % plan::kStressRateRises.size());
       const Cell* cell = at(row->row, column);
       QVERIFY(cell != nullptr);
-      QCOMPARE(Shown(shown[1], *cell), ToQString(stress.text));
       if (stress.failure) {
         ++failed;
+        QCOMPARE(Shown(shown[1], *cell), QString("—"));
         QCOMPARE(cell->type, QString("text"));
         QVERIFY2(cell->comment.contains("計算できません"), qPrintable(cell->comment));
       } else {
+        QCOMPARE(Shown(shown[1], *cell), ToQString(stress.text.value_or("")));
         QVERIFY2(cell->format.contains(";[Red]\\-"), qPrintable(cell->format));
       }
     }
     QCOMPARE(failed, static_cast<int>(plan::kStressOccupancies.size()));
+  }
+
+  // A figure without a value is the dash, as text, as the window shows it.
+  void aFigureWithoutAValueIsADash() {
+    plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet(plan::testing::kNoValueChanges);
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("no-value.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet,
+                              {.printed_on = kPrintDate,
+                               .plan_complete = true,
+                               .figures = plan::FiguresOfCompletedPlan(sheet)}),
+             QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{2});
+    const auto right_of = [&](const Cell* cell, int columns) -> const Cell* {
+      for (const Cell& other : sheets[1].cells) {
+        if (other.row == cell->row && other.column == cell->column + columns) return &other;
+      }
+      return nullptr;
+    };
+    for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
+      const Cell* caption =
+          FindText(sheets[1], ToQString(plan::IndicatorCaption(plan::kIndicators[i])));
+      QVERIFY(caption != nullptr);
+      const Cell* value = right_of(caption, 1);
+      QVERIFY(value != nullptr);
+      const bool has_value = plan::testing::kNoValueIndicators[i].has_value();
+      QCOMPARE(value->type, QString(has_value ? "number" : "text"));
+      if (!has_value) QCOMPARE(value->value.toString(), QString("—"));
+    }
+    const Cell* row = FindText(sheets[1], "入居率 100%");
+    QVERIFY(row != nullptr);
+    const Cell* failed = right_of(row, 2);
+    QVERIFY(failed != nullptr);
+    QCOMPARE(failed->type, QString("text"));
+    QCOMPARE(failed->value.toString(), QString("—"));
   }
 
   // A plan without figures says so on the second worksheet.

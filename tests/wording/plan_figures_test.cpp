@@ -6,14 +6,16 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "wording/figure_text.h"
+#include "wording/indicator_captions.h"
 #include "worked_example.h"
 
 namespace plan {
 namespace {
 
-MemoryPlanSheet CompletedWorkedExample() {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+MemoryPlanSheet CompletedWorkedExample(
+    const std::vector<std::pair<int, std::string>>& changes = {}) {
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet(changes);
   EXPECT_FALSE(CalculatePlan(sheet));
   return sheet;
 }
@@ -36,6 +38,26 @@ TEST(FiguresAsTabSeparatedText, WorkedExample) {
             "入居率 90%\t334\t310\t274\t238\n"
             "入居率 80%\t265\t241\t205\t169\n"
             "入居率 70%\t196\t172\t136\t100\n");
+}
+
+// A figure without a value is the dash, U+2014, byte for byte, in the copied
+// plan as everywhere else.
+TEST(ShownFigure, ADashWhereTheFigureHasNoValue) {
+  EXPECT_EQ(ShownFigure(std::nullopt), "\xE2\x80\x94");
+  EXPECT_EQ(ShownFigure(std::nullopt), kNoValueText);
+  EXPECT_EQ(ShownFigure("12.41%"), "12.41%");
+  EXPECT_EQ(ShownFigure(""), "");
+  EXPECT_NE(kNoValueExplanation.find("「" + std::string(kNoValueText) + "」"), std::string::npos);
+}
+
+TEST(FiguresAsTabSeparatedText, ADashWhereAFigureHasNoValue) {
+  const std::string text = FiguresAsTabSeparatedText(
+      FiguresOfCompletedPlan(CompletedWorkedExample(testing::kNoValueChanges)));
+  for (const char* line :
+       {"\n表面利回り\t—\n", "\n実質利回り（4年目以降）\t—\n", "\n返済比率\t20.00%\n",
+        "\n入居率 100%\t541\t—\t493\t469\n", "\n入居率 70%\t334\t—\t286\t262\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
 }
 
 }  // namespace
