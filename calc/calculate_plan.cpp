@@ -22,7 +22,7 @@ bool ReadsAsZero(const PlanSheet& sheet, int input) {
 std::optional<FieldRef> CauseOf(const PlanStep& step, FailureKind kind, const PlanSheet& sheet) {
   if (kind == FailureKind::Overflow) return std::nullopt;
   for (const int input : step.zero_causes) {
-    if (input != 0 && ReadsAsZero(sheet, input)) return FieldRef{FieldArray::Text1, input};
+    if (input != 0 && ReadsAsZero(sheet, input)) return In(input);
   }
   return std::nullopt;
 }

@@ -122,6 +122,11 @@ struct FieldRef {
   friend bool operator==(const FieldRef&, const FieldRef&) = default;
 };
 
+// An input field Text1(index) and a result field Lbl(index), for the tables
+// that name fields of both kinds.
+constexpr FieldRef In(int index) { return {FieldArray::Text1, index}; }
+constexpr FieldRef Out(int index) { return {FieldArray::Lbl, index}; }
+
 // "Text1(5)", "Lbl(26)".
 std::string FieldName(FieldRef field);
 

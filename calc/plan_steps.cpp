@@ -5,9 +5,6 @@
 namespace plan {
 namespace {
 
-constexpr FieldRef In(int index) { return {FieldArray::Text1, index}; }
-constexpr FieldRef Out(int index) { return {FieldArray::Lbl, index}; }
-
 constexpr PlanStep Copy(FieldRef from, int field, int count = 1) {
   return {field, count, TextForm::Copy, nullptr, from, {}};
 }

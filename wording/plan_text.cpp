@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/number_text.h"
+#include "calc/plan_fields.h"
 #include "calc/utf8.h"
 #include "captions.h"
 #include "document_text.h"
@@ -12,9 +13,6 @@
 
 namespace plan {
 namespace {
-
-constexpr FieldRef In(int index) { return {FieldArray::Text1, index}; }
-constexpr FieldRef Out(int index) { return {FieldArray::Lbl, index}; }
 
 // A block of the summary as the window shows it: its heading label (0 for a
 // block the window gives none), then a caption and a text a line.
