@@ -16,10 +16,7 @@ namespace {
 using SaveFunction = QString (*)(const QString&, const plan::PlanSheet&, const ui::PageDetails&);
 
 void SaveWorkedExample(benchmark::State& state, SaveFunction save, const char* name) {
-  plan::MemoryPlanSheet sheet;
-  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
-    sheet.SetInputText(field, text);
-  }
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   if (plan::CalculatePlan(sheet)) return state.SkipWithError("the worked example failed");
   // With the figures, as a completed plan is saved: its second page or
   // worksheet.

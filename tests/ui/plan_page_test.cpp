@@ -38,13 +38,7 @@ QString Run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-plan::MemoryPlanSheet WorkedExample() {
-  plan::MemoryPlanSheet sheet;
-  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
-    sheet.SetInputText(field, text);
-  }
-  return sheet;
-}
+using plan::testing::WorkedExampleSheet;
 
 const QDate kPrintDate(2026, 12, 20);
 
@@ -151,7 +145,7 @@ class PlanPage : public QObject {
   void initTestCase() { QVERIFY(folder_.isValid()); }
 
   void workedExampleOnOneA4LandscapePage() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("plan.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, {kPrintDate, true}), QString());
@@ -206,7 +200,7 @@ class PlanPage : public QObject {
   // page rendered by poppler shows its ink where the text layer says, and
   // inside its box.
   void longNegativeNumbersKeepTheirSignAndTheirBox() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     sheet.SetInputText(1, "-99999999999999999999");
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("long.pdf");
@@ -279,7 +273,7 @@ class PlanPage : public QObject {
   // number of characters left out, wrapped within the page's width; a
   // figure of the second page is noted there, numbered after the first's.
   void overlongTextsAreNotedInPart() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     plan::PlanFigures figures = plan::FiguresOfCompletedPlan(sheet);
     const std::string nines(250, '9');
@@ -313,7 +307,7 @@ class PlanPage : public QObject {
   // The second page: the figures and the stress table, read back in order
   // under the plan's header (its name and the date).
   void figuresOnTheSecondPage() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("figures.pdf");
     QCOMPARE(SavePlanPdf(path, sheet,
@@ -357,7 +351,7 @@ class PlanPage : public QObject {
   // A figure without a value is the dash on the second page, as in the
   // window.
   void aFigureWithoutAValueIsADash() {
-    plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet(plan::testing::kNoValueChanges);
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet(plan::testing::kNoValueChanges);
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("no-value.pdf");
     QCOMPARE(SavePlanPdf(path, sheet,
@@ -375,7 +369,7 @@ class PlanPage : public QObject {
   }
 
   void incompletePlanIsMarked() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     sheet.SetInputText(27, "0");
     QVERIFY(plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("incomplete.pdf");
@@ -389,7 +383,7 @@ class PlanPage : public QObject {
   // the header names the plan; the title stands once; the legend that asks
   // for input is not on paper.
   void stalePlanIsMarkedAtTheTop() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     sheet.SetInputText(1, "6000");
     PageDetails details{kPrintDate, true, "駅前の土地", true};
@@ -441,7 +435,7 @@ class PlanPage : public QObject {
 
   void headerStandsAtTheTopInEitherOrientation() {
     QFETCH(int, orientation);
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("oriented.pdf");
     QPageLayout layout = DefaultPlanPageLayout();
@@ -464,7 +458,7 @@ class PlanPage : public QObject {
 
   // A save that cannot be written says why and leaves what was there.
   void failedSaveLeavesNoBrokenFile() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!SavePlanPdf("/proc/version", sheet, {kPrintDate, true}).isEmpty());
     QVERIFY(
         !SavePlanPdf(folder_.filePath("missing/plan.pdf"), sheet, {kPrintDate, true}).isEmpty());
@@ -497,7 +491,7 @@ class PlanPage : public QObject {
   void fullDiskFailsTheSave() {
     QFETCH(bool, fill_first);
     QFETCH(bool, replace);
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString whole = folder_.filePath("whole.pdf");
     QCOMPARE(SavePlanPdf(whole, sheet, {kPrintDate, true}), QString());
@@ -528,7 +522,7 @@ class PlanPage : public QObject {
 
   // A named pipe or a device in the PDF's place stays what it is.
   void onlyARegularFileIsReplaced() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     const QString pipe = folder_.filePath("pipe.pdf");
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QVERIFY(SavePlanPdf(pipe, sheet, {kPrintDate, true}).contains("名前付きパイプ"));
@@ -542,7 +536,7 @@ class PlanPage : public QObject {
   // The print dialog's print to a file writes the PDF as 「PDFに保存」 does:
   // whole, in the printer's page layout, and never half on a full disk.
   void printToAFileIsSavedWhole() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(DefaultPlanPageLayout());
@@ -569,7 +563,7 @@ class PlanPage : public QObject {
 
   // The preview draws through the printer without writing its file.
   void previewWritesNoFile() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = folder_.filePath("previewed.pdf");

@@ -39,13 +39,7 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
   return process.readAllStandardOutput();
 }
 
-plan::MemoryPlanSheet WorkedExample() {
-  plan::MemoryPlanSheet sheet;
-  for (const auto& [field, text] : plan::testing::kWorkedExampleInputs) {
-    sheet.SetInputText(field, text);
-  }
-  return sheet;
-}
+using plan::testing::WorkedExampleSheet;
 
 const QDate kPrintDate(2026, 12, 20);
 // Debian's own Python, where python3-openpyxl is installed.
@@ -186,7 +180,7 @@ class PlanWorkbookTest : public QObject {
   // value in the field's colours, and shown by LibreOffice as the window
   // shows it; the captions and the unit note beside them.
   void workedExampleReadsBackAsThePlan() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     // A rate with all the digits a general text keeps.
     sheet.SetInputText(26, "4.16666666666667");
     QVERIFY(!plan::CalculatePlan(sheet));
@@ -262,7 +256,7 @@ class PlanWorkbookTest : public QObject {
   // the cell's comment; what is no number is a string; a plan that did not
   // complete carries its mark.
   void textsASpreadsheetCannotShowAreKept() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     sheet.SetInputText(1, "５０００");
     sheet.SetInputText(2, "1,500");
     sheet.SetInputText(27, "=30");
@@ -296,7 +290,7 @@ class PlanWorkbookTest : public QObject {
   // table with negative values in red and a failed plan's reason in its
   // cell's comment.
   void figuresReadBackOnTheSecondWorksheet() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     sheet.SetInputText(26, "-1");  // the rise of 1 point makes a rate of zero
     QVERIFY(!plan::CalculatePlan(sheet));
     const plan::PlanFigures figures = plan::FiguresOfCompletedPlan(sheet);
@@ -359,7 +353,7 @@ class PlanWorkbookTest : public QObject {
 
   // A figure without a value is the dash, as text, as the window shows it.
   void aFigureWithoutAValueIsADash() {
-    plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet(plan::testing::kNoValueChanges);
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet(plan::testing::kNoValueChanges);
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("no-value.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet,
@@ -395,7 +389,7 @@ class PlanWorkbookTest : public QObject {
 
   // A plan without figures says so on the second worksheet.
   void noFiguresWithoutACompletedPlan() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     const QString path = folder_.filePath("without.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, {kPrintDate, false}), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
@@ -408,7 +402,7 @@ class PlanWorkbookTest : public QObject {
   // calculation is marked on every worksheet, its stale results and its
   // figures greyed as in the window (no red for a negative stress cell).
   void aChangedPlanIsNamedMarkedAndGreyed() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     PageDetails details{.printed_on = kPrintDate,
                         .plan_complete = true,
@@ -445,7 +439,7 @@ class PlanWorkbookTest : public QObject {
   // stress table on that page, under a header with the plan's name and the
   // date; a 「&」 of the name is no header code.
   void everyWorksheetHasItsPageSetUp() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const PageDetails details{.printed_on = kPrintDate,
                               .plan_complete = true,
@@ -480,7 +474,7 @@ class PlanWorkbookTest : public QObject {
   // name, leave a workbook that opens with every other text as typed; a text
   // that looks like the format's escape of a character is shown as typed.
   void textsXmlCannotHoldLeaveAReadableWorkbook() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     sheet.SetInputText(2, "付帯\uFFFE工事\uFFFF");
     sheet.SetInputText(3, "諸\x01経\x1B費");
     sheet.SetInputText(5, "_x0041_");
@@ -553,7 +547,7 @@ class PlanWorkbookTest : public QObject {
   }
 
   void aFolderThatIsNotThereIsAReason() {
-    plan::MemoryPlanSheet sheet = WorkedExample();
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     const QString path = folder_.filePath("missing/plan.xlsx");
     QVERIFY(!SavePlanWorkbook(path, sheet, {kPrintDate, false}).isEmpty());
     QVERIFY(!QFile::exists(path));

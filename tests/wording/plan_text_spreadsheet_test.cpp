@@ -80,8 +80,7 @@ TEST(PlanPastedIntoASpreadsheet, KeepsItsRowsAndReadsEachCellAsText) {
   if (std::system("command -v soffice > /dev/null") != 0) {
     GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   }
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet();
   ASSERT_EQ(CalculatePlan(sheet), std::nullopt);
   // What the fields hold, typed or pasted, and what the cell must read.
   struct Typed {

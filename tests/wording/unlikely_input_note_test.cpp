@@ -20,9 +20,8 @@ struct NoteCase {
 class UnlikelyNote : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(UnlikelyNote, AsksOnlyAboutFiguresFewMean) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
-  sheet.SetInputText(GetParam().field, GetParam().typed);
+  const MemoryPlanSheet sheet =
+      testing::WorkedExampleSheet({{GetParam().field, std::string(GetParam().typed)}});
   EXPECT_EQ(UnlikelyInputNotes(sheet), GetParam().note);
 }
 
@@ -42,10 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{kInterestRate, "abc", ""}));
 
 TEST(UnlikelyNote, SeveralStandOneAfterTheOther) {
-  MemoryPlanSheet sheet;
-  for (const auto& [field, text] : testing::kWorkedExampleInputs) sheet.SetInputText(field, text);
-  sheet.SetInputText(kInterestRate, "0.025");
-  sheet.SetInputText(kRepaymentYears, "360");
+  const MemoryPlanSheet sheet =
+      testing::WorkedExampleSheet({{kInterestRate, "0.025"}, {kRepaymentYears, "360"}});
   EXPECT_EQ(UnlikelyInputNotes(sheet),
             "金利 0.025％ は小さすぎませんか？　返済期間 360年 は長すぎませんか？");
 }
