@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,6 +47,66 @@ TEST(PlanIndicators, KeysAsPlanCalcPrintsThem) {
   EXPECT_EQ(keys, (std::vector<std::string_view>{
                       "GrossYield", "NetYieldYears1to3", "NetYieldFromYear4", "RepaymentRatio",
                       "DebtServiceCoverage", "BreakEvenOccupancy", "OwnFunds"}));
+}
+
+// The fields each indicator reads, and no others: the one statement of it
+// that the test below holds the indicators to.
+const std::vector<std::pair<Indicator, std::vector<FieldRef>>> kFieldsRead = {
+    {Indicator::GrossYield, {Out(kAnnualIncome), Out(kTotalBuildingCost)}},
+    {Indicator::NetYieldYears1to3,
+     {Out(kYear1Income), Out(kYear1LandTax), Out(kYear1BuildingTax), Out(kYear1ManagementFee),
+      Out(kTotalBuildingCost)}},
+    {Indicator::NetYieldFromYear4,
+     {Out(kYear5Income), Out(kYear5LandTax), Out(kYear5BuildingTax), Out(kYear5ManagementFee),
+      Out(kTotalBuildingCost)}},
+    {Indicator::RepaymentRatio, {Out(kYear1Repayment), Out(kYear1Income)}},
+    {Indicator::DebtServiceCoverage,
+     {Out(kYear5Income), Out(kYear5LandTax), Out(kYear5BuildingTax), Out(kYear5ManagementFee),
+      Out(kYear5Repayment)}},
+    {Indicator::BreakEvenOccupancy,
+     {Out(kYear5Repayment), Out(kYear5LandTax), Out(kYear5BuildingTax), Out(kYear5Income),
+      Out(kYear5ManagementFee)}},
+    {Indicator::OwnFunds, {Out(kTotalBuildingCost), In(kLoanAmount)}},
+};
+
+// Every field of the sheet, the inputs then the results.
+std::vector<FieldRef> EveryField() {
+  std::vector<FieldRef> fields;
+  for (const int field : kInputFields) fields.push_back(In(field));
+  for (int field = 1; field <= kResultFieldCount; ++field) fields.push_back(Out(field));
+  return fields;
+}
+
+// The indicators whose text changes when one field of the completed worked
+// example is changed, to a text that does not read and to another number.
+TEST(PlanIndicators, ReadTheFieldsTheirTableNamesAndNoOthers) {
+  std::vector<Indicator> listed;
+  for (const auto& [indicator, fields] : kFieldsRead) listed.push_back(indicator);
+  ASSERT_EQ(listed, std::vector<Indicator>(kIndicators.begin(), kIndicators.end()));
+  const MemoryPlanSheet completed = CompletedExample();
+  const auto before = IndicatorTexts(completed);
+  for (const FieldRef field : EveryField()) {
+    std::vector<std::string_view> expected;
+    for (const auto& [indicator, fields] : kFieldsRead) {
+      if (std::ranges::find(fields, field) != fields.end()) {
+        expected.push_back(IndicatorKey(indicator));
+      }
+    }
+    for (const char* text : {"unread", "9999"}) {
+      MemoryPlanSheet changed = completed;
+      if (field.array == FieldArray::Text1) {
+        changed.SetInputText(field.index, text);
+      } else {
+        changed.SetResultText(field.index, text);
+      }
+      const auto after = IndicatorTexts(changed);
+      std::vector<std::string_view> moved;
+      for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+        if (after[i] != before[i]) moved.push_back(IndicatorKey(kIndicators[i]));
+      }
+      EXPECT_EQ(moved, expected) << FieldName(field) << "=" << text;
+    }
+  }
 }
 
 struct IndicatorCase {

@@ -35,6 +35,21 @@ TEST(StressTable, WorkedExample) {
   }
 }
 
+// The stressed plans are drawn up from the typed inputs alone: no result
+// of the sheet, changed one at a time, moves a cell.
+TEST(StressTable, ReadsNoResultOfTheSheet) {
+  const std::vector<std::optional<std::string>> expected(testing::kWorkedExampleStressTable.begin(),
+                                                         testing::kWorkedExampleStressTable.end());
+  for (int field = 1; field <= kResultFieldCount; ++field) {
+    for (const char* text : {"unread", "9999"}) {
+      MemoryPlanSheet changed = testing::CompletedWorkedExampleSheet();
+      changed.SetResultText(field, text);
+      EXPECT_EQ(CellTexts(CalculateStressTable(changed)), expected)
+          << FieldName(Out(field)) << "=" << text;
+    }
+  }
+}
+
 // A rate of −1 % completes the plan, but a rise of one point makes it 0 %,
 // and the repayment divides 0 by 0 there.
 TEST(StressTable, ACellWhosePlanFailsHasNoValueAndKeepsTheFailure) {
