@@ -24,6 +24,7 @@
 #include "wording/figure_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
+#include "wording/plan_figures.h"
 #include "wording/save_failure.h"
 #include "wording/text_template.h"
 
@@ -367,8 +368,7 @@ PageBody FiguresBody(const plan::PlanFigures& figures, bool stale) {
     body.boxes.push_back(FigureBox(ControlKind::ResultField, values_left + column * pitch, top,
                                    kFiguresValueWidth, text, stale,
                                    text.startsWith('-') ? kNegativeFigureText : QColor(Qt::black),
-                                   plan::StressOccupancyCaption(cell.occupancy) + "・" +
-                                       plan::StressRateRiseCaption(cell.rate_rise)));
+                                   plan::StressCellName(cell)));
   }
   return body;
 }
