@@ -384,14 +384,23 @@ std::string PatternText(double x, int decimals) {
   return text;
 }
 
-std::string TwoDecimalsText(double x) {
-  const FixedText fixed = RoundedFixedText(x, 2);
+namespace {
+
+// x rounded to that many decimals, in full; a value that rounds to zero is
+// written without its sign.
+std::string DecimalsWithoutNegativeZero(double x, int decimals) {
+  const FixedText fixed = RoundedFixedText(x, decimals);
   std::string_view text = fixed.view();
-  // A value that rounds to zero is written without its sign.
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
     text.remove_prefix(1);
   return std::string(text);
 }
+
+}  // namespace
+
+std::string OneDecimalText(double x) { return DecimalsWithoutNegativeZero(x, 1); }
+
+std::string TwoDecimalsText(double x) { return DecimalsWithoutNegativeZero(x, 2); }
 
 double FloorInt(double x) { return std::floor(x); }
 

@@ -55,6 +55,9 @@ std::string PatternText(double x, int decimals);
 // A value that rounds to zero is "0.00", never "-0.00". x must be finite.
 std::string TwoDecimalsText(double x);
 
+// The same with one decimal: "684.0", "-12.5", "0.0". x must be finite.
+std::string OneDecimalText(double x);
+
 // The greatest integer not above x.
 double FloorInt(double x);
 

@@ -1,0 +1,300 @@
+#include "plan_projection.h"
+
+#include <cmath>
+
+#include "number_text.h"
+#include "plan_fields.h"
+
+namespace plan {
+namespace {
+
+// The sheet's figures the projection starts from.
+struct BaseFigures {
+  double total_building_cost;  // L(1)
+  double year1_income;         // L(20): every unit let at the first rent
+  double year1_fee;            // L(44)
+  double land_tax;             // L(32)
+  double halved_building_tax;  // L(38), the first three years
+  double building_tax;         // L(40), from the fourth year
+  double loan;                 // T(25)
+  double interest_rate;        // T(26), percent a year
+  double repayment_years;      // T(27)
+};
+
+struct Assumed {
+  int years;
+  double vacancy;
+  double rent_decline;
+  double major_repair;
+  int major_repair_cycle;
+  int useful_life;
+  double tax_rate;
+};
+
+// Thrown out of the reading of a figure that stops the projection.
+struct Stopped {
+  ProjectionFailure failure;
+};
+
+double Result(const PlanSheet& sheet, int index) {
+  const ParsedNumber parsed = ParseResultNumber(sheet.ResultText(index));
+  if (!parsed.ok()) throw Stopped{{ProjectionStop::kResultUnreadable, Assumption::Years, index}};
+  return parsed.value;
+}
+
+double Input(const PlanSheet& sheet, int index) {
+  const ParsedNumber parsed = ParseNumber(sheet.InputText(index));
+  if (!parsed.ok()) throw Stopped{{ProjectionStop::kInputUnreadable, Assumption::Years, index}};
+  return parsed.value;
+}
+
+BaseFigures BaseFiguresOf(const PlanSheet& sheet) {
+  BaseFigures base{};
+  base.total_building_cost = Result(sheet, kTotalBuildingCost);
+  base.year1_income = Result(sheet, kYear1Income);
+  base.year1_fee = Result(sheet, kYear1ManagementFee);
+  base.land_tax = Result(sheet, kYear1LandTax);
+  base.halved_building_tax = Result(sheet, kYear1BuildingTax);
+  base.building_tax = Result(sheet, kYear5BuildingTax);
+  base.loan = Input(sheet, kLoanAmount);
+  base.interest_rate = Input(sheet, kInterestRate);
+  base.repayment_years = Input(sheet, kRepaymentYears);
+  return base;
+}
+
+bool InRange(double value, const AssumptionRange& range) {
+  if (range.whole && std::floor(value) != value) return false;
+  if (range.lowest && (range.lowest_allowed ? value < *range.lowest : value <= *range.lowest))
+    return false;
+  if (range.highest && (range.highest_allowed ? value > *range.highest : value >= *range.highest))
+    return false;
+  return true;
+}
+
+double AssumedValue(const AssumptionTexts& texts, Assumption assumption) {
+  const ParsedNumber parsed = ParseNumber(texts[AssumptionPosition(assumption)]);
+  if (!parsed.ok()) throw Stopped{{ProjectionStop::kAssumptionNotANumber, assumption}};
+  if (!InRange(parsed.value, RangeOf(assumption)))
+    throw Stopped{{ProjectionStop::kAssumptionOutOfRange, assumption}};
+  return parsed.value;
+}
+
+// The whole assumptions are bounded by 100, so they fit an int.
+int AssumedWhole(const AssumptionTexts& texts, Assumption assumption) {
+  return static_cast<int>(AssumedValue(texts, assumption));
+}
+
+Assumed AssumedOf(const AssumptionTexts& texts) {
+  Assumed assumed{};
+  assumed.years = AssumedWhole(texts, Assumption::Years);
+  assumed.vacancy = AssumedValue(texts, Assumption::Vacancy);
+  assumed.rent_decline = AssumedValue(texts, Assumption::RentDecline);
+  assumed.major_repair = AssumedValue(texts, Assumption::MajorRepair);
+  assumed.major_repair_cycle = AssumedWhole(texts, Assumption::MajorRepairCycle);
+  assumed.useful_life = AssumedWhole(texts, Assumption::UsefulLife);
+  assumed.tax_rate = AssumedValue(texts, Assumption::TaxRate);
+  return assumed;
+}
+
+// The level-payment loan, paid month by month: each month's payment is the
+// same, its interest is the balance's, and the rest repays the balance.
+class LoanSchedule {
+ public:
+  explicit LoanSchedule(const BaseFigures& base)
+      : balance_(base.loan),
+        rate_(base.interest_rate / 100 / 12),
+        months_(base.repayment_years * 12) {
+    if (!(months_ >= 1) || std::floor(months_) != months_)
+      throw Stopped{{ProjectionStop::kMonthsNotWhole}};
+    const double growth = std::pow(1 + rate_, months_);
+    payment_ = base.loan * rate_ * growth / (growth - 1);
+  }
+
+  double Months() const { return months_; }
+
+  // Pays the months of year t that fall within the term, into the year.
+  void PayYear(int t, ProjectionYear& year) {
+    year[ProjectionColumn::Repayment] = 0;
+    year[ProjectionColumn::Interest] = 0;
+    year[ProjectionColumn::Principal] = 0;
+    const double first = 12.0 * (t - 1) + 1;
+    const double last = std::fmin(12.0 * t, months_);
+    for (double month = first; month <= last; ++month) {
+      const double interest = balance_ * rate_;
+      const double principal = payment_ - interest;
+      balance_ = balance_ - principal;
+      year[ProjectionColumn::Repayment] += payment_;
+      year[ProjectionColumn::Interest] += interest;
+      year[ProjectionColumn::Principal] += principal;
+    }
+    year[ProjectionColumn::LoanBalance] = balance_;
+  }
+
+ private:
+  double balance_;
+  double rate_;
+  double months_;
+  double payment_ = 0;
+};
+
+ProjectionYear YearOf(int t, const BaseFigures& base, const Assumed& assumed, LoanSchedule& loan,
+                      double cumulative_before) {
+  using C = ProjectionColumn;
+  ProjectionYear year;
+  const double occupancy = 1 - assumed.vacancy / 100;
+  const double rent_factor = std::pow(1 - assumed.rent_decline / 100, t - 1);
+  year[C::Income] = base.year1_income * occupancy * rent_factor;
+  year[C::Fee] = base.year1_fee * occupancy * rent_factor;
+  year[C::LandTax] = base.land_tax;
+  year[C::BuildingTax] = t <= 3 ? base.halved_building_tax : base.building_tax;
+  year[C::MajorRepair] = t % assumed.major_repair_cycle == 0 ? assumed.major_repair : 0;
+  loan.PayYear(t, year);
+  year[C::CashFlow] = year[C::Income] - year[C::Repayment] - year[C::LandTax] -
+                      year[C::BuildingTax] - year[C::Fee] - year[C::MajorRepair];
+  year[C::Depreciation] =
+      t <= assumed.useful_life ? base.total_building_cost / assumed.useful_life : 0;
+  year[C::TaxableIncome] = year[C::Income] - year[C::LandTax] - year[C::BuildingTax] -
+                           year[C::Fee] - year[C::MajorRepair] - year[C::Interest] -
+                           year[C::Depreciation];
+  year[C::IncomeTax] = year[C::TaxableIncome] * assumed.tax_rate / 100;
+  year[C::AfterTaxCashFlow] = year[C::CashFlow] - year[C::IncomeTax];
+  year[C::Cumulative] = cumulative_before + year[C::AfterTaxCashFlow];
+  return year;
+}
+
+}  // namespace
+
+std::string_view AssumptionKey(Assumption assumption) {
+  switch (assumption) {
+    case Assumption::Years:
+      return "Years";
+    case Assumption::Vacancy:
+      return "Vacancy";
+    case Assumption::RentDecline:
+      return "RentDecline";
+    case Assumption::MajorRepair:
+      return "MajorRepair";
+    case Assumption::MajorRepairCycle:
+      return "MajorRepairCycle";
+    case Assumption::UsefulLife:
+      return "UsefulLife";
+    case Assumption::TaxRate:
+      return "TaxRate";
+  }
+  return {};
+}
+
+std::string_view AssumptionDefaultText(Assumption assumption) {
+  switch (assumption) {
+    case Assumption::Years:
+      return "35";
+    case Assumption::Vacancy:
+      return "5";
+    case Assumption::RentDecline:
+      return "1";
+    case Assumption::MajorRepair:
+      return "0";
+    case Assumption::MajorRepairCycle:
+      return "15";
+    case Assumption::UsefulLife:
+      return "22";  // a wooden building's useful life for tax
+    case Assumption::TaxRate:
+      return "0";
+  }
+  return {};
+}
+
+AssumptionRange RangeOf(Assumption assumption) {
+  switch (assumption) {
+    case Assumption::Years:
+      return {1, true, 50, true, true};
+    case Assumption::Vacancy:
+      return {0, true, 100, false, false};
+    case Assumption::RentDecline:
+      return {-100, false, 100, false, false};
+    case Assumption::MajorRepair:
+      return {0, true, std::nullopt, true, false};
+    case Assumption::MajorRepairCycle:
+    case Assumption::UsefulLife:
+      return {1, true, 100, true, true};
+    case Assumption::TaxRate:
+      return {0, true, 100, true, false};
+  }
+  return {};
+}
+
+AssumptionTexts DefaultAssumptionTexts() {
+  AssumptionTexts texts;
+  for (const Assumption assumption : kAssumptions)
+    texts[AssumptionPosition(assumption)] = std::string(AssumptionDefaultText(assumption));
+  return texts;
+}
+
+std::string_view ProjectionColumnKey(ProjectionColumn column) {
+  switch (column) {
+    case ProjectionColumn::Income:
+      return "Income";
+    case ProjectionColumn::Fee:
+      return "Fee";
+    case ProjectionColumn::LandTax:
+      return "LandTax";
+    case ProjectionColumn::BuildingTax:
+      return "BuildingTax";
+    case ProjectionColumn::MajorRepair:
+      return "MajorRepair";
+    case ProjectionColumn::Repayment:
+      return "Repayment";
+    case ProjectionColumn::Interest:
+      return "Interest";
+    case ProjectionColumn::Principal:
+      return "Principal";
+    case ProjectionColumn::CashFlow:
+      return "CashFlow";
+    case ProjectionColumn::Depreciation:
+      return "Depreciation";
+    case ProjectionColumn::TaxableIncome:
+      return "TaxableIncome";
+    case ProjectionColumn::IncomeTax:
+      return "IncomeTax";
+    case ProjectionColumn::AfterTaxCashFlow:
+      return "AfterTaxCashFlow";
+    case ProjectionColumn::Cumulative:
+      return "Cumulative";
+    case ProjectionColumn::LoanBalance:
+      return "LoanBalance";
+  }
+  return {};
+}
+
+ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts& assumptions) {
+  try {
+    // The assumptions first: they are what the user of the projection types.
+    const Assumed assumed = AssumedOf(assumptions);
+    const BaseFigures base = BaseFiguresOf(completed);
+    LoanSchedule loan(base);
+    Projection projection;
+    projection.loan_end_year = std::ceil(loan.Months() / 12);
+    projection.years.reserve(static_cast<std::size_t>(assumed.years));
+    double cumulative = 0;
+    for (int t = 1; t <= assumed.years; ++t) {
+      const ProjectionYear& year =
+          projection.years.emplace_back(YearOf(t, base, assumed, loan, cumulative));
+      cumulative = year[ProjectionColumn::Cumulative];
+      if (!projection.dead_cross_year && t <= projection.loan_end_year &&
+          year[ProjectionColumn::Principal] > year[ProjectionColumn::Depreciation])
+        projection.dead_cross_year = t;
+      if (!projection.cumulative_negative_year && cumulative < 0)
+        projection.cumulative_negative_year = t;
+    }
+    return projection;
+  } catch (const Stopped& stopped) {
+    return stopped.failure;
+  }
+}
+
+std::optional<std::string> ProjectionFigureText(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return OneDecimalText(value);
+}
+
+}  // namespace plan

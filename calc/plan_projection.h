@@ -1,0 +1,156 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "plan_sheet.h"
+
+namespace plan {
+
+// The plan over the years: what the sheet's one year becomes with empty
+// units, a rent that falls a little each year, the loan paid month by month
+// until its term ends, repairs, depreciation and income tax. It starts from
+// a completed sheet's result texts, read back as the investment figures read
+// them, and from seven assumptions of its own that the sheet does not use.
+enum class Assumption {
+  Years,             // how many years the projection runs, whole, 1 to 50
+  Vacancy,           // percent of the rent lost to empty units, 0 ≤ v < 100
+  RentDecline,       // percent the rent falls each year, −100 < d < 100
+  MajorRepair,       // one major repair's cost, ≥ 0
+  MajorRepairCycle,  // years between major repairs, whole, 1 to 100
+  UsefulLife,        // the building's years of depreciation, whole, 1 to 100
+  TaxRate,           // the owner's marginal income and resident tax, 0 to 100
+};
+
+inline constexpr auto kAssumptions = std::to_array<Assumption>({
+    Assumption::Years,
+    Assumption::Vacancy,
+    Assumption::RentDecline,
+    Assumption::MajorRepair,
+    Assumption::MajorRepairCycle,
+    Assumption::UsefulLife,
+    Assumption::TaxRate,
+});
+
+// What an assumption may be: a number between two bounds, each of which is
+// either allowed or only approached, and perhaps a whole number.
+struct AssumptionRange {
+  std::optional<double> lowest;  // none: any negative number
+  bool lowest_allowed = true;
+  std::optional<double> highest;  // none: any positive number
+  bool highest_allowed = true;
+  bool whole = false;
+};
+
+// The key of plan files and plan-calc ("Years"), the text a new plan starts
+// with ("35"), and the range.
+std::string_view AssumptionKey(Assumption assumption);
+std::string_view AssumptionDefaultText(Assumption assumption);
+AssumptionRange RangeOf(Assumption assumption);
+
+// The assumptions' texts as typed, in the order of kAssumptions.
+using AssumptionTexts = std::array<std::string, kAssumptions.size()>;
+AssumptionTexts DefaultAssumptionTexts();
+
+constexpr std::size_t AssumptionPosition(Assumption assumption) {
+  return static_cast<std::size_t>(assumption);
+}
+
+// The figures of one year, in the order plan-calc writes them.
+enum class ProjectionColumn {
+  Income,            // the rent less vacancy, fallen by the decline
+  Fee,               // the management fee, likewise
+  LandTax,           // fixed-asset tax on the land
+  BuildingTax,       // on the building, halved for the first three years
+  MajorRepair,       // the repair's cost in the years it falls due
+  Repayment,         // the year's loan payments
+  Interest,          // their interest
+  Principal,         // and what they repay of the loan
+  CashFlow,          // before tax
+  Depreciation,      // the building cost spread over its useful life
+  TaxableIncome,     // the rental income for income tax
+  IncomeTax,         // negative: tax saved on other income
+  AfterTaxCashFlow,  // CashFlow less IncomeTax
+  Cumulative,        // AfterTaxCashFlow summed from the first year
+  LoanBalance,       // what is owed after the year's last payment
+};
+
+inline constexpr std::size_t kProjectionColumnCount = 15;
+inline constexpr auto kProjectionColumns = std::to_array<ProjectionColumn>({
+    ProjectionColumn::Income,
+    ProjectionColumn::Fee,
+    ProjectionColumn::LandTax,
+    ProjectionColumn::BuildingTax,
+    ProjectionColumn::MajorRepair,
+    ProjectionColumn::Repayment,
+    ProjectionColumn::Interest,
+    ProjectionColumn::Principal,
+    ProjectionColumn::CashFlow,
+    ProjectionColumn::Depreciation,
+    ProjectionColumn::TaxableIncome,
+    ProjectionColumn::IncomeTax,
+    ProjectionColumn::AfterTaxCashFlow,
+    ProjectionColumn::Cumulative,
+    ProjectionColumn::LoanBalance,
+});
+static_assert(kProjectionColumns.size() == kProjectionColumnCount);
+
+// plan-calc's name of the column: "Income", "AfterTaxCashFlow".
+std::string_view ProjectionColumnKey(ProjectionColumn column);
+
+struct ProjectionYear {
+  std::array<double, kProjectionColumnCount> values{};
+
+  double operator[](ProjectionColumn column) const {
+    return values[static_cast<std::size_t>(column)];
+  }
+  double& operator[](ProjectionColumn column) { return values[static_cast<std::size_t>(column)]; }
+};
+
+struct Projection {
+  std::vector<ProjectionYear> years;  // years[0] is the first year
+  double loan_end_year = 0;           // the year of the loan's last payment
+  // The first year, before the loan ends, whose repaid principal is more
+  // than its depreciation: from then on the tax is charged on money that
+  // goes to the bank (the "dead cross").
+  std::optional<int> dead_cross_year;
+  // The first year whose cumulative after-tax cash flow is below zero.
+  std::optional<int> cumulative_negative_year;
+};
+
+// Why a projection was not drawn up. The sheet is not concerned: it keeps
+// its results.
+enum class ProjectionStop {
+  kAssumptionNotANumber,  // assumption: which
+  kAssumptionOutOfRange,  // assumption: which
+  kInputUnreadable,       // field: the Text1 the loan is scheduled from
+  kResultUnreadable,      // field: the Lbl
+  kMonthsNotWhole,        // the term is no positive whole number of months
+};
+
+struct ProjectionFailure {
+  ProjectionStop stop;
+  Assumption assumption = Assumption::Years;
+  int field = 0;
+
+  friend bool operator==(const ProjectionFailure&, const ProjectionFailure&) = default;
+};
+
+using ProjectionOutcome = std::variant<Projection, ProjectionFailure>;
+
+// The projection of a plan whose calculation completed. Double precision,
+// every figure computed in the order its rule is written; a figure beyond
+// the range of a double stays as it is (infinite or not a number) and is
+// shown as having no value.
+ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts& assumptions);
+
+// A figure of the projection with one decimal, rounded half to even on the
+// double's exact value, never "-0.0"; none for a figure that is not finite.
+std::optional<std::string> ProjectionFigureText(double value);
+
+}  // namespace plan

@@ -1,0 +1,267 @@
+#include "calc/plan_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "worked_example.h"
+
+namespace plan {
+namespace {
+
+using testing::CompletedWorkedExampleSheet;
+using C = ProjectionColumn;
+
+// The texts of a year's figures, as the projection's table shows them.
+std::vector<std::string> YearTexts(const ProjectionYear& year) {
+  std::vector<std::string> texts;
+  for (const ProjectionColumn column : kProjectionColumns)
+    texts.push_back(ProjectionFigureText(year[column]).value_or("none"));
+  return texts;
+}
+
+std::vector<std::string> Texts(std::initializer_list<std::string_view> texts) {
+  return {texts.begin(), texts.end()};
+}
+
+AssumptionTexts WithAssumptions(std::vector<std::pair<Assumption, std::string>> changes) {
+  AssumptionTexts texts = DefaultAssumptionTexts();
+  for (auto& [assumption, text] : changes) texts[AssumptionPosition(assumption)] = std::move(text);
+  return texts;
+}
+
+Projection ProjectionOf(const PlanSheet& sheet, const AssumptionTexts& assumptions) {
+  ProjectionOutcome outcome = ProjectPlan(sheet, assumptions);
+  if (const auto* failure = std::get_if<ProjectionFailure>(&outcome)) {
+    ADD_FAILURE() << "stopped: " << static_cast<int>(failure->stop);
+    return {};
+  }
+  return std::get<Projection>(std::move(outcome));
+}
+
+MemoryPlanSheet WorkedExampleWithTerm(std::string_view years) {
+  MemoryPlanSheet sheet = CompletedWorkedExampleSheet();
+  sheet.SetInputText(kRepaymentYears, years);
+  return sheet;
+}
+
+TEST(PlanProjection, WorkedExampleYearByYear) {
+  const Projection projection =
+      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  ASSERT_EQ(projection.years.size(), testing::kWorkedExampleProjectionYears);
+  for (std::size_t i = 0; i < projection.years.size(); ++i) {
+    const auto& golden = testing::kWorkedExampleProjection[i];
+    EXPECT_EQ(YearTexts(projection.years[i]),
+              std::vector<std::string>(golden.begin(), golden.end()))
+        << "year " << i + 1;
+  }
+  EXPECT_EQ(GeneralNumberText(projection.loan_end_year), testing::kWorkedExampleLoanEndYear);
+  EXPECT_EQ(projection.dead_cross_year, 23);
+  EXPECT_EQ(projection.cumulative_negative_year, std::nullopt);
+}
+
+TEST(PlanProjection, FirstYearWorkedByHand) {
+  // 720 × 0.95; 29 × 0.95 = 27.55, just below the half; the first twelve
+  // months of 5,000 at 2.5 % over 360 months; 5800 / 22 of depreciation.
+  const Projection projection =
+      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  ASSERT_FALSE(projection.years.empty());
+  EXPECT_EQ(YearTexts(projection.years[0]),
+            Texts({"684.0", "27.5", "6.0", "21.0", "0.0", "237.1", "123.7", "113.4", "392.4",
+                   "263.6", "242.1", "0.0", "392.4", "392.4", "4886.6"}));
+  // From the fourth year the building tax is no longer halved.
+  EXPECT_EQ(ProjectionFigureText(projection.years[3][C::BuildingTax]), "42.0");
+  EXPECT_EQ(ProjectionFigureText(projection.years[3][C::CashFlow]), "351.9");
+}
+
+TEST(PlanProjection, TheLoanEndsWithItsTerm) {
+  const Projection projection =
+      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  ASSERT_EQ(projection.years.size(), 35u);
+  EXPECT_EQ(ProjectionFigureText(projection.years[28][C::LoanBalance]), "233.9");
+  // The last payment repays what is left: the balance is zero, or a rounding
+  // error from it, never shown as "-0.0".
+  EXPECT_EQ(ProjectionFigureText(projection.years[29][C::Principal]), "233.9");
+  EXPECT_EQ(ProjectionFigureText(projection.years[29][C::LoanBalance]), "0.0");
+  EXPECT_EQ(YearTexts(projection.years[30]),
+            Texts({"506.0", "20.4", "6.0", "42.0", "0.0", "0.0", "0.0", "0.0", "437.6", "0.0",
+                   "437.6", "0.0", "437.6", "9035.8", "0.0"}));
+}
+
+TEST(PlanProjection, MajorRepairFallsDueEveryCycle) {
+  const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(),
+                                             WithAssumptions({{Assumption::MajorRepair, "300"}}));
+  ASSERT_EQ(projection.years.size(), 35u);
+  for (std::size_t i = 0; i < projection.years.size(); ++i) {
+    const bool due = (i + 1) % 15 == 0;
+    EXPECT_EQ(projection.years[i][C::MajorRepair], due ? 300 : 0) << "year " << i + 1;
+  }
+  // Year 15: 594.2 − 237.1 − 6 − 42 − 23.9 − 300 leaves the year below zero,
+  // and the repair is deducted from the taxable income.
+  EXPECT_EQ(YearTexts(projection.years[14]),
+            Texts({"594.2", "23.9", "6.0", "42.0", "300.0", "237.1", "76.3", "160.8", "-14.8",
+                   "263.6", "-117.6", "0.0", "-14.8", "4673.4", "2962.9"}));
+}
+
+TEST(PlanProjection, ALoanOfTwoAndAHalfYears) {
+  const Projection projection =
+      ProjectionOf(WorkedExampleWithTerm("2.5"), WithAssumptions({{Assumption::Years, "5"}}));
+  ASSERT_EQ(projection.years.size(), 5u);
+  EXPECT_EQ(projection.loan_end_year, 3);
+  // Twelve payments of 172.1 in each of the first two years, six in the
+  // third, none after.
+  EXPECT_EQ(ProjectionFigureText(projection.years[0][C::Repayment]), "2065.2");
+  EXPECT_EQ(ProjectionFigureText(projection.years[2][C::Repayment]), "1032.6");
+  EXPECT_EQ(ProjectionFigureText(projection.years[2][C::LoanBalance]), "0.0");
+  EXPECT_EQ(projection.years[3][C::Repayment], 0);
+  EXPECT_EQ(ProjectionFigureText(projection.years[3][C::CashFlow]), "589.0");
+  // The principal outweighs the depreciation from the first year, and the
+  // payments take the cumulative cash flow below zero at once.
+  EXPECT_EQ(projection.dead_cross_year, 1);
+  EXPECT_EQ(projection.cumulative_negative_year, 1);
+  EXPECT_EQ(ProjectionFigureText(projection.years[4][C::Cumulative]), "-2122.8");
+}
+
+TEST(PlanProjection, ANegativeDeclineRaisesTheRent) {
+  const Projection projection =
+      ProjectionOf(CompletedWorkedExampleSheet(),
+                   WithAssumptions({{Assumption::Years, "3"}, {Assumption::RentDecline, "-2"}}));
+  ASSERT_EQ(projection.years.size(), 3u);
+  EXPECT_EQ(ProjectionFigureText(projection.years[1][C::Income]), "697.7");  // 684 × 1.02
+  EXPECT_EQ(ProjectionFigureText(projection.years[2][C::Income]), "711.6");  // 684 × 1.02²
+  EXPECT_EQ(ProjectionFigureText(projection.years[2][C::Fee]), "28.7");
+}
+
+TEST(PlanProjection, ANegativeTaxableIncomeSavesTax) {
+  // Five years of depreciation at 1,160 a year leave a loss that saves 20 %
+  // of itself on other income; from the sixth year the tax is paid.
+  const Projection projection = ProjectionOf(
+      CompletedWorkedExampleSheet(),
+      WithAssumptions(
+          {{Assumption::Years, "6"}, {Assumption::UsefulLife, "5"}, {Assumption::TaxRate, "20"}}));
+  ASSERT_EQ(projection.years.size(), 6u);
+  EXPECT_EQ(YearTexts(projection.years[0]),
+            Texts({"684.0", "27.5", "6.0", "21.0", "0.0", "237.1", "123.7", "113.4", "392.4",
+                   "1160.0", "-654.3", "-130.9", "523.2", "523.2", "4886.6"}));
+  EXPECT_EQ(ProjectionFigureText(projection.years[5][C::Depreciation]), "0.0");
+  EXPECT_EQ(ProjectionFigureText(projection.years[5][C::IncomeTax]), "93.5");
+  EXPECT_EQ(ProjectionFigureText(projection.years[5][C::AfterTaxCashFlow]), "245.7");
+  // With the depreciation over, the principal repaid outweighs it.
+  EXPECT_EQ(projection.dead_cross_year, 6);
+}
+
+TEST(PlanProjection, AssumptionsReadAsTheSheetReads) {
+  // Full-width digits and grouping, as typed with the input method on.
+  const Projection projection = ProjectionOf(
+      CompletedWorkedExampleSheet(),
+      WithAssumptions({{Assumption::Years, "３５"}, {Assumption::MajorRepair, " 1,000 "}}));
+  ASSERT_EQ(projection.years.size(), 35u);
+  EXPECT_EQ(projection.years[14][C::MajorRepair], 1000);
+}
+
+struct RefusedAssumption {
+  Assumption assumption;
+  std::string text;
+  ProjectionStop stop;
+};
+
+class RefusedAssumptions : public ::testing::TestWithParam<RefusedAssumption> {};
+
+TEST_P(RefusedAssumptions, StopTheProjectionNamingTheAssumption) {
+  const RefusedAssumption& refused = GetParam();
+  const ProjectionOutcome outcome = ProjectPlan(
+      CompletedWorkedExampleSheet(), WithAssumptions({{refused.assumption, refused.text}}));
+  ASSERT_TRUE(std::holds_alternative<ProjectionFailure>(outcome));
+  EXPECT_EQ(std::get<ProjectionFailure>(outcome),
+            (ProjectionFailure{refused.stop, refused.assumption}));
+}
+
+constexpr auto kNotANumber = ProjectionStop::kAssumptionNotANumber;
+constexpr auto kOutOfRange = ProjectionStop::kAssumptionOutOfRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBound, RefusedAssumptions,
+    ::testing::Values(RefusedAssumption{Assumption::Years, "", kNotANumber},
+                      RefusedAssumption{Assumption::Years, "三十五", kNotANumber},
+                      RefusedAssumption{Assumption::Years, "0", kOutOfRange},
+                      RefusedAssumption{Assumption::Years, "51", kOutOfRange},
+                      RefusedAssumption{Assumption::Years, "35.5", kOutOfRange},
+                      RefusedAssumption{Assumption::Vacancy, "-0.1", kOutOfRange},
+                      RefusedAssumption{Assumption::Vacancy, "100", kOutOfRange},
+                      RefusedAssumption{Assumption::RentDecline, "-100", kOutOfRange},
+                      RefusedAssumption{Assumption::RentDecline, "100", kOutOfRange},
+                      RefusedAssumption{Assumption::MajorRepair, "-1", kOutOfRange},
+                      RefusedAssumption{Assumption::MajorRepairCycle, "0", kOutOfRange},
+                      RefusedAssumption{Assumption::MajorRepairCycle, "7.5", kOutOfRange},
+                      RefusedAssumption{Assumption::UsefulLife, "101", kOutOfRange},
+                      RefusedAssumption{Assumption::TaxRate, "100.5", kOutOfRange},
+                      RefusedAssumption{Assumption::TaxRate, "1e2", kNotANumber}));
+
+TEST(PlanProjection, TheBoundsThatAreAllowed) {
+  const ProjectionOutcome outcome = ProjectPlan(
+      CompletedWorkedExampleSheet(), WithAssumptions({{Assumption::Years, "50"},
+                                                      {Assumption::Vacancy, "99.9"},
+                                                      {Assumption::RentDecline, "-99.9"},
+                                                      {Assumption::MajorRepairCycle, "100"},
+                                                      {Assumption::UsefulLife, "1"},
+                                                      {Assumption::TaxRate, "100"}}));
+  ASSERT_TRUE(std::holds_alternative<Projection>(outcome));
+  EXPECT_EQ(std::get<Projection>(outcome).years.size(), 50u);
+}
+
+TEST(PlanProjection, TheTermMustBeWholeMonths) {
+  for (const std::string_view years : {"2.55", "0", "-5"}) {
+    const ProjectionOutcome outcome =
+        ProjectPlan(WorkedExampleWithTerm(years), DefaultAssumptionTexts());
+    ASSERT_TRUE(std::holds_alternative<ProjectionFailure>(outcome)) << years;
+    EXPECT_EQ(std::get<ProjectionFailure>(outcome).stop, ProjectionStop::kMonthsNotWhole);
+  }
+}
+
+TEST(PlanProjection, AResultThatDoesNotReadNamesItsField) {
+  MemoryPlanSheet sheet = CompletedWorkedExampleSheet();
+  sheet.SetResultText(kYear1ManagementFee, "abc");
+  EXPECT_EQ(std::get<ProjectionFailure>(ProjectPlan(sheet, DefaultAssumptionTexts())),
+            (ProjectionFailure{ProjectionStop::kResultUnreadable, Assumption::Years,
+                               kYear1ManagementFee}));
+}
+
+TEST(PlanProjection, AFigureBeyondADoubleHasNoText) {
+  // A building cost near the largest double still completes the sheet; the
+  // tax on its depreciation goes beyond the range and what follows from it is
+  // shown as having no value, not as a failure of the projection.
+  MemoryPlanSheet sheet = CompletedWorkedExampleSheet();
+  sheet.SetResultText(kTotalBuildingCost, "1" + std::string(308, '0'));
+  const Projection projection = ProjectionOf(
+      sheet,
+      WithAssumptions(
+          {{Assumption::Years, "1"}, {Assumption::TaxRate, "50"}, {Assumption::UsefulLife, "1"}}));
+  ASSERT_EQ(projection.years.size(), 1u);
+  EXPECT_TRUE(ProjectionFigureText(projection.years[0][C::TaxableIncome]).has_value());
+  EXPECT_EQ(ProjectionFigureText(projection.years[0][C::IncomeTax]), std::nullopt);
+  EXPECT_EQ(ProjectionFigureText(projection.years[0][C::Cumulative]), std::nullopt);
+  EXPECT_EQ(ProjectionFigureText(std::numeric_limits<double>::infinity()), std::nullopt);
+  EXPECT_EQ(ProjectionFigureText(-std::numeric_limits<double>::infinity()), std::nullopt);
+  EXPECT_EQ(ProjectionFigureText(std::nan("")), std::nullopt);
+}
+
+TEST(ProjectionFigureText, RoundsHalfToEvenOnTheExactValue) {
+  const std::pair<double, std::string_view> cases[] = {
+      {0.25, "0.2"},        // an exact half: to the even tenth
+      {0.75, "0.8"},        //
+      {0.35, "0.3"},        // just below the half in binary
+      {29 * 0.95, "27.5"},  // likewise: the first year's fee
+      {-0.04, "0.0"},       // rounds to zero: no minus sign
+      {-0.05, "-0.1"},      // just beyond the half
+      {1e20, "100000000000000000000.0"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(ProjectionFigureText(value), text) << value;
+}
+
+}  // namespace
+}  // namespace plan
