@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/plan_projection.h"
+#include "calc/plan_sheet.h"
+
+namespace plan {
+
+// The words of the plan over the years: the window 「長期収支」, its page,
+// its worksheet and its block of the copied plan.
+
+inline constexpr std::string_view kProjectionTitle = "長期収支";
+
+// "試算期間", "空室率", "家賃下落率（年）".
+std::string_view AssumptionCaption(Assumption assumption);
+
+// The unit the assumption is typed in: "年", "％", "万円".
+std::string_view AssumptionUnit(Assumption assumption);
+
+// The range it may take, as a phrase: "1 から 50 までの整数", "0 以上 100 未満の数".
+std::string AssumptionRangePhrase(Assumption assumption);
+
+// The column's caption: "収入", "固資税・土地", "税引後CF".
+std::string_view ProjectionColumnCaption(ProjectionColumn column);
+
+// The summary's captions.
+inline constexpr std::string_view kLoanEndYearCaption = "返済終了";
+inline constexpr std::string_view kDeadCrossYearCaption = "デッドクロス";
+inline constexpr std::string_view kCumulativeNegativeYearCaption = "累計がマイナスになる年";
+
+// A year of the summary as a number ("30", as plan-calc writes it) and in
+// words ("30年目"); the no-value dash when there is no such year.
+std::string ProjectionYearText(std::optional<double> year);
+std::string ProjectionYearCaption(std::optional<double> year);
+
+// A figure as the table shows it ("684.0"): the no-value dash when it is
+// beyond the range of a double.
+std::string ProjectionFigureShown(double value);
+
+// Why the projection was not drawn up, one or two whole sentences naming
+// the assumption or field at fault and what it may be:
+// 「空室率には 0 以上 100 未満の数を入力してください（入力：「120」）。」
+std::string ProjectionFailureMessage(const ProjectionFailure& failure, const PlanSheet& sheet,
+                                     const AssumptionTexts& assumptions);
+
+}  // namespace plan
