@@ -7,6 +7,7 @@
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
 #include "calc/plan_indicators.h"
+#include "calc/plan_projection.h"
 #include "calc/stress_table.h"
 #include "worked_example.h"
 
@@ -36,6 +37,19 @@ void BM_IndicatorsAndStressTable_WorkedExample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IndicatorsAndStressTable_WorkedExample);
+
+// The plan over the years, redrawn at every keystroke in an assumption: 35
+// years and 360 monthly payments of the worked example.
+void BM_ProjectPlan_WorkedExample(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
+  if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
+  const plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+  for (auto _ : state) {
+    auto projection = plan::ProjectPlan(sheet, assumptions);
+    benchmark::DoNotOptimize(projection);
+  }
+}
+BENCHMARK(BM_ProjectPlan_WorkedExample);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
