@@ -62,19 +62,10 @@ BaseFigures BaseFiguresOf(const PlanSheet& sheet) {
   return base;
 }
 
-bool InRange(double value, const AssumptionRange& range) {
-  if (range.whole && std::floor(value) != value) return false;
-  if (range.lowest && (range.lowest_allowed ? value < *range.lowest : value <= *range.lowest))
-    return false;
-  if (range.highest && (range.highest_allowed ? value > *range.highest : value >= *range.highest))
-    return false;
-  return true;
-}
-
 double AssumedValue(const AssumptionTexts& texts, Assumption assumption) {
   const ParsedNumber parsed = ParseNumber(texts[AssumptionPosition(assumption)]);
   if (!parsed.ok()) throw Stopped{{ProjectionStop::kAssumptionNotANumber, assumption}};
-  if (!InRange(parsed.value, RangeOf(assumption)))
+  if (!RangeOf(assumption).Contains(parsed.value))
     throw Stopped{{ProjectionStop::kAssumptionOutOfRange, assumption}};
   return parsed.value;
 }
@@ -204,7 +195,7 @@ std::string_view AssumptionDefaultText(Assumption assumption) {
   return {};
 }
 
-AssumptionRange RangeOf(Assumption assumption) {
+NumberRange RangeOf(Assumption assumption) {
   switch (assumption) {
     case Assumption::Years:
       return {1, true, 50, true, true};

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "number_range.h"
 #include "plan_sheet.h"
 
 namespace plan {
@@ -37,21 +38,11 @@ inline constexpr auto kAssumptions = std::to_array<Assumption>({
     Assumption::TaxRate,
 });
 
-// What an assumption may be: a number between two bounds, each of which is
-// either allowed or only approached, and perhaps a whole number.
-struct AssumptionRange {
-  std::optional<double> lowest;  // none: any negative number
-  bool lowest_allowed = true;
-  std::optional<double> highest;  // none: any positive number
-  bool highest_allowed = true;
-  bool whole = false;
-};
-
 // The key of plan files and plan-calc ("Years"), the text a new plan starts
 // with ("35"), and the range.
 std::string_view AssumptionKey(Assumption assumption);
 std::string_view AssumptionDefaultText(Assumption assumption);
-AssumptionRange RangeOf(Assumption assumption);
+NumberRange RangeOf(Assumption assumption);
 
 // The assumptions' texts as typed, in the order of kAssumptions.
 using AssumptionTexts = std::array<std::string, kAssumptions.size()>;

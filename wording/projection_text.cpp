@@ -4,6 +4,7 @@
 #include "calc/plan_indicators.h"
 #include "captions.h"
 #include "message_quote.h"
+#include "number_range_text.h"
 #include "text_template.h"
 
 namespace plan {
@@ -42,19 +43,6 @@ std::string_view AssumptionUnit(Assumption assumption) {
       return "万円";
   }
   return {};
-}
-
-std::string AssumptionRangePhrase(Assumption assumption) {
-  const AssumptionRange range = RangeOf(assumption);
-  const std::string lowest = range.lowest ? GeneralNumberText(*range.lowest) : std::string();
-  const std::string highest = range.highest ? GeneralNumberText(*range.highest) : std::string();
-  if (range.whole) return FillTemplate("{1} から {2} までの整数", {lowest, highest});
-  if (!range.highest) return FillTemplate("{1} 以上の数", {lowest});
-  return FillTemplate(
-      range.lowest_allowed
-          ? (range.highest_allowed ? "{1} 以上 {2} 以下の数" : "{1} 以上 {2} 未満の数")
-          : (range.highest_allowed ? "{1} より大きく {2} 以下の数" : "{1} より大きく {2} 未満の数"),
-      {lowest, highest});
 }
 
 std::string_view ProjectionColumnCaption(ProjectionColumn column) {
@@ -109,14 +97,10 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
                                      const AssumptionTexts& assumptions) {
   switch (failure.stop) {
     case ProjectionStop::kAssumptionNotANumber:
-    case ProjectionStop::kAssumptionOutOfRange: {
-      const std::string& typed = assumptions[AssumptionPosition(failure.assumption)];
-      const std::string shown =
-          typed.empty() ? std::string("空欄です") : "入力：「" + QuoteForMessage(typed) + "」";
-      return FillTemplate("「{1}」には {2}を入力してください（{3}）。",
-                          {AssumptionCaption(failure.assumption),
-                           AssumptionRangePhrase(failure.assumption), shown});
-    }
+    case ProjectionStop::kAssumptionOutOfRange:
+      return RefusedNumberMessage(AssumptionCaption(failure.assumption),
+                                  RangeOf(failure.assumption),
+                                  assumptions[AssumptionPosition(failure.assumption)]);
     case ProjectionStop::kInputUnreadable:
     case ProjectionStop::kResultUnreadable: {
       const FieldRef field{

@@ -20,9 +20,6 @@ std::string_view AssumptionCaption(Assumption assumption);
 // The unit the assumption is typed in: "年", "％", "万円".
 std::string_view AssumptionUnit(Assumption assumption);
 
-// The range it may take, as a phrase: "1 から 50 までの整数", "0 以上 100 未満の数".
-std::string AssumptionRangePhrase(Assumption assumption);
-
 // The column's caption: "収入", "固資税・土地", "税引後CF".
 std::string_view ProjectionColumnCaption(ProjectionColumn column);
 

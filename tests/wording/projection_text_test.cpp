@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "wording/number_range_text.h"
 #include "worked_example.h"
 
 namespace plan {
@@ -21,7 +22,7 @@ TEST(ProjectionText, EachAssumptionSaysWhatItMayBe) {
       {Assumption::TaxRate, "0 以上 100 以下の数"},
   };
   for (const auto& [assumption, phrase] : cases)
-    EXPECT_EQ(AssumptionRangePhrase(assumption), phrase) << AssumptionKey(assumption);
+    EXPECT_EQ(RangePhrase(RangeOf(assumption)), phrase) << AssumptionKey(assumption);
 }
 
 TEST(ProjectionText, AFailureNamesWhatIsAtFault) {

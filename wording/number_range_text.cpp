@@ -1,0 +1,33 @@
+#include "number_range_text.h"
+
+#include "calc/number_text.h"
+#include "message_quote.h"
+#include "text_template.h"
+
+namespace plan {
+
+std::string RangePhrase(const NumberRange& range) {
+  const std::string lowest = range.lowest ? GeneralNumberText(*range.lowest) : std::string();
+  const std::string highest = range.highest ? GeneralNumberText(*range.highest) : std::string();
+  if (range.whole) return FillTemplate("{1} から {2} までの整数", {lowest, highest});
+  if (!range.lowest && !range.highest) return "数";
+  if (!range.highest)
+    return FillTemplate(range.lowest_allowed ? "{1} 以上の数" : "{1} より大きい数", {lowest});
+  if (!range.lowest)
+    return FillTemplate(range.highest_allowed ? "{1} 以下の数" : "{1} 未満の数", {highest});
+  return FillTemplate(
+      range.lowest_allowed
+          ? (range.highest_allowed ? "{1} 以上 {2} 以下の数" : "{1} 以上 {2} 未満の数")
+          : (range.highest_allowed ? "{1} より大きく {2} 以下の数" : "{1} より大きく {2} 未満の数"),
+      {lowest, highest});
+}
+
+std::string RefusedNumberMessage(std::string_view caption, const NumberRange& range,
+                                 std::string_view typed) {
+  const std::string shown =
+      typed.empty() ? std::string("空欄です") : "入力：「" + QuoteForMessage(typed) + "」";
+  return FillTemplate("「{1}」には {2}を入力してください（{3}）。",
+                      {caption, RangePhrase(range), shown});
+}
+
+}  // namespace plan
