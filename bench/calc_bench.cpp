@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/calculate_plan.h"
+#include "calc/inheritance_tax.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
 #include "calc/plan_indicators.h"
@@ -50,6 +51,22 @@ void BM_ProjectPlan_WorkedExample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProjectPlan_WorkedExample);
+
+// The inheritance-tax estimate with the projection it rests on, as an input
+// of the estimate is typed.
+void BM_EstimateInheritance_WorkedExample(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
+  if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
+  const plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+  const plan::EstateInputTexts inputs = plan::DefaultEstateInputTexts();
+  for (auto _ : state) {
+    auto projection = plan::ProjectPlan(sheet, assumptions);
+    auto estimate =
+        plan::EstimateInheritance(sheet, std::get<plan::Projection>(projection), inputs);
+    benchmark::DoNotOptimize(estimate);
+  }
+}
+BENCHMARK(BM_EstimateInheritance_WorkedExample);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {

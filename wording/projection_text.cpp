@@ -93,6 +93,12 @@ std::string ProjectionFigureShown(double value) {
   return ProjectionFigureText(value).value_or(std::string(kNoValueText));
 }
 
+std::string SheetFieldUnreadableMessage(FieldRef field, const PlanSheet& sheet,
+                                        std::string_view calculation) {
+  return FillTemplate("「{1}」の「{2}」を数値として読み取れないため、{3}を計算できません。",
+                      {FieldCaption(field), QuoteForMessage(FieldText(sheet, field)), calculation});
+}
+
 std::string ProjectionFailureMessage(const ProjectionFailure& failure, const PlanSheet& sheet,
                                      const AssumptionTexts& assumptions) {
   switch (failure.stop) {
@@ -102,14 +108,10 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
                                   RangeOf(failure.assumption),
                                   assumptions[AssumptionPosition(failure.assumption)]);
     case ProjectionStop::kInputUnreadable:
-    case ProjectionStop::kResultUnreadable: {
-      const FieldRef field{
-          failure.stop == ProjectionStop::kInputUnreadable ? FieldArray::Text1 : FieldArray::Lbl,
-          failure.field};
-      return FillTemplate(
-          "「{1}」の「{2}」を数値として読み取れないため、長期収支を計算できません。",
-          {FieldCaption(field), QuoteForMessage(FieldText(sheet, field))});
-    }
+      return SheetFieldUnreadableMessage({FieldArray::Text1, failure.field}, sheet,
+                                         kProjectionTitle);
+    case ProjectionStop::kResultUnreadable:
+      return SheetFieldUnreadableMessage({FieldArray::Lbl, failure.field}, sheet, kProjectionTitle);
     case ProjectionStop::kMonthsNotWhole:
       return FillTemplate(
           "長期収支は借入金を月ごとに返済して計算するため、「{1}」は 12 倍すると 1 以上の整数"

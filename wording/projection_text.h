@@ -37,6 +37,11 @@ std::string ProjectionYearCaption(std::optional<double> year);
 // beyond the range of a double.
 std::string ProjectionFigureShown(double value);
 
+// Why a figure beside the sheet (titled calculation, 「長期収支」) was not
+// calculated from the sheet: one of its fields does not read as a number.
+std::string SheetFieldUnreadableMessage(FieldRef field, const PlanSheet& sheet,
+                                        std::string_view calculation);
+
 // Why the projection was not drawn up, one or two whole sentences naming
 // the assumption or field at fault and what it may be:
 // 「空室率には 0 以上 100 未満の数を入力してください（入力：「120」）。」

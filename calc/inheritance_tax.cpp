@@ -1,0 +1,209 @@
+#include "inheritance_tax.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_text.h"
+#include "plan_fields.h"
+
+namespace plan {
+namespace {
+
+struct Stopped {
+  EstateFailure failure;
+};
+
+double SheetValue(const PlanSheet& sheet, FieldRef field) {
+  const ParsedNumber parsed = field.array == FieldArray::Text1
+                                  ? ParseNumber(sheet.InputText(field.index))
+                                  : ParseResultNumber(sheet.ResultText(field.index));
+  if (!parsed.ok()) throw Stopped{{EstateStop::kSheetUnreadable, EstateInput::OtherAssets, field}};
+  return parsed.value;
+}
+
+double InputValue(const EstateInputTexts& texts, EstateInput input) {
+  const ParsedNumber parsed = ParseNumber(texts[EstateInputPosition(input)]);
+  if (!parsed.ok()) throw Stopped{{EstateStop::kInputNotANumber, input}};
+  if (!RangeOf(input).Contains(parsed.value)) throw Stopped{{EstateStop::kInputOutOfRange, input}};
+  return parsed.value;
+}
+
+struct Inputs {
+  double other_assets;
+  int spouse;
+  int children;
+  double road_price_ratio;
+  double leasehold_ratio;
+  double let_ratio;
+  bool small_lot_relief;
+};
+
+Inputs InputsOf(const EstateInputTexts& texts) {
+  Inputs inputs{};
+  inputs.other_assets = InputValue(texts, EstateInput::OtherAssets);
+  inputs.spouse = static_cast<int>(InputValue(texts, EstateInput::Spouse));
+  inputs.children = static_cast<int>(InputValue(texts, EstateInput::Children));
+  inputs.road_price_ratio = InputValue(texts, EstateInput::RoadPriceRatio);
+  inputs.leasehold_ratio = InputValue(texts, EstateInput::LeaseholdRatio);
+  inputs.let_ratio = InputValue(texts, EstateInput::LetRatio);
+  inputs.small_lot_relief = InputValue(texts, EstateInput::SmallLotRelief) == 1;
+  if (inputs.spouse + inputs.children < 1) throw Stopped{{EstateStop::kNoHeirs}};
+  return inputs;
+}
+
+// The progressive table of the inheritance tax on one heir's share a: the
+// rate and the deduction of the bracket a falls in.
+double TaxOnShare(double a) {
+  struct Bracket {
+    double up_to;
+    double rate;
+    double deduction;
+  };
+  constexpr Bracket kBrackets[] = {
+      {1000, 0.10, 0},     {3000, 0.15, 50},    {5000, 0.20, 200},   {10000, 0.30, 700},
+      {20000, 0.40, 1700}, {30000, 0.45, 2700}, {60000, 0.50, 4200},
+  };
+  for (const Bracket& bracket : kBrackets) {
+    if (a <= bracket.up_to) return a * bracket.rate - bracket.deduction;
+  }
+  return a * 0.55 - 7200;
+}
+
+// One share of X, cut to a thousand yen (a tenth of the unit).
+double ShareOf(double x, double share) { return std::floor(x * share * 10) / 10; }
+
+// The years the estimate shows: completion, every fifth year, and the last.
+std::vector<int> EstimateYears(int last) {
+  std::vector<int> years;
+  for (int t = 0; t <= last; t += 5) years.push_back(t);
+  if (years.back() != last) years.push_back(last);
+  return years;
+}
+
+}  // namespace
+
+std::string_view EstateInputKey(EstateInput input) {
+  switch (input) {
+    case EstateInput::OtherAssets:
+      return "OtherAssets";
+    case EstateInput::Spouse:
+      return "Spouse";
+    case EstateInput::Children:
+      return "Children";
+    case EstateInput::RoadPriceRatio:
+      return "RoadPriceRatio";
+    case EstateInput::LeaseholdRatio:
+      return "LeaseholdRatio";
+    case EstateInput::LetRatio:
+      return "LetRatio";
+    case EstateInput::SmallLotRelief:
+      return "SmallLotRelief";
+  }
+  return {};
+}
+
+std::string_view EstateInputDefaultText(EstateInput input) {
+  switch (input) {
+    case EstateInput::OtherAssets:
+      return "0";
+    case EstateInput::Spouse:
+      return "1";
+    case EstateInput::Children:
+      return "2";
+    case EstateInput::RoadPriceRatio:
+      return "80";  // road prices are set at about 80 % of the market
+    case EstateInput::LeaseholdRatio:
+      return "60";
+    case EstateInput::LetRatio:
+      return "100";
+    case EstateInput::SmallLotRelief:
+      return "0";
+  }
+  return {};
+}
+
+NumberRange RangeOf(EstateInput input) {
+  switch (input) {
+    case EstateInput::OtherAssets:
+      return {std::nullopt, true, std::nullopt, true, false};
+    case EstateInput::Spouse:
+    case EstateInput::SmallLotRelief:
+      return {0, true, 1, true, true};
+    case EstateInput::Children:
+      return {0, true, 20, true, true};
+    case EstateInput::RoadPriceRatio:
+      return {0, false, 100, true, false};
+    case EstateInput::LeaseholdRatio:
+      return {0, true, 90, true, false};
+    case EstateInput::LetRatio:
+      return {0, true, 100, true, false};
+  }
+  return {};
+}
+
+EstateInputTexts DefaultEstateInputTexts() {
+  EstateInputTexts texts;
+  for (const EstateInput input : kEstateInputs)
+    texts[EstateInputPosition(input)] = std::string(EstateInputDefaultText(input));
+  return texts;
+}
+
+double InheritanceTaxTotal(double estate, int spouse, int children) {
+  const int heirs = spouse + children;
+  const double x = estate - (3000 + 600.0 * heirs);
+  if (x <= 0) return 0;
+  double sum = 0;
+  if (spouse == 1) sum += TaxOnShare(ShareOf(x, children > 0 ? 0.5 : 1.0));
+  if (children > 0) {
+    const double child_share = (spouse == 1 ? 0.5 : 1.0) / children;
+    for (int child = 0; child < children; ++child) sum += TaxOnShare(ShareOf(x, child_share));
+  }
+  return std::floor(sum * 100) / 100;
+}
+
+EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& projection,
+                                  const EstateInputTexts& texts) {
+  try {
+    const Inputs in = InputsOf(texts);
+    const double land_area = SheetValue(completed, {FieldArray::Text1, kLandArea});
+    const double price_per_tsubo = SheetValue(completed, {FieldArray::Text1, kLandPricePerTsubo});
+    const double construction_cost = SheetValue(completed, {FieldArray::Text1, kConstructionCost});
+    const double loan = SheetValue(completed, {FieldArray::Text1, kLoanAmount});
+    const double total_cost = SheetValue(completed, {FieldArray::Lbl, kTotalBuildingCost});
+
+    InheritanceEstimate estimate;
+    // The land as if vacant, at the road price.
+    const double vacant_land = land_area * price_per_tsubo * in.road_price_ratio / 100;
+    // Less the tenants' right in the land (借家権 30 % of the area's
+    // leasehold share), for the part let.
+    double land = vacant_land * (1 - in.leasehold_ratio / 100 * 0.3 * in.let_ratio / 100);
+    // The relief halves the first 200 m² of let land; 1 坪 is 400/121 m².
+    if (in.small_lot_relief) land = land - land * std::fmin(1, 200 / (land_area * 400 / 121)) * 0.5;
+    estimate.land_value_let = land;
+    // The sheet's assessed value (60 % of the cost), less the tenants' 30 %.
+    estimate.building_value_let = construction_cost * 0.6 * (1 - 0.3 * in.let_ratio / 100);
+    // Without the building the own funds stay cash.
+    estimate.estate_without = in.other_assets + vacant_land + std::fmax(total_cost - loan, 0);
+    estimate.tax_without = InheritanceTaxTotal(estimate.estate_without, in.spouse, in.children);
+
+    const double spare_loan = std::fmax(loan - total_cost, 0);
+    for (const int t : EstimateYears(static_cast<int>(projection.years.size()))) {
+      EstateYear year;
+      year.year = t;
+      const ProjectionYear* after =
+          t > 0 ? &projection.years[static_cast<std::size_t>(t - 1)] : nullptr;
+      year.cash = spare_loan + (after ? (*after)[ProjectionColumn::Cumulative] : 0);
+      year.debt = after ? (*after)[ProjectionColumn::LoanBalance] : loan;
+      year.estate_with = in.other_assets + estimate.land_value_let + estimate.building_value_let +
+                         year.cash - year.debt;
+      year.tax_with = InheritanceTaxTotal(year.estate_with, in.spouse, in.children);
+      year.tax_saved = estimate.tax_without - year.tax_with;
+      estimate.years.push_back(year);
+    }
+    return estimate;
+  } catch (const Stopped& stopped) {
+    return stopped.failure;
+  }
+}
+
+}  // namespace plan

@@ -1,0 +1,181 @@
+#include "calc/inheritance_tax.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "worked_example.h"
+
+namespace plan {
+namespace {
+
+using testing::CompletedWorkedExampleSheet;
+
+std::string Shown(double value) { return ProjectionFigureText(value).value_or("none"); }
+
+EstateInputTexts WithInputs(std::vector<std::pair<EstateInput, std::string>> changes) {
+  EstateInputTexts texts = DefaultEstateInputTexts();
+  for (auto& [input, text] : changes) texts[EstateInputPosition(input)] = std::move(text);
+  return texts;
+}
+
+Projection WorkedExampleProjection() {
+  return std::get<Projection>(ProjectPlan(CompletedWorkedExampleSheet(), DefaultAssumptionTexts()));
+}
+
+InheritanceEstimate EstimateOf(const EstateInputTexts& inputs) {
+  EstateOutcome outcome =
+      EstimateInheritance(CompletedWorkedExampleSheet(), WorkedExampleProjection(), inputs);
+  if (const auto* failure = std::get_if<EstateFailure>(&outcome)) {
+    ADD_FAILURE() << "stopped: " << static_cast<int>(failure->stop);
+    return {};
+  }
+  return std::get<InheritanceEstimate>(std::move(outcome));
+}
+
+TEST(InheritanceTax, WorkedExampleOverTheYears) {
+  // 60 坪 at 50 and 80 % of it as road price: 2,400 vacant, 1,968 let
+  // (less 60 % × 30 %); the building 5,000 × 60 % × 70 % = 2,100. Without
+  // it, 20,000 + 2,400 + the 800 of own funds kept as cash.
+  const InheritanceEstimate estimate =
+      EstimateOf(WithInputs({{EstateInput::OtherAssets, "20000"}}));
+  EXPECT_EQ(Shown(estimate.land_value_let), "1968.0");
+  EXPECT_EQ(Shown(estimate.building_value_let), "2100.0");
+  EXPECT_EQ(Shown(estimate.estate_without), "23200.0");
+  EXPECT_EQ(Shown(estimate.tax_without), "3500.0");
+  struct Row {
+    int year;
+    std::string_view cash, debt, estate_with, tax_with, tax_saved;
+  };
+  // From an independent reference of the same rules.
+  const Row expected[] = {
+      {0, "0.0", "5000.0", "19068.0", "2467.0", "1033.0"},
+      {5, "1854.9", "4403.8", "21519.1", "3079.7", "420.3"},
+      {10, "3489.1", "3728.2", "23828.9", "3657.2", "-157.2"},
+      {15, "4973.4", "2962.9", "26078.5", "4347.4", "-847.4"},
+      {20, "6315.0", "2095.7", "28287.4", "5120.5", "-1620.5"},
+      {25, "7521.1", "1113.2", "30475.9", "5886.5", "-2386.5"},
+      {30, "8598.2", "0.0", "32666.2", "6653.1", "-3153.1"},
+      {35, "10738.0", "0.0", "34806.0", "7402.0", "-3902.0"},
+  };
+  ASSERT_EQ(estimate.years.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const EstateYear& year = estimate.years[i];
+    const Row& row = expected[i];
+    EXPECT_EQ(year.year, row.year);
+    EXPECT_EQ(Shown(year.cash), row.cash) << row.year;
+    EXPECT_EQ(Shown(year.debt), row.debt) << row.year;
+    EXPECT_EQ(Shown(year.estate_with), row.estate_with) << row.year;
+    EXPECT_EQ(Shown(year.tax_with), row.tax_with) << row.year;
+    EXPECT_EQ(Shown(year.tax_saved), row.tax_saved) << row.year;
+  }
+}
+
+TEST(InheritanceTax, TheSmallLotReliefHalvesTheFirst200SquareMetres) {
+  // 60 坪 is 198.3 m²: the whole lot is halved, 1,968 to 984.
+  const InheritanceEstimate estimate = EstimateOf(
+      WithInputs({{EstateInput::OtherAssets, "20000"}, {EstateInput::SmallLotRelief, "1"}}));
+  EXPECT_EQ(Shown(estimate.land_value_let), "984.0");
+  ASSERT_FALSE(estimate.years.empty());
+  EXPECT_EQ(Shown(estimate.years[0].estate_with), "18084.0");
+  EXPECT_EQ(Shown(estimate.years[0].tax_saved), "1279.0");
+}
+
+TEST(InheritanceTax, TheLastYearIsShownWhenItIsNoFifth) {
+  const Projection projection = std::get<Projection>(ProjectPlan(CompletedWorkedExampleSheet(), [] {
+    AssumptionTexts texts = DefaultAssumptionTexts();
+    texts[AssumptionPosition(Assumption::Years)] = "12";
+    return texts;
+  }()));
+  const auto estimate = std::get<InheritanceEstimate>(
+      EstimateInheritance(CompletedWorkedExampleSheet(), projection, DefaultEstateInputTexts()));
+  std::vector<int> years;
+  for (const EstateYear& year : estimate.years) years.push_back(year.year);
+  EXPECT_EQ(years, (std::vector<int>{0, 5, 10, 12}));
+}
+
+TEST(InheritanceTaxTotal, ByLegalSharesAndTheTable) {
+  struct Case {
+    double estate;
+    int spouse, children;
+    std::string_view tax;
+  };
+  const Case cases[] = {
+      // X = 10,000: the spouse's 5,000 at 20 % less 200, each child's 2,500
+      // at 15 % less 50: 800 + 325 + 325.
+      {14800, 1, 2, "1450.0"},
+      // Children alone, a third each: 3,333.3 after the thousand-yen cut,
+      // 466.66 each, and the sum cut to a hundred yen.
+      {14800, 0, 3, "1400.0"},
+      // A spouse alone takes the whole: 10,000 at 30 % less 700.
+      {13600, 1, 0, "2300.0"},
+      // A share at the top of a bracket and just beyond it.
+      {4600, 1, 0, "100.0"},
+      {4600.1, 1, 0, "100.0"},
+      {10200, 0, 2, "800.0"},
+      {10200.2, 0, 2, "800.0"},
+      // At or under the basic deduction there is no tax.
+      {3600, 1, 0, "0.0"},
+      {-500, 1, 2, "0.0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Shown(InheritanceTaxTotal(c.estate, c.spouse, c.children)), c.tax)
+        << c.estate << " " << c.spouse << "+" << c.children;
+  }
+  // The cuts themselves, below the shown tenth: 1399.98 (three shares of
+  // 466.66), 100.01 (1,000.1 at 15 % less 50), 800.04.
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(14800, 0, 3), 1399.98);
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.1, 1, 0), 100.01);
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.05, 1, 0), 100);  // 1,000.05 cut to 1,000.0
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(10200.2, 0, 2), 800.04);
+}
+
+struct RefusedInput {
+  EstateInput input;
+  std::string text;
+  EstateStop stop;
+};
+
+class RefusedEstateInputs : public ::testing::TestWithParam<RefusedInput> {};
+
+TEST_P(RefusedEstateInputs, StopTheEstimateNamingTheInput) {
+  const RefusedInput& refused = GetParam();
+  const EstateOutcome outcome =
+      EstimateInheritance(CompletedWorkedExampleSheet(), WorkedExampleProjection(),
+                          WithInputs({{refused.input, refused.text}}));
+  ASSERT_TRUE(std::holds_alternative<EstateFailure>(outcome));
+  EXPECT_EQ(std::get<EstateFailure>(outcome), (EstateFailure{refused.stop, refused.input}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBound, RefusedEstateInputs,
+    ::testing::Values(
+        RefusedInput{EstateInput::OtherAssets, "", EstateStop::kInputNotANumber},
+        RefusedInput{EstateInput::Spouse, "2", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::Spouse, "0.5", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::Children, "21", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::RoadPriceRatio, "0", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::RoadPriceRatio, "100.1", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::LeaseholdRatio, "91", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::LetRatio, "-1", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::SmallLotRelief, "はい", EstateStop::kInputNotANumber}));
+
+TEST(InheritanceTax, SomeoneMustInherit) {
+  const EstateOutcome outcome =
+      EstimateInheritance(CompletedWorkedExampleSheet(), WorkedExampleProjection(),
+                          WithInputs({{EstateInput::Spouse, "0"}, {EstateInput::Children, "0"}}));
+  ASSERT_TRUE(std::holds_alternative<EstateFailure>(outcome));
+  EXPECT_EQ(std::get<EstateFailure>(outcome).stop, EstateStop::kNoHeirs);
+}
+
+TEST(InheritanceTax, NegativeOtherAssetsAreDebts) {
+  const InheritanceEstimate estimate =
+      EstimateOf(WithInputs({{EstateInput::OtherAssets, "-3000"}}));
+  EXPECT_EQ(Shown(estimate.estate_without), "200.0");
+  EXPECT_EQ(Shown(estimate.tax_without), "0.0");
+}
+
+}  // namespace
+}  // namespace plan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/inheritance_tax.h"
+#include "calc/plan_sheet.h"
+
+namespace plan {
+
+// The words of the inheritance-tax estimate: its window, page, worksheet and
+// block of the copied plan.
+
+inline constexpr std::string_view kEstateTitle = "相続税の試算";
+
+// What the estimate leaves out, in one sentence, wherever it is shown.
+inline constexpr std::string_view kEstateSimplifications =
+    "この試算は、財産を法定相続分で分け、配偶者の税額軽減などの控除を差し引かず、建物の評価額を"
+    "計画表の「建物（６０％）」のままとし、家賃の収支を現預金として残したときの相続税の総額の"
+    "目安で、税務の助言ではありません。";
+
+// "その他の財産（万円）", "子の数".
+std::string_view EstateInputCaption(EstateInput input);
+
+// The unit it is typed in, for a screen reader: "万円", "人", "％"; empty
+// for a choice of 0 or 1.
+std::string_view EstateInputUnit(EstateInput input);
+
+// The captions of the figures.
+inline constexpr std::string_view kLandValueLetCaption = "土地の評価額（貸家建付地）";
+inline constexpr std::string_view kBuildingValueLetCaption = "建物の評価額（貸家）";
+inline constexpr std::string_view kEstateWithoutCaption = "相続税評価額（建てない場合）";
+inline constexpr std::string_view kTaxWithoutCaption = "相続税の総額（建てない場合）";
+inline constexpr std::string_view kCashCaption = "現預金";
+inline constexpr std::string_view kDebtCaption = "借入残高";
+inline constexpr std::string_view kEstateWithCaption = "相続税評価額（建てた場合）";
+inline constexpr std::string_view kTaxWithCaption = "相続税の総額（建てた場合）";
+inline constexpr std::string_view kTaxSavedCaption = "差額";
+
+// A year of the table: "完成時" for year 0, else "10年目".
+std::string EstateYearCaption(int year);
+
+// Why the estimate was not made, naming the input or field at fault.
+std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& sheet,
+                                 const EstateInputTexts& inputs);
+
+}  // namespace plan
