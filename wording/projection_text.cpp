@@ -1,5 +1,7 @@
 #include "projection_text.h"
 
+#include <utility>
+
 #include "calc/number_text.h"
 #include "calc/plan_indicators.h"
 #include "captions.h"
@@ -120,6 +122,39 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
            QuoteForMessage(sheet.InputText(kRepaymentYears))});
   }
   return {};
+}
+
+std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
+                                         const ProjectionOutcome& outcome, const PlanSheet& sheet) {
+  std::string text = "\n";
+  text.append(kProjectionTitle).append("\n");
+  for (const Assumption assumption : kAssumptions) {
+    text.append(AssumptionCaption(assumption)).append("\t");
+    text.append(assumptions[AssumptionPosition(assumption)]).append("\t");
+    text.append(AssumptionUnit(assumption)).append("\n");
+  }
+  if (const auto* failure = std::get_if<ProjectionFailure>(&outcome)) {
+    return text.append(ProjectionFailureMessage(*failure, sheet, assumptions)).append("\n");
+  }
+  const Projection& projection = std::get<Projection>(outcome);
+  const std::pair<std::string_view, std::optional<double>> summary[] = {
+      {kLoanEndYearCaption, projection.loan_end_year},
+      {kDeadCrossYearCaption, projection.dead_cross_year},
+      {kCumulativeNegativeYearCaption, projection.cumulative_negative_year},
+  };
+  for (const auto& [caption, year] : summary)
+    text.append(caption).append("\t").append(ProjectionYearCaption(year)).append("\n");
+  text.append("\n").append(kProjectionYearHeading);
+  for (const ProjectionColumn column : kProjectionColumns)
+    text.append("\t").append(ProjectionColumnCaption(column));
+  text.append("\n");
+  for (std::size_t i = 0; i < projection.years.size(); ++i) {
+    text.append(ProjectionYearCaption(static_cast<double>(i + 1)));
+    for (const ProjectionColumn column : kProjectionColumns)
+      text.append("\t").append(ProjectionFigureShown(projection.years[i][column]));
+    text.append("\n");
+  }
+  return text;
 }
 
 }  // namespace plan

@@ -23,6 +23,9 @@ std::string_view AssumptionUnit(Assumption assumption);
 // The column's caption: "収入", "固資税・土地", "税引後CF".
 std::string_view ProjectionColumnCaption(ProjectionColumn column);
 
+// The heading of the table's column of years.
+inline constexpr std::string_view kProjectionYearHeading = "年数";
+
 // The summary's captions.
 inline constexpr std::string_view kLoanEndYearCaption = "返済終了";
 inline constexpr std::string_view kDeadCrossYearCaption = "デッドクロス";
@@ -47,5 +50,13 @@ std::string SheetFieldUnreadableMessage(FieldRef field, const PlanSheet& sheet,
 // 「空室率には 0 以上 100 未満の数を入力してください（入力：「120」）。」
 std::string ProjectionFailureMessage(const ProjectionFailure& failure, const PlanSheet& sheet,
                                      const AssumptionTexts& assumptions);
+
+// The block 「長期収支」 of the copied plan, tab-separated and starting with
+// the blank line that parts it from the block before: the assumptions (a
+// caption, the text and its unit a line), the summary, then the table with
+// a header line and a line a year. A projection that stopped gives its
+// reason instead of the summary and the table.
+std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
+                                         const ProjectionOutcome& outcome, const PlanSheet& sheet);
 
 }  // namespace plan

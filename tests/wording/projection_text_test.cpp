@@ -54,3 +54,41 @@ TEST(ProjectionText, FiguresAndYearsWithoutAValueShowTheDash) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+TEST(ProjectionText, TheCopiedBlock) {
+  const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
+  AssumptionTexts assumptions = DefaultAssumptionTexts();
+  assumptions[AssumptionPosition(Assumption::Years)] = "2";
+  const std::string text =
+      ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet);
+  EXPECT_EQ(text,
+            "\n長期収支\n"
+            "試算期間\t2\t年\n"
+            "空室率\t5\t％\n"
+            "家賃下落率（年）\t1\t％\n"
+            "大規模修繕費\t0\t万円\n"
+            "大規模修繕の周期\t15\t年\n"
+            "耐用年数\t22\t年\n"
+            "所得税・住民税率\t0\t％\n"
+            "返済終了\t30年目\n"
+            "デッドクロス\t—\n"
+            "累計がマイナスになる年\t—\n"
+            "\n"
+            "年数\t収入\t管理費\t固資税・土地\t固資税・建物\t大規模修繕\t返済額\t利息\t元金\t"
+            "税引前CF\t減価償却\t不動産所得\t所得税等\t税引後CF\t累計\t借入残高\n"
+            "1年目\t684.0\t27.5\t6.0\t21.0\t0.0\t237.1\t123.7\t113.4\t392.4\t263.6\t242.1\t0.0\t"
+            "392.4\t392.4\t4886.6\n"
+            "2年目\t677.2\t27.3\t6.0\t21.0\t0.0\t237.1\t120.8\t116.2\t385.8\t263.6\t238.4\t0.0\t"
+            "385.8\t778.2\t4770.4\n");
+  assumptions[AssumptionPosition(Assumption::Years)] = "0";
+  EXPECT_TRUE(
+      ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet)
+          .ends_with("所得税・住民税率\t0\t％\n「試算期間」には 1 から 50 までの整数を入力して"
+                     "ください（入力：「0」）。\n"));
+}
+
+}  // namespace
+}  // namespace plan
