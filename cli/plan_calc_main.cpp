@@ -12,11 +12,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_indicators.h"
+#include "calc/plan_projection.h"
 #include "calc/stress_table.h"
 #include "plan_io/checked_output.h"
 #include "plan_io/descriptor_read.h"
@@ -28,6 +30,7 @@
 #include "wording/figure_text.h"
 #include "wording/input_output_reason.h"
 #include "wording/plan_calc_text.h"
+#include "wording/projection_text.h"
 #include "wording/read_failure.h"
 
 namespace {
@@ -73,6 +76,7 @@ struct Request {
   enum class Action { kPlan, kHelp, kVersion } action = Action::kPlan;
   std::optional<std::string> path;
   bool indicators = false;  // the investment figures and the stress table too
+  bool projection = false;  // the plan over the years too
 };
 
 // --help and --version stand alone; otherwise at most one file, "-" for
@@ -95,6 +99,10 @@ std::optional<std::string> ReadArguments(std::span<char* const> arguments, Reque
     }
     if (options && argument == "--indicators" && !request.indicators) {
       request.indicators = true;
+      continue;
+    }
+    if (options && argument == "--projection" && !request.projection) {
+      request.projection = true;
       continue;
     }
     if (options && argument.size() > 1 && argument.starts_with('-')) {
@@ -175,6 +183,22 @@ void WriteIndicators(const plan::PlanSheet& completed, plan::CheckedOutput& out)
   }
 }
 
+// The plan over the years, a year at a time, each year's figures in the
+// order of the table ("Income(1)=684.0", …), then its summary.
+void WriteProjection(const plan::Projection& projection, plan::CheckedOutput& out) {
+  for (std::size_t i = 0; i < projection.years.size(); ++i) {
+    const std::string year = "(" + std::to_string(i + 1) + ")";
+    for (const plan::ProjectionColumn column : plan::kProjectionColumns) {
+      WriteLine(out, std::string(plan::ProjectionColumnKey(column)) + year,
+                plan::ProjectionFigureShown(projection.years[i][column]));
+    }
+  }
+  WriteLine(out, "LoanEndYear", plan::ProjectionYearText(projection.loan_end_year));
+  WriteLine(out, "DeadCrossYear", plan::ProjectionYearText(projection.dead_cross_year));
+  WriteLine(out, "CumulativeNegativeYear",
+            plan::ProjectionYearText(projection.cumulative_negative_year));
+}
+
 int Run(int argc, char** argv) {
   Request request;
   const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -189,6 +213,7 @@ int Run(int argc, char** argv) {
   }
 
   plan::MemoryPlanSheet sheet;
+  plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
   const ReadOutcome read = ReadSource(request, sheet);
   if (read.status == kExitUsage) return UsageError(read.message);
   if (read.status != kExitCompleted) {
@@ -200,13 +225,30 @@ int Run(int argc, char** argv) {
   plan::CheckedOutput out(stdout);
   WriteResults(sheet, out);
   if (request.indicators && !failure) WriteIndicators(sheet, out);
+  // The projection only of a completed plan; one it refuses leaves the
+  // sheet's lines as they are.
+  std::optional<plan::ProjectionFailure> refused;
+  if (request.projection && !failure) {
+    const plan::ProjectionOutcome projection = plan::ProjectPlan(sheet, assumptions);
+    if (const auto* stop = std::get_if<plan::ProjectionFailure>(&projection)) {
+      refused = *stop;
+    } else {
+      WriteProjection(std::get<plan::Projection>(projection), out);
+    }
+  }
   if (!out.Close()) {
     Say(plan::OutputFailedMessage(out.reason()));
     return kExitInputOutput;
   }
-  if (!failure) return kExitCompleted;
-  Say(plan::FailureLine(*failure, sheet));
-  return kExitFailed;
+  if (failure) {
+    Say(plan::FailureLine(*failure, sheet));
+    return kExitFailed;
+  }
+  if (refused) {
+    Say(plan::ProjectionFailureMessage(*refused, sheet, assumptions));
+    return kExitFailed;
+  }
+  return kExitCompleted;
 }
 
 }  // namespace

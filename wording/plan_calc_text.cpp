@@ -1,6 +1,7 @@
 #include "plan_calc_text.h"
 
 #include "calc/plan_fields.h"
+#include "calc/plan_projection.h"
 #include "message_quote.h"
 #include "read_failure.h"
 #include "text_template.h"
@@ -15,8 +16,27 @@ constexpr std::size_t kMostShownArgumentCharacters = 40;
 std::string PlanCalcUsage(std::string_view plan_file_header) {
   const std::string fields = InputFieldList();
   const std::string last_result = std::to_string(kResultFieldCount);
+  // "Years=35 Vacancy=5 …" under the option, wrapped as the rest.
+  constexpr std::string_view kIndent = "                ";
+  constexpr std::size_t kMostLineBytes = 78;
+  std::string assumptions(kIndent);
+  std::size_t line_start = 0;
+  for (const Assumption assumption : kAssumptions) {
+    const std::string line = std::string(AssumptionKey(assumption)) + "=" +
+                             std::string(AssumptionDefaultText(assumption));
+    if (assumptions.size() > line_start + kIndent.size()) {
+      if (assumptions.size() - line_start + 1 + line.size() > kMostLineBytes) {
+        assumptions.append("\n");
+        line_start = assumptions.size();
+        assumptions.append(kIndent);
+      } else {
+        assumptions.append(" ");
+      }
+    }
+    assumptions.append(line);
+  }
   return FillTemplate(
-      "使い方: plan-calc [--indicators] [ファイル]\n"
+      "使い方: plan-calc [--indicators] [--projection] [ファイル]\n"
       "        plan-calc --help | --version\n"
       "\n"
       "賃貸アパートの収支計画表を作ります。ファイル（省略すると標準入力）から入力欄を\n"
@@ -32,12 +52,19 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                OwnFunds=800 まで）と、入居率 100, 90, 80, 70 % と金利の上げ幅\n"
       "                0, 1, 2, 3 ポイントの組ごとの 5 年目の年間実収入\n"
       "                Stress(入居率,上げ幅)=テキスト も書きます\n"
+      "  --projection  計画表ができたとき、その後（--indicators があれば投資指標の後）に\n"
+      "                長期収支を書きます：年 t = 1 から試算期間まで、Income(t)= から\n"
+      "                LoanBalance(t)= までの 15 行ずつと、LoanEndYear=、DeadCrossYear=、\n"
+      "                CumulativeNegativeYear=。前提は次の形の行で読み、書かれていなければ\n"
+      "                この値です。前提を使えないときは計画表の欄だけを書き、理由を\n"
+      "                標準エラー出力に書いて 1 で終わります：\n"
+      "{4}\n"
       "\n"
       "終了ステータス: 0 計画表ができた / 1 計算できなかった（欄はそのまま出力し、理由は\n"
       "標準エラー出力へ） / 2 使い方の誤り（引数か入力の行） / 3 入力を読めなかったか\n"
       "出力を書けなかった / 4 メモリが足りなかった。\n"
       "\n"
-      "Usage: plan-calc [--indicators] [FILE]\n"
+      "Usage: plan-calc [--indicators] [--projection] [FILE]\n"
       "       plan-calc --help | --version\n"
       "\n"
       "Draws up the income and expense plan of a rental apartment building.\n"
@@ -55,13 +82,21 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                investment figures (GrossYield=12.41% to OwnFunds=800) and the\n"
       "                year-5 net income with 100, 90, 80 or 70 % of the units let and\n"
       "                the rate raised by 0, 1, 2 or 3 points: Stress(O,D)=TEXT\n"
+      "  --projection  when the plan was completed, also print after it (and after the\n"
+      "                indicators) the plan over the years: for t = 1 to Years the 15\n"
+      "                lines Income(t)= to LoanBalance(t)=, then LoanEndYear=,\n"
+      "                DeadCrossYear= and CumulativeNegativeYear=. Its assumptions are\n"
+      "                read from lines of this form, and are these when not given; one\n"
+      "                that cannot be used prints the fields alone, says why and exits\n"
+      "                with 1:\n"
+      "{4}\n"
       "\n"
       "Exit status: 0 when the plan was completed; 1 when the calculation failed\n"
       "(the fields as they stand are printed, the reason goes to standard error);\n"
       "2 for a usage error (an argument or an input line); 3 when the input could not\n"
       "be read or standard output could not be written; 4 when memory ran out.\n"
       "Messages are in Japanese. See plan-calc(1).\n",
-      {fields, plan_file_header, last_result});
+      {fields, plan_file_header, last_result, assumptions});
 }
 
 std::string UnknownOptionMessage(std::string_view option) {

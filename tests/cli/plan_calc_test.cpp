@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/plan_projection.h"
 #include "worked_example.h"
 
 extern char** environ;
@@ -291,8 +292,9 @@ TEST(PlanCalc, ArgumentsAreRefusedInJapanese) {
 TEST(PlanCalc, HelpPrintsUsageInJapaneseAndEnglish) {
   const Outcome run = RunPlanCalc("", {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--indicators] [ファイル]\n"));
-  EXPECT_NE(run.out.find("\nUsage: plan-calc [--indicators] [FILE]\n"), std::string::npos);
+  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--indicators] [--projection] [ファイル]\n"));
+  EXPECT_NE(run.out.find("\nUsage: plan-calc [--indicators] [--projection] [FILE]\n"),
+            std::string::npos);
 }
 
 TEST(PlanCalc, LongTextsPassThrough) {
@@ -476,6 +478,51 @@ TEST(PlanCalc, AFigureWithoutAValueIsADash) {
                          "Stress(80,3)=331\n"
                          "Stress(70,0)=334\nStress(70,1)=\xE2\x80\x94\nStress(70,2)=286\n"
                          "Stress(70,3)=262\n");
+}
+
+// The worked example's projection as plan-calc prints it, a year at a time.
+std::string WorkedExampleProjectionOutput() {
+  std::string output;
+  for (std::size_t i = 0; i < plan::testing::kWorkedExampleProjection.size(); ++i) {
+    for (std::size_t c = 0; c < plan::kProjectionColumns.size(); ++c) {
+      output += std::string(plan::ProjectionColumnKey(plan::kProjectionColumns[c])) + "(" +
+                std::to_string(i + 1) +
+                ")=" + std::string(plan::testing::kWorkedExampleProjection[i][c]) + "\n";
+    }
+  }
+  return output + "LoanEndYear=30\nDeadCrossYear=23\nCumulativeNegativeYear=—\n";
+}
+
+// With --projection a completed plan is followed by its years, after the
+// indicators when both are asked for; a projection that cannot be drawn up
+// leaves the sheet's lines and says why.
+TEST(PlanCalc, ProjectionFollowsACompletedPlan) {
+  const Outcome plain = RunPlanCalc(WorkedExampleInput());
+  const Outcome run = RunPlanCalc(WorkedExampleInput(), {"--projection"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, plain.out + WorkedExampleProjectionOutput());
+
+  const Outcome indicators = RunPlanCalc(WorkedExampleInput(), {"--indicators"});
+  const Outcome both = RunPlanCalc(WorkedExampleInput(), {"--projection", "--indicators"});
+  EXPECT_EQ(both.out, indicators.out + WorkedExampleProjectionOutput());
+
+  const Outcome failed = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n");
+  const Outcome failed_with = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n", {"--projection"});
+  EXPECT_EQ(failed_with.status, 1);
+  EXPECT_EQ(failed_with.out, failed.out);
+  EXPECT_EQ(failed_with.err, failed.err);
+
+  // 2.55 years calculate on the sheet, but are no whole number of months.
+  const std::string odd_term = WorkedExampleInput() + "Text1(27)=2.55\n";
+  const Outcome refused = RunPlanCalc(odd_term, {"--projection"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, RunPlanCalc(odd_term).out);
+  EXPECT_EQ(refused.err,
+            "plan-calc: 長期収支は借入金を月ごとに返済して計算するため、「返済期間」は 12 倍すると "
+            "1 以上の整数（月数）になる年数にしてください（入力：「2.55」）。\n");
+
+  EXPECT_EQ(RunPlanCalc(WorkedExampleInput(), {"--projection", "--projection"}).status, 2);
 }
 
 // Waiting on a standard input that does not block is no failure.
