@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "calc/calculate_plan.h"
+#include "calc/inheritance_tax.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_indicators.h"
@@ -26,6 +27,7 @@
 #include "plan_io/line_escape.h"
 #include "plan_io/read_failure_text.h"
 #include "project_identity.h"
+#include "wording/estate_text.h"
 #include "wording/failure_message.h"
 #include "wording/figure_text.h"
 #include "wording/input_output_reason.h"
@@ -75,8 +77,9 @@ int Print(std::string_view text, int status) {
 struct Request {
   enum class Action { kPlan, kHelp, kVersion } action = Action::kPlan;
   std::optional<std::string> path;
-  bool indicators = false;  // the investment figures and the stress table too
-  bool projection = false;  // the plan over the years too
+  bool indicators = false;   // the investment figures and the stress table too
+  bool projection = false;   // the plan over the years too
+  bool inheritance = false;  // the inheritance-tax estimate too
 };
 
 // --help and --version stand alone; otherwise at most one file, "-" for
@@ -103,6 +106,10 @@ std::optional<std::string> ReadArguments(std::span<char* const> arguments, Reque
     }
     if (options && argument == "--projection" && !request.projection) {
       request.projection = true;
+      continue;
+    }
+    if (options && argument == "--inheritance" && !request.inheritance) {
+      request.inheritance = true;
       continue;
     }
     if (options && argument.size() > 1 && argument.starts_with('-')) {
@@ -199,6 +206,23 @@ void WriteProjection(const plan::Projection& projection, plan::CheckedOutput& ou
             plan::ProjectionYearText(projection.cumulative_negative_year));
 }
 
+// The inheritance-tax estimate: the values that do not change, then each
+// year of the table ("Cash(0)=0.0", …).
+void WriteEstimate(const plan::InheritanceEstimate& estimate, plan::CheckedOutput& out) {
+  WriteLine(out, "LandValueLet", plan::EstateFigureShown(estimate.land_value_let));
+  WriteLine(out, "BuildingValueLet", plan::EstateFigureShown(estimate.building_value_let));
+  WriteLine(out, "EstateWithout", plan::EstateFigureShown(estimate.estate_without));
+  WriteLine(out, "TaxWithout", plan::EstateFigureShown(estimate.tax_without));
+  for (const plan::EstateYear& year : estimate.years) {
+    const std::string t = "(" + std::to_string(year.year) + ")";
+    WriteLine(out, "Cash" + t, plan::EstateFigureShown(year.cash));
+    WriteLine(out, "Debt" + t, plan::EstateFigureShown(year.debt));
+    WriteLine(out, "EstateWith" + t, plan::EstateFigureShown(year.estate_with));
+    WriteLine(out, "TaxWith" + t, plan::EstateFigureShown(year.tax_with));
+    WriteLine(out, "TaxSaved" + t, plan::EstateFigureShown(year.tax_saved));
+  }
+}
+
 int Run(int argc, char** argv) {
   Request request;
   const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -214,6 +238,7 @@ int Run(int argc, char** argv) {
 
   plan::MemoryPlanSheet sheet;
   plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+  plan::EstateInputTexts estate = plan::DefaultEstateInputTexts();
   const ReadOutcome read = ReadSource(request, sheet);
   if (read.status == kExitUsage) return UsageError(read.message);
   if (read.status != kExitCompleted) {
@@ -225,15 +250,24 @@ int Run(int argc, char** argv) {
   plan::CheckedOutput out(stdout);
   WriteResults(sheet, out);
   if (request.indicators && !failure) WriteIndicators(sheet, out);
-  // The projection only of a completed plan; one it refuses leaves the
-  // sheet's lines as they are.
-  std::optional<plan::ProjectionFailure> refused;
-  if (request.projection && !failure) {
+  // The projection and the estimate built on it only of a completed plan;
+  // one that stops leaves the lines before it as they are.
+  std::string refused;
+  if ((request.projection || request.inheritance) && !failure) {
     const plan::ProjectionOutcome projection = plan::ProjectPlan(sheet, assumptions);
     if (const auto* stop = std::get_if<plan::ProjectionFailure>(&projection)) {
-      refused = *stop;
+      refused = plan::ProjectionFailureMessage(*stop, sheet, assumptions);
     } else {
-      WriteProjection(std::get<plan::Projection>(projection), out);
+      const auto& years = std::get<plan::Projection>(projection);
+      if (request.projection) WriteProjection(years, out);
+      if (request.inheritance) {
+        const plan::EstateOutcome estimate = plan::EstimateInheritance(sheet, years, estate);
+        if (const auto* stopped = std::get_if<plan::EstateFailure>(&estimate)) {
+          refused = plan::EstateFailureMessage(*stopped, sheet, estate);
+        } else {
+          WriteEstimate(std::get<plan::InheritanceEstimate>(estimate), out);
+        }
+      }
     }
   }
   if (!out.Close()) {
@@ -244,8 +278,8 @@ int Run(int argc, char** argv) {
     Say(plan::FailureLine(*failure, sheet));
     return kExitFailed;
   }
-  if (refused) {
-    Say(plan::ProjectionFailureMessage(*refused, sheet, assumptions));
+  if (!refused.empty()) {
+    Say(refused);
     return kExitFailed;
   }
   return kExitCompleted;

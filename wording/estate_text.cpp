@@ -1,5 +1,7 @@
 #include "estate_text.h"
 
+#include <utility>
+
 #include "number_range_text.h"
 #include "projection_text.h"
 #include "text_template.h"
@@ -62,6 +64,43 @@ std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& 
       return SheetFieldUnreadableMessage(failure.field, sheet, kEstateTitle);
   }
   return {};
+}
+
+std::string EstateFigureShown(double value) { return ProjectionFigureShown(value); }
+
+std::string EstateAsTabSeparatedText(const EstateInputTexts& inputs, const EstateOutcome& outcome,
+                                     const PlanSheet& sheet) {
+  std::string text = "\n";
+  text.append(kEstateTitle).append("\n");
+  for (const EstateInput input : kEstateInputs) {
+    text.append(EstateInputCaption(input)).append("\t");
+    text.append(inputs[EstateInputPosition(input)]).append("\n");
+  }
+  if (const auto* failure = std::get_if<EstateFailure>(&outcome)) {
+    return text.append(EstateFailureMessage(*failure, sheet, inputs)).append("\n");
+  }
+  const InheritanceEstimate& estimate = std::get<InheritanceEstimate>(outcome);
+  const std::pair<std::string_view, double> values[] = {
+      {kLandValueLetCaption, estimate.land_value_let},
+      {kBuildingValueLetCaption, estimate.building_value_let},
+      {kEstateWithoutCaption, estimate.estate_without},
+      {kTaxWithoutCaption, estimate.tax_without},
+  };
+  for (const auto& [caption, value] : values)
+    text.append(caption).append("\t").append(EstateFigureShown(value)).append("\n");
+  text.append("\n").append(kProjectionYearHeading);
+  for (const std::string_view caption :
+       {kCashCaption, kDebtCaption, kEstateWithCaption, kTaxWithCaption, kTaxSavedCaption})
+    text.append("\t").append(caption);
+  text.append("\n");
+  for (const EstateYear& year : estimate.years) {
+    text.append(EstateYearCaption(year.year));
+    for (const double value :
+         {year.cash, year.debt, year.estate_with, year.tax_with, year.tax_saved})
+      text.append("\t").append(EstateFigureShown(value));
+    text.append("\n");
+  }
+  return text.append(kEstateSimplifications).append("\n");
 }
 
 }  // namespace plan

@@ -44,4 +44,14 @@ std::string EstateYearCaption(int year);
 std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& sheet,
                                  const EstateInputTexts& inputs);
 
+// A figure as shown ("1968.0"), the dash when it is beyond a double.
+std::string EstateFigureShown(double value);
+
+// The block 「相続税の試算」 of the copied plan, tab-separated and starting
+// with a blank line: the inputs, the values of the land and the building,
+// the figures without building, then a line for each year of the table;
+// an estimate that stopped gives its reason instead.
+std::string EstateAsTabSeparatedText(const EstateInputTexts& inputs, const EstateOutcome& outcome,
+                                     const PlanSheet& sheet);
+
 }  // namespace plan

@@ -1,5 +1,8 @@
 #include "plan_calc_text.h"
 
+#include <vector>
+
+#include "calc/inheritance_tax.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "message_quote.h"
@@ -11,32 +14,47 @@ namespace {
 
 constexpr std::size_t kMostShownArgumentCharacters = 40;
 
+// Words under an option's description ("Years=35 Vacancy=5 …"), indented
+// and wrapped as the rest of the help.
+std::string UnderTheOption(const std::vector<std::string>& words) {
+  constexpr std::string_view kIndent = "                ";
+  constexpr std::size_t kMostLineBytes = 78;
+  std::string text(kIndent);
+  std::size_t line_start = 0;
+  for (const std::string& word : words) {
+    if (text.size() > line_start + kIndent.size()) {
+      if (text.size() - line_start + 1 + word.size() > kMostLineBytes) {
+        text.append("\n");
+        line_start = text.size();
+        text.append(kIndent);
+      } else {
+        text.append(" ");
+      }
+    }
+    text.append(word);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string PlanCalcUsage(std::string_view plan_file_header) {
   const std::string fields = InputFieldList();
   const std::string last_result = std::to_string(kResultFieldCount);
-  // "Years=35 Vacancy=5 …" under the option, wrapped as the rest.
-  constexpr std::string_view kIndent = "                ";
-  constexpr std::size_t kMostLineBytes = 78;
-  std::string assumptions(kIndent);
-  std::size_t line_start = 0;
+  std::vector<std::string> assumption_lines;
   for (const Assumption assumption : kAssumptions) {
-    const std::string line = std::string(AssumptionKey(assumption)) + "=" +
-                             std::string(AssumptionDefaultText(assumption));
-    if (assumptions.size() > line_start + kIndent.size()) {
-      if (assumptions.size() - line_start + 1 + line.size() > kMostLineBytes) {
-        assumptions.append("\n");
-        line_start = assumptions.size();
-        assumptions.append(kIndent);
-      } else {
-        assumptions.append(" ");
-      }
-    }
-    assumptions.append(line);
+    assumption_lines.push_back(std::string(AssumptionKey(assumption)) + "=" +
+                               std::string(AssumptionDefaultText(assumption)));
   }
+  std::vector<std::string> estate_lines;
+  for (const EstateInput input : kEstateInputs) {
+    estate_lines.push_back(std::string(EstateInputKey(input)) + "=" +
+                           std::string(EstateInputDefaultText(input)));
+  }
+  const std::string assumptions = UnderTheOption(assumption_lines);
+  const std::string estate = UnderTheOption(estate_lines);
   return FillTemplate(
-      "使い方: plan-calc [--indicators] [--projection] [ファイル]\n"
+      "使い方: plan-calc [--indicators] [--projection] [--inheritance] [ファイル]\n"
       "        plan-calc --help | --version\n"
       "\n"
       "賃貸アパートの収支計画表を作ります。ファイル（省略すると標準入力）から入力欄を\n"
@@ -59,12 +77,18 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                この値です。前提を使えないときは計画表の欄だけを書き、理由を\n"
       "                標準エラー出力に書いて 1 で終わります：\n"
       "{4}\n"
+      "  --inheritance 計画表ができたとき、最後に相続税の試算を書きます：LandValueLet=、\n"
+      "                BuildingValueLet=、EstateWithout=、TaxWithout= と、完成時（t = 0）、\n"
+      "                5 年ごと、試算期間の最後の年 t の Cash(t)=、Debt(t)=、\n"
+      "                EstateWith(t)=、TaxWith(t)=、TaxSaved(t)=。長期収支の前提と次の形の行で\n"
+      "                読み、書かれていなければこの値です：\n"
+      "{5}\n"
       "\n"
       "終了ステータス: 0 計画表ができた / 1 計算できなかった（欄はそのまま出力し、理由は\n"
       "標準エラー出力へ） / 2 使い方の誤り（引数か入力の行） / 3 入力を読めなかったか\n"
       "出力を書けなかった / 4 メモリが足りなかった。\n"
       "\n"
-      "Usage: plan-calc [--indicators] [--projection] [FILE]\n"
+      "Usage: plan-calc [--indicators] [--projection] [--inheritance] [FILE]\n"
       "       plan-calc --help | --version\n"
       "\n"
       "Draws up the income and expense plan of a rental apartment building.\n"
@@ -90,13 +114,20 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                that cannot be used prints the fields alone, says why and exits\n"
       "                with 1:\n"
       "{4}\n"
+      "  --inheritance when the plan was completed, also print last the inheritance-tax\n"
+      "                estimate: LandValueLet=, BuildingValueLet=, EstateWithout=,\n"
+      "                TaxWithout=, then Cash(t)=, Debt(t)=, EstateWith(t)=, TaxWith(t)=\n"
+      "                and TaxSaved(t)= for t = 0 (completion), every fifth year and\n"
+      "                the projection's last year. It uses the projection's assumptions\n"
+      "                and lines of this form, which are these when not given:\n"
+      "{5}\n"
       "\n"
       "Exit status: 0 when the plan was completed; 1 when the calculation failed\n"
       "(the fields as they stand are printed, the reason goes to standard error);\n"
       "2 for a usage error (an argument or an input line); 3 when the input could not\n"
       "be read or standard output could not be written; 4 when memory ran out.\n"
       "Messages are in Japanese. See plan-calc(1).\n",
-      {fields, plan_file_header, last_result, assumptions});
+      {fields, plan_file_header, last_result, assumptions, estate});
 }
 
 std::string UnknownOptionMessage(std::string_view option) {

@@ -292,9 +292,11 @@ TEST(PlanCalc, ArgumentsAreRefusedInJapanese) {
 TEST(PlanCalc, HelpPrintsUsageInJapaneseAndEnglish) {
   const Outcome run = RunPlanCalc("", {"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("使い方: plan-calc [--indicators] [--projection] [ファイル]\n"));
-  EXPECT_NE(run.out.find("\nUsage: plan-calc [--indicators] [--projection] [FILE]\n"),
-            std::string::npos);
+  EXPECT_TRUE(run.out.starts_with(
+      "使い方: plan-calc [--indicators] [--projection] [--inheritance] [ファイル]\n"));
+  EXPECT_NE(
+      run.out.find("\nUsage: plan-calc [--indicators] [--projection] [--inheritance] [FILE]\n"),
+      std::string::npos);
 }
 
 TEST(PlanCalc, LongTextsPassThrough) {

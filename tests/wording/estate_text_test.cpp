@@ -40,3 +40,37 @@ TEST(EstateText, AFailureNamesWhatIsAtFault) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+TEST(EstateText, TheCopiedBlock) {
+  const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
+  AssumptionTexts assumptions = DefaultAssumptionTexts();
+  assumptions[AssumptionPosition(Assumption::Years)] = "6";
+  const Projection projection = std::get<Projection>(ProjectPlan(sheet, assumptions));
+  EstateInputTexts inputs = DefaultEstateInputTexts();
+  inputs[EstateInputPosition(EstateInput::OtherAssets)] = "20000";
+  EXPECT_EQ(EstateAsTabSeparatedText(inputs, EstimateInheritance(sheet, projection, inputs), sheet),
+            "\n相続税の試算\n"
+            "その他の財産（万円）\t20000\n"
+            "配偶者\t1\n"
+            "子の数\t2\n"
+            "路線価の割合（時価に対する％）\t80\n"
+            "借地権割合（％）\t60\n"
+            "賃貸割合（％）\t100\n"
+            "小規模宅地等の特例（貸付事業用）\t0\n"
+            "土地の評価額（貸家建付地）\t1968.0\n"
+            "建物の評価額（貸家）\t2100.0\n"
+            "相続税評価額（建てない場合）\t23200.0\n"
+            "相続税の総額（建てない場合）\t3500.0\n"
+            "\n"
+            "年数\t現預金\t借入残高\t相続税評価額（建てた場合）\t相続税の総額（建てた場合）\t差額\n"
+            "完成時\t0.0\t5000.0\t19068.0\t2467.0\t1033.0\n"
+            "5年目\t1854.9\t4403.8\t21519.1\t3079.7\t420.3\n"
+            "6年目\t2194.1\t4275.3\t21986.8\t3196.6\t303.4\n" +
+                std::string(kEstateSimplifications) + "\n");
+}
+
+}  // namespace
+}  // namespace plan
