@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "calc/calculate_plan.h"
+#include "calc/further_inputs.h"
 #include "calc/inheritance_tax.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/plan_figures.h"
@@ -129,8 +130,9 @@ struct ReadOutcome {
 };
 
 // Reads the lines into the sheet in chunks: a long line is held once.
-ReadOutcome ReadInput(int fd, std::string_view source, plan::MemoryPlanSheet& sheet) {
-  plan::SheetFieldSink sink(sheet);
+ReadOutcome ReadInput(int fd, std::string_view source, plan::MemoryPlanSheet& sheet,
+                      plan::FurtherInputs& further) {
+  plan::SheetFieldSink sink(sheet, further);
   plan::FieldLines lines(sink);
   char chunk[65536];
   for (;;) {
@@ -147,12 +149,13 @@ ReadOutcome ReadInput(int fd, std::string_view source, plan::MemoryPlanSheet& sh
   }
 }
 
-ReadOutcome ReadSource(const Request& request, plan::MemoryPlanSheet& sheet) {
-  if (!request.path) return ReadInput(STDIN_FILENO, plan::kStandardInputName, sheet);
+ReadOutcome ReadSource(const Request& request, plan::MemoryPlanSheet& sheet,
+                       plan::FurtherInputs& further) {
+  if (!request.path) return ReadInput(STDIN_FILENO, plan::kStandardInputName, sheet, further);
   const std::string source = plan::FileSourceName(*request.path);
   const int fd = open(request.path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return {kExitInputOutput, plan::ReadFailureMessage(source, plan::OpenFailure(errno))};
-  ReadOutcome outcome = ReadInput(fd, source, sheet);
+  ReadOutcome outcome = ReadInput(fd, source, sheet, further);
   close(fd);
   return outcome;
 }
@@ -237,9 +240,10 @@ int Run(int argc, char** argv) {
   }
 
   plan::MemoryPlanSheet sheet;
-  plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
-  plan::EstateInputTexts estate = plan::DefaultEstateInputTexts();
-  const ReadOutcome read = ReadSource(request, sheet);
+  plan::FurtherInputs further;
+  const ReadOutcome read = ReadSource(request, sheet, further);
+  const plan::AssumptionTexts& assumptions = further.assumptions;
+  const plan::EstateInputTexts& estate = further.estate;
   if (read.status == kExitUsage) return UsageError(read.message);
   if (read.status != kExitCompleted) {
     Say(read.message);

@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kPrefix = "Text1(";
 constexpr std::string_view kSuffix = ")=";
 constexpr std::string_view kNamePrefix = "Name=";
-constexpr std::string_view kVersion = kPlanFileHeader.substr(kPlanFileHeaderStart.size());
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostVersionDigits = 9;
 
@@ -47,11 +46,23 @@ std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
     return std::nullopt;
   }
   const std::string_view version = line.substr(kPlanFileHeaderStart.size());
-  if (version == kVersion) return std::nullopt;
   if (IsDigits(version) && version.size() <= kMostVersionDigits) {
+    int number = 0;
+    std::from_chars(version.data(), version.data() + version.size(), number);
+    // Every version up to this program's, written without leading zeros.
+    if (version.front() != '0' && number >= 1 && number <= kPlanFileVersion) return std::nullopt;
     return ReadFailure(ReadProblem::kUnknownVersion, 1, std::string(version));
   }
   return ReadFailure(ReadProblem::kNoHeader, 1);
+}
+
+// The further input a line "Key=…" names, and where its text begins.
+std::optional<std::pair<std::size_t, std::size_t>> FurtherInputOfLine(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const auto position = FurtherInputOfKey(line.substr(0, equals));
+  if (!position) return std::nullopt;
+  return std::pair{*position, equals + 1};
 }
 
 // Whether text is the start of prefix, or prefix the start of text.
@@ -70,6 +81,9 @@ bool MayBecomeALine(std::string_view line, bool first) {
   }
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (line.empty() || line.starts_with('#') || Agrees(line, kNamePrefix)) return true;
+  for (std::size_t position = 0; position < kFurtherInputCount; ++position) {
+    if (Agrees(line, std::string(FurtherInputKey(position)) + "=")) return true;
+  }
   if (!Agrees(line, kPrefix)) return false;
   if (line.size() <= kPrefix.size()) return true;
   line.remove_prefix(kPrefix.size());
@@ -127,6 +141,10 @@ std::optional<ReadFailure> FieldLines::TakeLine() {
     line.erase(0, kNamePrefix.size());
     return TakeText(line, LineText::kName);
   }
+  if (const auto further = FurtherInputOfLine(line)) {
+    line.erase(0, further->second);
+    return TakeText(line, LineText::kFurther, further->first);
+  }
   const auto field = FieldOfLine(line);
   if (!field) return ReadFailure(ReadProblem::kLineShape, number_, std::move(line));
   if (!IsInputField(field->first)) {
@@ -136,12 +154,13 @@ std::optional<ReadFailure> FieldLines::TakeLine() {
   }
   // The text moves on: a long line is never held twice.
   line.erase(0, field->second);
-  return TakeText(line, LineText::kField, field->first);
+  return TakeText(line, LineText::kField, static_cast<std::size_t>(field->first));
 }
 
 // Unescapes a line's text and hands it on: to the input field, to the name,
 // or nowhere for a comment.
-std::optional<ReadFailure> FieldLines::TakeText(std::string& text, LineText kind, int field) {
+std::optional<ReadFailure> FieldLines::TakeText(std::string& text, LineText kind,
+                                                std::size_t field) {
   if (auto failure = UnescapeInPlace(text)) {
     failure->line = number_;
     return failure;
@@ -151,16 +170,26 @@ std::optional<ReadFailure> FieldLines::TakeText(std::string& text, LineText kind
     const std::size_t length = FieldLength(text);
     if (length > rules_.most_field_length) {
       ReadFailure failure(ReadProblem::kFieldTooLong, number_);
-      failure.field = kind == LineText::kName ? 0 : field;  // 0 names the plan's name
+      // 0 names the plan's name; a further input is named by its key.
+      failure.field = kind == LineText::kField ? static_cast<int>(field) : 0;
+      if (kind == LineText::kFurther) failure.detail = FurtherInputKey(field);
       failure.count = length;
       failure.most = rules_.most_field_length;
       return failure;
     }
   }
-  if (kind == LineText::kName) {
-    sink_.TakeName(std::move(text));
-  } else {
-    sink_.TakeField(field, std::move(text));
+  switch (kind) {
+    case LineText::kName:
+      sink_.TakeName(std::move(text));
+      break;
+    case LineText::kField:
+      sink_.TakeField(static_cast<int>(field), std::move(text));
+      break;
+    case LineText::kFurther:
+      sink_.TakeFurtherInput(field, std::move(text));
+      break;
+    case LineText::kComment:
+      break;
   }
   return std::nullopt;
 }
@@ -169,8 +198,13 @@ void SheetFieldSink::TakeField(int index, std::string&& text) {
   sheet_.TakeInputText(index, std::move(text));
 }
 
-std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet) {
-  SheetFieldSink sink(sheet);
+void SheetFieldSink::TakeFurtherInput(std::size_t position, std::string&& text) {
+  FurtherInputText(further_, position) = std::move(text);
+}
+
+std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet,
+                                          FurtherInputs& further) {
+  SheetFieldSink sink(sheet, further);
   FieldLines lines(sink);
   if (auto failure = lines.Feed(input)) return failure;
   return lines.Finish();
@@ -179,6 +213,13 @@ std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanShee
 std::string FieldLine(int index, std::string_view text) {
   std::string line(kPrefix);
   line.append(std::to_string(index)).append(kSuffix).append(EscapedText(text)).push_back('\n');
+  return line;
+}
+
+std::string FurtherInputLine(std::size_t position, std::string_view text) {
+  std::string line(FurtherInputKey(position));
+  line.push_back('=');
+  line.append(EscapedText(text)).push_back('\n');
   return line;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/further_inputs.h"
 #include "calc/memory_plan_sheet.h"
 #include "plan_io/read_failure.h"
 
@@ -14,25 +15,31 @@ namespace plan {
 
 // The field line format, read by plan-calc and written as the plan files:
 //
-//   # apartment-plan plan 1
+//   # apartment-plan plan 3
 //   Name=TEXT
 //   Text1(1)=TEXT
+//   …
+//   Years=TEXT
 //   …
 //
 // One field a line, "Text1(i)=" and the field's text, escaped as
 // plan_io/line_escape.h says; the text is everything after the first "=".
 // The optional "Name=" line holds the plan's name (the property or the
-// landowner), which is not part of the calculation. A line starting with
+// landowner), which is not part of the calculation. A line "Key=TEXT" holds
+// one of the plan's further inputs (calc/further_inputs.h) by its key, read
+// as a number only by the window beside the sheet that uses it. A line starting with
 // "#" is a comment; the first line, when it starts "# apartment-plan plan ",
 // names the format's version, and a version this program does not know is
-// refused. Lines may end in "\n" or "\r\n"; a byte order mark at the very
-// start is ignored, and so are empty lines. A field not given stays empty; a
-// later line for the same field wins.
+// refused. Version 1 holds the thirteen inputs and the name; version 2 adds
+// the projection's assumptions, version 3 the estate's figures. An older
+// file opens with the defaults of what it lacks. Lines may end in "\n" or "\r\n"; a byte order mark
+// at the very start is ignored, and so are empty lines. A field not given stays empty; a later line
+// for the same field wins.
 //
 // The header is kPlanFileHeaderStart and the version, the format's one
 // number: what writes, reads and tells of the header takes them from here.
 inline constexpr std::string_view kPlanFileHeaderStart = "# apartment-plan plan ";
-inline constexpr int kPlanFileVersion = 1;
+inline constexpr int kPlanFileVersion = 3;
 
 namespace field_lines_detail {
 
@@ -53,7 +60,7 @@ inline constexpr auto kHeaderCharacters = [] {
 
 }  // namespace field_lines_detail
 
-// "# apartment-plan plan 1".
+// "# apartment-plan plan 3".
 inline constexpr std::string_view kPlanFileHeader(field_lines_detail::kHeaderCharacters.data(),
                                                   field_lines_detail::kHeaderCharacters.size());
 
@@ -62,6 +69,8 @@ class FieldLineSink {
  public:
   virtual void TakeField(int index, std::string&& text) = 0;
   virtual void TakeName(std::string&& name) = 0;
+  // A further input, by its position in calc/further_inputs.h.
+  virtual void TakeFurtherInput(std::size_t position, std::string&& text) = 0;
 
  protected:
   ~FieldLineSink() = default;
@@ -89,11 +98,12 @@ class FieldLines {
 
  private:
   // What a line's text is: a comment, only checked to be text a line can
-  // hold; the plan's name; or the text of an input field.
-  enum class LineText { kComment, kName, kField };
+  // hold; the plan's name; the text of an input field; or a further input.
+  enum class LineText { kComment, kName, kField, kFurther };
 
   std::optional<ReadFailure> TakeLine();
-  std::optional<ReadFailure> TakeText(std::string& text, LineText kind, int field = 0);
+  // field: the input field's index, or the further input's position.
+  std::optional<ReadFailure> TakeText(std::string& text, LineText kind, std::size_t field = 0);
 
   FieldLineSink& sink_;
   FieldLineRules rules_;
@@ -102,25 +112,30 @@ class FieldLines {
   std::size_t number_ = 0;   // lines taken; a long input may hold more than an int counts
 };
 
-// The whole input at once into a sheet's input fields, by the same rules; the
-// name is dropped.
-std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet);
+// The whole input at once into a sheet's input fields and the further
+// inputs, by the same rules; the name is dropped.
+std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanSheet& sheet,
+                                          FurtherInputs& further);
 
-// A sink that sets a sheet's input fields and drops the name, as plan-calc
-// reads.
+// A sink that sets a sheet's input fields and the further inputs and drops
+// the name, as plan-calc reads.
 class SheetFieldSink final : public FieldLineSink {
  public:
-  explicit SheetFieldSink(MemoryPlanSheet& sheet) : sheet_(sheet) {}
+  SheetFieldSink(MemoryPlanSheet& sheet, FurtherInputs& further)
+      : sheet_(sheet), further_(further) {}
   void TakeField(int index, std::string&& text) override;
   void TakeName(std::string&&) override {}
+  void TakeFurtherInput(std::size_t position, std::string&& text) override;
 
  private:
   MemoryPlanSheet& sheet_;
+  FurtherInputs& further_;
 };
 
 // The lines that FieldLines reads back as the same texts:
-// "Text1(1)=5000\n", "Name=駅前の土地\n".
+// "Text1(1)=5000\n", "Name=駅前の土地\n", "Years=35\n".
 std::string FieldLine(int index, std::string_view text);
 std::string NameLine(std::string_view name);
+std::string FurtherInputLine(std::size_t position, std::string_view text);
 
 }  // namespace plan

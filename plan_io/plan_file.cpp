@@ -18,7 +18,8 @@ namespace {
 // The longest line: "Text1(27)=" and a full field of escapes.
 constexpr std::size_t kMostLineBytes = 16 + 6 * kFieldMaxLength;
 static_assert(kPlanFileMostBytes >=
-              kPlanFileHeader.size() + 1 + (kInputFields.size() + 1) * kMostLineBytes);
+              kPlanFileHeader.size() + 1 +
+                  (kInputFields.size() + 1 + kFurtherInputCount) * kMostLineBytes);
 
 std::size_t Position(int field) {
   const auto found = std::find(kInputFields.begin(), kInputFields.end(), field);
@@ -30,6 +31,9 @@ class PlanFileSink final : public FieldLineSink {
   explicit PlanFileSink(PlanFile& plan) : plan_(plan) {}
   void TakeField(int index, std::string&& text) override { plan_.Text(index) = std::move(text); }
   void TakeName(std::string&& name) override { plan_.name = std::move(name); }
+  void TakeFurtherInput(std::size_t position, std::string&& text) override {
+    FurtherInputText(plan_.further, position) = std::move(text);
+  }
 
  private:
   PlanFile& plan_;
@@ -67,6 +71,8 @@ std::string PlanFileText(const PlanFile& plan) {
   text.push_back('\n');
   if (!plan.name.empty()) text += NameLine(plan.name);
   for (const int field : kInputFields) text += FieldLine(field, plan.Text(field));
+  for (std::size_t position = 0; position < kFurtherInputCount; ++position)
+    text += FurtherInputLine(position, FurtherInputText(plan.further, position));
   return text;
 }
 

@@ -7,17 +7,20 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/further_inputs.h"
 #include "calc/plan_fields.h"
 #include "field_lines.h"
 #include "plan_io/read_failure.h"
 
 namespace plan {
 
-// A plan as a file holds it: the thirteen input texts and the plan's name.
+// A plan as a file holds it: the thirteen input texts, the plan's name and
+// its further inputs (the defaults for a file from before they were kept).
 // Results are not stored; opening a plan calculates it again.
 struct PlanFile {
   std::string name;                                    // empty when the plan has none
   std::array<std::string, kInputFields.size()> texts;  // in the order of kInputFields
+  FurtherInputs further;
 
   std::string& Text(int field);
   const std::string& Text(int field) const;
@@ -33,13 +36,14 @@ inline constexpr auto kVersion1InputFields =
 static_assert(kPlanFileVersion != 1 || std::ranges::equal(kInputFields, kVersion1InputFields),
               "the inputs changed: that is a new version of the plan file");
 
-// A plan file is at most this big: room for thirteen full fields and a name
-// as long, every character of them escaped (six bytes each), so that every
-// plan the window holds can be saved and opened again.
-inline constexpr std::size_t kPlanFileMostBytes = 4 << 20;
+// A plan file is at most this big: room for thirteen full fields, a name and
+// every further input as long, every character of them escaped (six bytes
+// each), so that every plan the window holds can be saved and opened again.
+inline constexpr std::size_t kPlanFileMostBytes = 8 << 20;
 
 // The file's bytes, UTF-8: the header line, the name line when there is a
-// name, and a line for each of the thirteen fields. plan-calc reads them.
+// name, a line for each of the thirteen fields and one for each further
+// input. plan-calc reads them.
 std::string PlanFileText(const PlanFile& plan);
 
 // A plan file's bytes, refused with the line at fault when they are not a

@@ -1,9 +1,11 @@
 #include "plan_io/read_failure_text.h"
 
+#include "calc/further_inputs.h"
 #include "calc/plan_fields.h"
 #include "plan_io/field_lines.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/further_input_captions.h"
 #include "wording/input_refusal.h"
 #include "wording/message_quote.h"
 #include "wording/read_failure.h"
@@ -16,8 +18,13 @@ std::string Quoted(std::string_view text) {
   return QuoteForMessage(text, kMostShownLineCharacters);
 }
 
-std::string FieldOrNameCaption(int field) {
-  return field == 0 ? std::string(kPlanNameTitle) : FieldCaption({FieldArray::Text1, field});
+// The field a failure names: an input field, the plan's name (0), or a
+// further input by its key.
+std::string FailedFieldCaption(const ReadFailure& failure) {
+  if (failure.field != 0) return FieldCaption({FieldArray::Text1, failure.field});
+  if (const auto further = FurtherInputOfKey(failure.detail))
+    return std::string(FurtherInputCaption(*further));
+  return std::string(kPlanNameTitle);
 }
 
 }  // namespace
@@ -50,8 +57,8 @@ std::string ReadFailureMessage(std::string_view source, const ReadFailure& failu
                           {source, line, std::to_string(failure.field), InputFieldList()});
     case ReadProblem::kFieldTooLong:
       return FillTemplate(kReadFieldTooLongTemplate,
-                          {source, line, FieldOrNameCaption(failure.field),
-                           GroupedCount(failure.count), GroupedCount(failure.most)});
+                          {source, line, FailedFieldCaption(failure), GroupedCount(failure.count),
+                           GroupedCount(failure.most)});
     case ReadProblem::kBadEscape:
       return FillTemplate(kReadBadEscapeTemplate, {source, line, Quoted(failure.detail)});
     case ReadProblem::kRawCharacter:

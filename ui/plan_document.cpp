@@ -173,6 +173,8 @@ bool PlanDocument::OpenFileSystemPath(const std::string& path) {
   filling_ = false;
   name_ = ToQString(plan_file.name);
   file_ = AbsolutePath(path);
+  further_ = plan_file.further;
+  emit FurtherInputsChanged();
   SetModified(false);
   ShowTitle();
   RememberFile();
@@ -210,6 +212,7 @@ bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   plan::PlanFile plan_file;
   plan_file.name = ToUtf8(name_);
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
+  plan_file.further = further_;
   if (const auto failure = plan::WriteFileAtomically(path, plan::PlanFileText(plan_file))) {
     // The plan stays unsaved, and says why.
     messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
@@ -235,6 +238,8 @@ void PlanDocument::New() {
   clear_results_();
   name_.clear();
   file_.clear();
+  further_ = {};
+  emit FurtherInputsChanged();
   SetModified(false);
   ShowTitle();
   // The caret starts in the first field, as at the start, also when the
@@ -260,6 +265,13 @@ bool PlanDocument::MayDiscard() {
                      ToQString(plan::kCancelButton)});
   if (answer == 0) return Save();
   return answer == 1;
+}
+
+void PlanDocument::SetFurtherInputs(const plan::FurtherInputs& further) {
+  if (further == further_) return;
+  further_ = further;
+  emit FurtherInputsChanged();
+  SetModified(true);
 }
 
 void PlanDocument::SetModified(bool modified) { window_.setWindowModified(modified); }

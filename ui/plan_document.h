@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "calc/further_inputs.h"
 #include "window_plan_sheet.h"
 
 class QAction;
@@ -52,6 +53,12 @@ class PlanDocument : public QObject {
   QString FilePath() const;
   const std::string& FileSystemPath() const { return file_; }
 
+  // What the plan holds beside the sheet: the projection's assumptions and
+  // the estate's figures, saved and opened with the plan. Setting other
+  // ones is an edit of the plan.
+  const plan::FurtherInputs& FurtherInputs() const { return further_; }
+  void SetFurtherInputs(const plan::FurtherInputs& further);
+
   // The plan's name and its file's name, as a title shows them:
   // 「駅前12戸 (10戸案.aplan)」, or empty for a new plan without a name.
   QString TitleLabel() const;
@@ -89,6 +96,8 @@ class PlanDocument : public QObject {
  signals:
   // The plan's name or file changed: TitleLabel() is another.
   void LabelChanged();
+  // The further inputs are others: opened, cleared, or edited.
+  void FurtherInputsChanged();
 
  private:
   void InputEdited();
@@ -115,6 +124,7 @@ class PlanDocument : public QObject {
   QString name_;
   // The plan's file, absolute, in the file system's bytes; empty for none.
   std::string file_;
+  plan::FurtherInputs further_;
   // The inputs are being set from a file or cleared: not an edit.
   bool filling_ = false;
 };

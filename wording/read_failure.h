@@ -40,7 +40,8 @@ inline constexpr std::string_view kReadNoHeaderTemplate =
     "{1}は計画表のファイルではありません（1 行目が「{2}」ではありません）。";
 // {2}: the version the file names; {3}: the version this program reads.
 inline constexpr std::string_view kReadUnknownVersionTemplate =
-    "{1}は計画表のファイルの版「{2}」で書かれています。このプログラムが読めるのは版「{3}」です。";
+    "{1}は計画表のファイルの版「{2}」で書かれています。このプログラムが読めるのは版「1」から"
+    "「{3}」までです。";
 // {3}: the line, quoted.
 inline constexpr std::string_view kReadLineShapeTemplate =
     "{1}の {2} 行目が Text1(i)=テキスト の形ではありません：「{3}」";

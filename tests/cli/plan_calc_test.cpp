@@ -253,9 +253,9 @@ TEST(PlanCalc, UsageErrorsPrintNothingOnStandardOutput) {
             "\\u000A）。"},
            {"Text1(1)=\\u12\n", ""},
            {"Text1(1)=\\uD800\n", ""},
-           {"# apartment-plan plan 2\nText1(1)=1\n",
-            "標準入力は計画表のファイルの版「2」で書かれています。このプログラムが読めるのは版「1」"
-            "です。"},
+           {"# apartment-plan plan 4\nText1(1)=1\n",
+            "標準入力は計画表のファイルの版「4」で書かれています。このプログラムが読めるのは版「1」"
+            "から「3」までです。"},
            {"# comment \x1b[2J\n", ""},
        }) {
     const Outcome run = RunPlanCalc(c.input);
@@ -525,6 +525,48 @@ TEST(PlanCalc, ProjectionFollowsACompletedPlan) {
             "1 以上の整数（月数）になる年数にしてください（入力：「2.55」）。\n");
 
   EXPECT_EQ(RunPlanCalc(WorkedExampleInput(), {"--projection", "--projection"}).status, 2);
+}
+
+// The assumptions come from the input's lines; one that cannot be used
+// stops the projection alone.
+TEST(PlanCalc, ProjectionReadsItsAssumptions) {
+  const Outcome run = RunPlanCalc(WorkedExampleInput() + "Vacancy=10\nYears=2\n", {"--projection"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nIncome(1)=648.0\n"), std::string::npos);  // 720 × 90 %
+  EXPECT_NE(run.out.find("\nLoanBalance(2)=4770.4\nLoanEndYear=30\n"), std::string::npos);
+
+  const Outcome refused = RunPlanCalc(WorkedExampleInput() + "Years=51\n", {"--projection"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, WorkedExampleOutput());
+  EXPECT_EQ(
+      refused.err,
+      "plan-calc: 「試算期間」には 1 から 50 までの整数を入力してください（入力：「51」）。\n");
+  // Without the option an assumption is only carried, never judged.
+  EXPECT_EQ(RunPlanCalc(WorkedExampleInput() + "Years=51\n").status, 0);
+}
+
+// With --inheritance the estimate follows the projection's years.
+TEST(PlanCalc, InheritanceFollowsThePlan) {
+  const Outcome run = RunPlanCalc(WorkedExampleInput() + "OtherAssets=20000\n", {"--inheritance"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with(WorkedExampleOutput() +
+                                  "LandValueLet=1968.0\nBuildingValueLet=2100.0\n"
+                                  "EstateWithout=23200.0\nTaxWithout=3500.0\n"
+                                  "Cash(0)=0.0\nDebt(0)=5000.0\nEstateWith(0)=19068.0\n"
+                                  "TaxWith(0)=2467.0\nTaxSaved(0)=1033.0\nCash(5)="));
+  EXPECT_TRUE(run.out.ends_with("TaxSaved(35)=-3902.0\n"));
+
+  const Outcome both = RunPlanCalc(WorkedExampleInput(), {"--inheritance", "--projection"});
+  EXPECT_EQ(both.out.find("LandValueLet="),
+            (WorkedExampleOutput() + WorkedExampleProjectionOutput()).size());
+
+  const Outcome no_heirs =
+      RunPlanCalc(WorkedExampleInput() + "Spouse=0\nChildren=0\n", {"--inheritance"});
+  EXPECT_EQ(no_heirs.status, 1);
+  EXPECT_EQ(no_heirs.out, WorkedExampleOutput());
+  EXPECT_EQ(no_heirs.err,
+            "plan-calc: 相続人がいないため試算できません。「配偶者」を 1 にするか、「子の数」を 1 "
+            "以上にしてください。\n");
 }
 
 // Waiting on a standard input that does not block is no failure.

@@ -11,12 +11,17 @@
 #include <string_view>
 
 #include "calc/calculate_plan.h"
+#include "calc/further_inputs.h"
+#include "calc/inheritance_tax.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/number_text.h"
+#include "calc/plan_projection.h"
 #include "calc/utf8.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/read_failure_text.h"
+#include "wording/estate_text.h"
 #include "wording/plan_text.h"
+#include "wording/projection_text.h"
 #include "wording/read_failure.h"
 #include "worked_example.h"
 
@@ -80,18 +85,35 @@ void CheckCopiedPlan(const plan::PlanSheet& sheet) {
           "the copied plan has another number of rows");
 }
 
+// The projection and the estimate of whatever a completed plan and its
+// further inputs hold: a figure or a reason, every text clean.
+void CheckYearsAndEstate(const plan::MemoryPlanSheet& completed,
+                         const plan::FurtherInputs& further) {
+  const auto projection = plan::ProjectPlan(completed, further.assumptions);
+  const std::string years =
+      plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed);
+  Require(IsCleanText(years, "\t\n"), "the projection's block holds a control character");
+  const auto* projected = std::get_if<plan::Projection>(&projection);
+  if (!projected) return;
+  const auto estimate = plan::EstimateInheritance(completed, *projected, further.estate);
+  const std::string estate = plan::EstateAsTabSeparatedText(further.estate, estimate, completed);
+  Require(IsCleanText(estate, "\t\n"), "the estate's block holds a control character");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   plan::MemoryPlanSheet read;
-  if (const auto failure = plan::ReadFieldLines(bytes, read)) {
+  plan::FurtherInputs further;
+  if (const auto failure = plan::ReadFieldLines(bytes, read, further)) {
     const std::string message = plan::ReadFailureMessage(plan::kStandardInputName, *failure);
     Require(IsCleanText(message, ""), "a usage message holds a control character or bad UTF-8");
   } else {
-    (void)plan::CalculatePlan(read);
+    const bool completed = !plan::CalculatePlan(read).has_value();
     CheckCopiedPlan(read);
+    if (completed) CheckYearsAndEstate(read, further);
   }
 
   // The same bytes cut into field texts, straight into the sheet.

@@ -12,13 +12,39 @@ namespace {
 
 TEST(FieldLines, WrittenLinesReadBackAsTheSameTexts) {
   plan::MemoryPlanSheet sheet;
+  plan::FurtherInputs further;
   std::string input;
   for (const int field : plan::kInputFields) {
     input += plan::FieldLine(field, " 5,000=x " + std::to_string(field));
   }
-  EXPECT_EQ(plan::ReadFieldLines(input, sheet), std::nullopt);
+  for (std::size_t position = 0; position < plan::kFurtherInputCount; ++position) {
+    input += plan::FurtherInputLine(position, "\n=" + std::to_string(position));
+  }
+  EXPECT_EQ(plan::ReadFieldLines(input, sheet, further), std::nullopt);
   for (const int field : plan::kInputFields) {
     EXPECT_EQ(sheet.InputText(field), " 5,000=x " + std::to_string(field));
+  }
+  for (std::size_t position = 0; position < plan::kFurtherInputCount; ++position) {
+    EXPECT_EQ(plan::FurtherInputText(further, position), "\n=" + std::to_string(position));
+  }
+}
+
+TEST(FieldLines, FurtherInputsAreNamedByTheirKeys) {
+  EXPECT_EQ(plan::FurtherInputLine(0, "35"), "Years=35\n");
+  plan::MemoryPlanSheet sheet;
+  plan::FurtherInputs further;
+  EXPECT_EQ(plan::ReadFieldLines("Vacancy=10\nChildren=3\nVacancy=12\n", sheet, further),
+            std::nullopt);
+  EXPECT_EQ(further.assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)], "12");
+  EXPECT_EQ(further.estate[plan::EstateInputPosition(plan::EstateInput::Children)], "3");
+  // What is not given keeps its default.
+  EXPECT_EQ(further.assumptions[plan::AssumptionPosition(plan::Assumption::Years)], "35");
+  // A key is matched whole and by its case.
+  for (const std::string_view line : {"years=35\n", "Year=35\n", "Years =35\n", "Years\n"}) {
+    plan::FurtherInputs untouched;
+    const auto failure = plan::ReadFieldLines(line, sheet, untouched);
+    ASSERT_TRUE(failure.has_value()) << line;
+    EXPECT_EQ(failure->problem, plan::ReadProblem::kLineShape) << line;
   }
 }
 
@@ -27,6 +53,7 @@ TEST(FieldLines, WriterNamesTheField) { EXPECT_EQ(plan::FieldLine(27, "30"), "Te
 struct Sink final : plan::FieldLineSink {
   void TakeField(int, std::string&&) override {}
   void TakeName(std::string&&) override {}
+  void TakeFurtherInput(std::size_t, std::string&&) override {}
 };
 
 // A line that no continuation makes readable is refused while it is still

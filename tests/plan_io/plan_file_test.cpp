@@ -34,15 +34,23 @@ plan::PlanFile WorkedExample() {
   return plan;
 }
 
-TEST(PlanFile, IsTheHeaderTheNameAndTheThirteenFields) {
+TEST(PlanFile, IsTheHeaderTheNameTheFieldsAndTheFurtherInputs) {
   plan::PlanFile plan = WorkedExample();
   plan.Text(2) = "";
   plan.Text(3) = " 3\\00 \n";
+  plan.further.assumptions[plan::AssumptionPosition(plan::Assumption::TaxRate)] = "２０";
   EXPECT_EQ(plan::PlanFileText(plan),
-            "# apartment-plan plan 1\nName=駅前の土地\nText1(1)=5000\nText1(2)=\n"
+            "# apartment-plan plan 3\nName=駅前の土地\nText1(1)=5000\nText1(2)=\n"
             "Text1(3)= 3\\u005C00 \\u000A\nText1(5)=6\nText1(6)=0.5\nText1(7)=1\nText1(8)=8\n"
             "Text1(17)=60\nText1(18)=50\nText1(23)=5\nText1(25)=5000\nText1(26)=2.5\n"
-            "Text1(27)=30\n");
+            "Text1(27)=30\n"
+            "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
+            "UsefulLife=22\nTaxRate=２０\n"
+            "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
+            "LetRatio=100\nSmallLotRelief=0\n");
+  const auto read = plan::ReadPlanFile(plan::PlanFileText(plan));
+  ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
+  EXPECT_EQ(std::get<plan::PlanFile>(read).further, plan.further);
   plan.name.clear();
   EXPECT_EQ(plan::PlanFileText(plan).find("Name="), std::string::npos);
 }
@@ -89,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Empty", "", ReadProblem::kNoHeader, 1,
                 "ファイル「plan.txt」は計画表のファイルではありません（1 行目が「# apartment-plan "
-                "plan 1」ではありません）。"},
+                "plan 3」ではありません）。"},
         BadFile{"NoHeader", "Text1(1)=5000\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"GarbledHeader", "# apartment-plan plan one\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"HeaderWithMore", "# apartment-plan plan 1 beta\n", ReadProblem::kNoHeader, 1, ""},
@@ -103,10 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadProblem::kLineShape, 2, ""},
         BadFile{"ByteOrderMarkAfterTheFirst", "\xEF\xBB\xBF\xEF\xBB\xBF" + kHeader,
                 ReadProblem::kNoHeader, 1, ""},
-        BadFile{"UnknownVersion", "# apartment-plan plan 2\nText1(1)=5000\n",
+        BadFile{"UnknownVersion", "# apartment-plan plan 4\nText1(1)=5000\n",
                 ReadProblem::kUnknownVersion, 1,
-                "ファイル「plan.txt」は計画表のファイルの版「2」で書かれています。このプログラムが"
-                "読めるのは版「1」です。"},
+                "ファイル「plan.txt」は計画表のファイルの版「4」で書かれています。このプログラムが"
+                "読めるのは版「1」から「3」までです。"},
+        BadFile{"VersionZero", "# apartment-plan plan 0\n", ReadProblem::kUnknownVersion, 1, ""},
+        BadFile{"VersionWithALeadingZero", "# apartment-plan plan 02\n",
+                ReadProblem::kUnknownVersion, 1, ""},
+        BadFile{"FurtherInputTooLong",
+                kHeader + "Vacancy=" + std::string(plan::kFieldMaxLength + 1, '5') + "\n",
+                ReadProblem::kFieldTooLong, 2,
+                "ファイル「plan.txt」の 2 行目の「空室率」は 32,768 文字あり、欄に入る 32,767 "
+                "文字を超えています。"},
         BadFile{"NotUtf8", kHeader + "Text1(1)=50\xC0\xAF\n", ReadProblem::kNotUtf8, 2,
                 "ファイル「plan.txt」の 2 行目に UTF-8 でない文字があります。計画表は UTF-8 "
                 "で書きます。"},
@@ -146,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RawNextLine", kHeader + "Text1(1)=1\xC2\x85\n", ReadProblem::kRawCharacter, 2, ""},
         BadFile{"TooLarge", kHeader + std::string(plan::kPlanFileMostBytes, '\n'),
                 ReadProblem::kTooLarge, 0,
-                "ファイル「plan.txt」は大きすぎます（4,194,328 バイト）。計画表のファイルは "
-                "4,194,304 バイトまでです。"}),
+                "ファイル「plan.txt」は大きすぎます（8,388,632 バイト）。計画表のファイルは "
+                "8,388,608 バイトまでです。"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // A folder of the test's own, removed at the end.

@@ -32,7 +32,9 @@
 #include <string>
 #include <string_view>
 
+#include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
+#include "plan_io/plan_file.h"
 #include "ui/box_label.h"
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
@@ -243,7 +245,9 @@ class PlanDocumentTest : public QObject {
     QCOMPARE(offered, "駅前の土地_収支計画表_" + today.toString("yyyyMMdd") + ".aplan");
     const QString saved = folder_.filePath("saved.aplan");
     QCOMPARE(window_->Document().FilePath(), QFileInfo(saved).absoluteFilePath());
-    QVERIFY(Contents(saved).startsWith("# apartment-plan plan 1\nName=駅前の土地\n"));
+    QVERIFY(Contents(saved).startsWith(
+        QByteArray(plan::kPlanFileHeader.data(), plan::kPlanFileHeader.size()) +
+        "\nName=駅前の土地\n"));
     QVERIFY(!window_->isWindowModified());
     QFile::remove(saved);
   }
@@ -699,6 +703,36 @@ class PlanDocumentTest : public QObject {
   }
 
   // A plan file dropped on the window, or on one of its fields, opens.
+  // What the plan holds beside the sheet is kept through opening and
+  // saving, and an older file gets the defaults of what it lacks.
+  void furtherInputsAreSavedWithThePlan() {
+    QVERIFY(window_->Document().Open(QString(PLAN_FIXTURES) + "/plan-version-3.aplan"));
+    const plan::FurtherInputs opened = window_->Document().FurtherInputs();
+    QCOMPARE(opened.assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)], "10");
+    QCOMPARE(opened.estate[plan::EstateInputPosition(plan::EstateInput::Children)], "3");
+    QVERIFY(window_->Document().SaveTo(path_));
+    const auto read = plan::ReadPlanFileAt(QFile::encodeName(path_).toStdString());
+    QVERIFY(std::holds_alternative<plan::PlanFile>(read));
+    QVERIFY(std::get<plan::PlanFile>(read).further == opened);
+
+    QSignalSpy changed(&window_->Document(), &PlanDocument::FurtherInputsChanged);
+    plan::FurtherInputs edited = opened;
+    edited.assumptions[plan::AssumptionPosition(plan::Assumption::Years)] = "20";
+    window_->Document().SetFurtherInputs(edited);
+    QVERIFY(window_->isWindowModified());
+    QCOMPARE(changed.count(), 1);
+    window_->Document().SetFurtherInputs(edited);  // the same again: no edit
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(window_->Document().SaveTo(path_));
+    QVERIFY(window_->Document().Open(QString(PLAN_FIXTURES) + "/plan-version-1.aplan"));
+    QVERIFY(window_->Document().FurtherInputs() == plan::FurtherInputs{});
+    QVERIFY(window_->Document().Open(path_));
+    QVERIFY(window_->Document().FurtherInputs() == edited);
+    window_->Document().New();
+    QVERIFY(window_->Document().FurtherInputs() == plan::FurtherInputs{});
+  }
+
   void droppedPlanFileOpens_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("the window") << "Form1";
