@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "calc/number_text.h"
-#include "calc/plan_indicators.h"
 #include "captions.h"
+#include "figure_text.h"
 #include "message_quote.h"
 #include "number_range_text.h"
 #include "text_template.h"
@@ -91,9 +91,7 @@ std::string ProjectionYearCaption(std::optional<double> year) {
   return year ? FillTemplate("{1}年目", {GeneralNumberText(*year)}) : std::string(kNoValueText);
 }
 
-std::string ProjectionFigureShown(double value) {
-  return ProjectionFigureText(value).value_or(std::string(kNoValueText));
-}
+std::string ProjectionFigureShown(double value) { return ShownFigure(ProjectionFigureText(value)); }
 
 std::string SheetFieldUnreadableMessage(FieldRef field, const PlanSheet& sheet,
                                         std::string_view calculation) {
