@@ -53,4 +53,12 @@ void MemoryPlanSheet::TakeInputText(int index, std::string&& text) {
   inputs_[CheckedInput(index)] = std::make_shared<const std::string>(std::move(text));
 }
 
+MemoryPlanSheet CopyOfSheet(const PlanSheet& sheet) {
+  MemoryPlanSheet copy;
+  for (const int index : kInputFields) copy.TakeInputText(index, sheet.InputText(index));
+  for (int index = 1; index <= kResultFieldCount; ++index)
+    copy.SetResultText(index, sheet.ResultText(index));
+  return copy;
+}
+
 }  // namespace plan

@@ -35,4 +35,8 @@ class MemoryPlanSheet final : public PlanSheet {
   std::array<SharedText, kResultFieldCount + 1> shared_results_;
 };
 
+// Every input and result text of a sheet, as it is now: what the windows
+// beside the sheet keep of a completed plan.
+MemoryPlanSheet CopyOfSheet(const PlanSheet& sheet);
+
 }  // namespace plan

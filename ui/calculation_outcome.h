@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/memory_plan_sheet.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_figures.h"
 
@@ -24,6 +25,9 @@ struct CalculationOutcome {
   // The figures of the plan, taken when its calculation completed; none
   // after a failure.
   std::optional<plan::PlanFigures> figures;
+  // The completed plan's texts, taken with its figures: what the plan over
+  // the years and the estate are drawn up from.
+  std::optional<plan::MemoryPlanSheet> completed_sheet;
 
   // Whether the results are the plan of the inputs as they are: the last
   // calculation completed and no input changed since.

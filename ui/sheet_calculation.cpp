@@ -45,9 +45,13 @@ void SheetCalculation::Calculate() {
   outcome_.inputs_changed = false;
   stale_notice_->hide();
   outcome_.figures.reset();
+  outcome_.completed_sheet.reset();
   try {
     failure = plan::CalculatePlan(sheet_);
-    if (!failure) outcome_.figures = plan::FiguresOfCompletedPlan(sheet_);
+    if (!failure) {
+      outcome_.figures = plan::FiguresOfCompletedPlan(sheet_);
+      outcome_.completed_sheet = plan::CopyOfSheet(sheet_);
+    }
     outcome_.complete = !failure;
   } catch (const std::bad_alloc&) {
     // A pasted text too large to copy: the run stops where it was, and the
@@ -55,6 +59,7 @@ void SheetCalculation::Calculate() {
     // be left from before.
     outcome_.failure_reason = plan::kOutOfMemoryReason;
     outcome_.figures.reset();
+    outcome_.completed_sheet.reset();
     SetResultsStale(plan::kResultNotReached);
     emit OutcomeChanged();
     announcement_->Announce(ToQString(plan::FailedAnnouncement(plan::kOutOfMemoryReason)));

@@ -49,3 +49,20 @@ TEST(MemoryPlanSheet, CopiesStayApartFromTheirSource) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+TEST(MemoryPlanSheet, ACopyHoldsEveryTextAsItWas) {
+  MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
+  sheet.SetInputText(kUnits, "８");
+  const MemoryPlanSheet copy = CopyOfSheet(sheet);
+  sheet.SetInputText(kUnits, "10");
+  sheet.SetResultText(1, "x");
+  EXPECT_EQ(copy.InputText(kUnits), "８");
+  for (int index = 1; index <= kResultFieldCount; ++index)
+    EXPECT_EQ(copy.ResultText(index), testing::WorkedExampleResult(index));
+}
+
+}  // namespace
+}  // namespace plan
