@@ -45,6 +45,54 @@ std::string_view EstateInputUnit(EstateInput input) {
   return {};
 }
 
+std::string EstateHelpText() {
+  std::string text;
+  text.append("■ ").append(kEstateTitle).append("\n");
+  text.append(
+      "賃貸アパートを建てると、土地は貸家建付地、建物は貸家として評価が下がり、借入金は"
+      "債務として差し引かれます。返済が進み、家賃の収支が現預金として積み上がると、財産は"
+      "また増えていきます。この窓は、その両方を計画表の数値から試算します。金額の単位は万円"
+      "です。\n");
+  text.append("入力：\n");
+  const std::pair<EstateInput, std::string_view> meanings[] = {
+      {EstateInput::OtherAssets,
+       "土地と建物のほかの財産から債務を差し引いた額。負の数も入力できます"},
+      {EstateInput::Spouse, "配偶者がいれば 1、いなければ 0"},
+      {EstateInput::Children, "子の人数（0 から 20）。配偶者と子を合わせて 1 人以上です"},
+      {EstateInput::RoadPriceRatio, "土地の時価（計画表の坪数 × 坪単価）に対する路線価の割合"},
+      {EstateInput::LeaseholdRatio, "路線価図に示された借地権割合（0 から 90）"},
+      {EstateInput::LetRatio, "賃貸している室の割合"},
+      {EstateInput::SmallLotRelief,
+       "1 にすると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします"},
+  };
+  for (const auto& [input, meaning] : meanings) {
+    text.append("・「").append(EstateInputCaption(input)).append("」：").append(meaning);
+    text.append("（初期値 ").append(EstateInputDefaultText(input)).append("）\n");
+  }
+  text.append(
+      "計算：\n"
+      "・更地としての土地 ＝ 坪数 × 坪単価 × 路線価の割合 ÷ 100\n"
+      "・「土地の評価額（貸家建付地）」＝ 更地 ×（1 − 借地権割合 × 借家権割合 30 % × 賃貸割合）。"
+      "特例を使うときは、その 200 ㎡（1 坪 ＝ 400/121 ㎡）までの部分を半分にします\n"
+      "・「建物の評価額（貸家）」＝ 建築費 × 60 %（計画表の「建物（６０％）」）×（1 − 30 % × "
+      "賃貸割合）\n"
+      "・建てない場合の財産 ＝ その他の財産 ＋ 更地 ＋ 借入金を超える建築費総費用（自己資金は"
+      "現金のまま残ります）\n"
+      "・建てた場合の財産 ＝ その他の財産 ＋ 土地と建物の評価額 ＋ 現預金 − 借入残高。現預金は"
+      "建築費総費用を超えて借りた額と長期収支の税引後CFの累計、借入残高は長期収支のその年の"
+      "残高（完成時は借入金）です。完成時、5 年ごと、長期収支の最後の年について求めます\n"
+      "・相続税の総額：財産から基礎控除 3000 ＋ 600 × 相続人の数 を差し引き、法定相続分（配偶者 "
+      "1/2、子は残りを等分。配偶者だけなら全部、子だけなら等分）で分け、各人の額を 1000 円未満"
+      "切り捨てて速算表（1000 まで 10 %、3000 まで 15 % − 50、5000 まで 20 % − 200、10000 まで 30 %"
+      " − 700、20000 まで 40 % − 1700、30000 まで 45 % − 2700、60000 まで 50 % − "
+      "4200、それを超えると "
+      "55 % − 7200）で税額にし、合計を 100 円未満切り捨てます\n"
+      "・「差額」＝ 建てない場合の相続税の総額 − 建てた場合の相続税の総額。負の数は、その年には"
+      "建てたことで相続税が増えていることを示します\n");
+  text.append(kEstateSimplifications).append("\n");
+  return text;
+}
+
 std::string EstateYearCaption(int year) {
   if (year == 0) return "完成時";
   return FillTemplate("{1}年目", {std::to_string(year)});

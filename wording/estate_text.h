@@ -40,6 +40,10 @@ inline constexpr std::string_view kTaxSavedCaption = "差額";
 // A year of the table: "完成時" for year 0, else "10年目".
 std::string EstateYearCaption(int year);
 
+// The help's section on the estimate: each input, every rule in words, and
+// what the estimate leaves out.
+std::string EstateHelpText();
+
 // Why the estimate was not made, naming the input or field at fault.
 std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& sheet,
                                  const EstateInputTexts& inputs);

@@ -74,3 +74,17 @@ TEST(EstateText, TheCopiedBlock) {
 
 }  // namespace
 }  // namespace plan
+
+namespace plan {
+namespace {
+
+TEST(EstateText, TheHelpNamesEveryInputAndTheSimplifications) {
+  const std::string help = EstateHelpText();
+  for (const EstateInput input : kEstateInputs)
+    EXPECT_NE(help.find("「" + std::string(EstateInputCaption(input)) + "」"), std::string::npos)
+        << EstateInputKey(input);
+  EXPECT_NE(help.find(kEstateSimplifications), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plan
