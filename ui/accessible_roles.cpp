@@ -5,7 +5,6 @@
 
 #include "box_label.h"
 #include "figure_box.h"
-#include "indicators_window.h"
 #include "separator_line.h"
 #include "sheet_blocks.h"
 #include "status_announcement.h"
@@ -179,9 +178,6 @@ class NotificationAccessible : public QAccessibleWidget {
 QAccessibleInterface* RoleOf(const QString&, QObject* object) {
   if (object->isWidgetType() && object->property(kReadAsWindow).toBool()) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  if (auto* indicators = qobject_cast<IndicatorsWindow*>(object)) {
-    return new QAccessibleWidget(indicators, QAccessible::Window);
   }
   if (auto* line = qobject_cast<SeparatorLine*>(object)) {
     return new QAccessibleWidget(line, QAccessible::Separator);

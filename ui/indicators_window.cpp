@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_roles.h"
 #include "figure_box.h"
 #include "form_layout.h"
 #include "japanese_fonts.h"
@@ -51,6 +52,7 @@ QString StressKey(const plan::StressCell& cell) {
 
 IndicatorsWindow::IndicatorsWindow(QWidget* main_window)
     : QWidget(main_window, Qt::Window), main_window_(*main_window) {
+  ReadAsWindow(*this);
   setObjectName("IndicatorsWindow");
   setWindowTitle(ToQString(plan::kIndicatorsTitle));
   setFont(JapaneseFont(kFieldFont));
