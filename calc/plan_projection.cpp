@@ -283,6 +283,15 @@ ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts&
   }
 }
 
+std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection) {
+  std::optional<YearFigure> lowest;
+  for (std::size_t i = 0; i < projection.years.size(); ++i) {
+    const double value = projection.years[i][ProjectionColumn::AfterTaxCashFlow];
+    if (!lowest || value < lowest->value) lowest = YearFigure{static_cast<int>(i + 1), value};
+  }
+  return lowest;
+}
+
 std::optional<std::string> ProjectionFigureText(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return OneDecimalText(value);

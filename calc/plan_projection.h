@@ -140,6 +140,14 @@ using ProjectionOutcome = std::variant<Projection, ProjectionFailure>;
 // shown as having no value.
 ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts& assumptions);
 
+// The lowest after-tax cash flow of the projection and the first year it
+// falls in; none for a projection without years.
+struct YearFigure {
+  int year;
+  double value;
+};
+std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection);
+
 // A figure of the projection with one decimal, rounded half to even on the
 // double's exact value, never "-0.0"; none for a figure that is not finite.
 std::optional<std::string> ProjectionFigureText(double value);

@@ -30,6 +30,10 @@ inline constexpr std::string_view kProjectionYearHeading = "年数";
 inline constexpr std::string_view kLoanEndYearCaption = "返済終了";
 inline constexpr std::string_view kDeadCrossYearCaption = "デッドクロス";
 inline constexpr std::string_view kCumulativeNegativeYearCaption = "累計がマイナスになる年";
+// A plan's projection in short, where plans are compared.
+inline constexpr std::string_view kFinalCumulativeCaption = "累計（最終年）";
+inline constexpr std::string_view kLowestAfterTaxCashFlowCaption = "税引後CFの最低";
+inline constexpr std::string_view kLowestAfterTaxCashFlowYearCaption = "税引後CFが最低の年";
 
 // A year of the summary as a number ("30", as plan-calc writes it) and in
 // words ("30年目"); the no-value dash when there is no such year.

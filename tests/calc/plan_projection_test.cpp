@@ -93,6 +93,16 @@ TEST(PlanProjection, TheLoanEndsWithItsTerm) {
                    "437.6", "0.0", "437.6", "9035.8", "0.0"}));
 }
 
+TEST(PlanProjection, TheLowestAfterTaxCashFlowAndItsYear) {
+  const Projection repaired = ProjectionOf(
+      CompletedWorkedExampleSheet(), WithAssumptions({{Assumption::MajorRepair, "300"}}));
+  const auto lowest = LowestAfterTaxCashFlow(repaired);
+  ASSERT_TRUE(lowest.has_value());
+  EXPECT_EQ(lowest->year, 30);  // the second repair, in the last year of the loan
+  EXPECT_EQ(ProjectionFigureText(lowest->value), "-94.6");
+  EXPECT_EQ(LowestAfterTaxCashFlow(Projection{}), std::nullopt);
+}
+
 TEST(PlanProjection, MajorRepairFallsDueEveryCycle) {
   const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(),
                                              WithAssumptions({{Assumption::MajorRepair, "300"}}));

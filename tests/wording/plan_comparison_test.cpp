@@ -1,0 +1,95 @@
+#include "wording/plan_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/calculate_plan.h"
+#include "wording/captions.h"
+#include "worked_example.h"
+
+namespace plan {
+namespace {
+
+// A plan as a window holds it: the worked example with changes typed over
+// it, calculated; a stale one keeps its inputs but has no figures.
+ComparedPlan Plan(std::string title, const std::vector<std::pair<int, std::string>>& changes = {},
+                  std::string why_no_figures = {}) {
+  MemoryPlanSheet sheet = testing::WorkedExampleSheet(changes);
+  ComparedPlan plan;
+  plan.title = std::move(title);
+  for (std::size_t i = 0; i < kInputFields.size(); ++i)
+    plan.inputs[i] = sheet.InputText(kInputFields[i]);
+  const auto failure = CalculatePlan(sheet);
+  if (!failure && why_no_figures.empty()) {
+    plan.figures = FiguresOfCompletedPlan(sheet);
+    plan.completed = std::move(sheet);
+  } else {
+    plan.why_no_figures = why_no_figures.empty() ? "計算できません" : why_no_figures;
+  }
+  return plan;
+}
+
+const ComparisonRow& Row(const std::vector<ComparisonRow>& rows, std::string_view caption) {
+  for (const ComparisonRow& row : rows) {
+    if (row.caption == caption) return row;
+  }
+  ADD_FAILURE() << "no row " << caption;
+  return rows.front();
+}
+
+TEST(PlanComparison, CellsThatDifferFromTheFirstAreMarkedWithTheDifference) {
+  const ComparedPlan plans[] = {Plan("駅前"), Plan("10戸案", {{kUnits, "10"}})};
+  const auto rows = ComparisonRows(plans);
+  const ComparisonRow& units = Row(rows, "世帯数");
+  EXPECT_EQ(units.block, "入力");
+  EXPECT_EQ(units.cells[0].text, "8");
+  EXPECT_FALSE(units.cells[0].differs);
+  EXPECT_EQ(units.cells[1].text, "10");
+  EXPECT_TRUE(units.cells[1].differs);
+  EXPECT_EQ(units.cells[1].difference, "+2");
+  // 8 units more rent, and the yield on the same cost: 900 / 5800.
+  const ComparisonRow& income = Row(rows, FieldCaption({FieldArray::Lbl, kAnnualIncome}));
+  EXPECT_EQ(income.cells[1].text, "900");
+  EXPECT_EQ(income.cells[1].difference, "+180");
+  const ComparisonRow& yield = Row(rows, "表面利回り");
+  EXPECT_EQ(yield.cells[1].text, "15.52%");
+  EXPECT_EQ(yield.cells[1].difference, "+3.11%");
+  const ComparisonRow& cost = Row(rows, FieldCaption({FieldArray::Lbl, kTotalBuildingCost}));
+  EXPECT_FALSE(cost.cells[1].differs);
+  EXPECT_EQ(cost.cells[1].difference, "");
+  // The projection's summary from each plan's own assumptions.
+  EXPECT_EQ(Row(rows, "返済終了").cells[0].text, "30");
+  EXPECT_EQ(Row(rows, "デッドクロス").cells[0].text, "23");
+  EXPECT_EQ(Row(rows, "累計（最終年）").cells[0].text, "10738.0");
+  EXPECT_EQ(Row(rows, "累計がマイナスになる年").cells[0].text, "—");
+}
+
+TEST(PlanComparison, APlanWithoutFiguresShowsTheDashAndWhy) {
+  const ComparedPlan plans[] = {Plan("駅前"), Plan("失敗", {{kRepaymentYears, "0"}}),
+                                Plan("変更中", {{kUnits, "9"}}, "入力が変更されています")};
+  const auto rows = ComparisonRows(plans);
+  const ComparisonRow& balance = Row(rows, FieldCaption({FieldArray::Lbl, kAnnualBalance}));
+  EXPECT_EQ(balance.cells[1].text, "—");
+  EXPECT_EQ(balance.cells[1].reason, "計算できません");
+  EXPECT_TRUE(balance.cells[1].differs);
+  EXPECT_EQ(balance.cells[1].difference, "");
+  EXPECT_EQ(balance.cells[2].text, "—");
+  EXPECT_EQ(balance.cells[2].reason, "入力が変更されています");
+  // The inputs are shown as typed whatever the calculation did.
+  EXPECT_EQ(Row(rows, "世帯数").cells[2].text, "9");
+  EXPECT_EQ(Row(rows, "返済期間").cells[1].text, "0");
+}
+
+TEST(PlanComparison, AsTabSeparatedLines) {
+  const ComparedPlan plans[] = {Plan("駅前"), Plan("10戸案", {{kUnits, "10"}})};
+  const std::string text = ComparisonAsTabSeparatedText(plans);
+  EXPECT_TRUE(text.starts_with("\t駅前\t10戸案\n建築費\t5000\t5000\n")) << text;
+  EXPECT_NE(text.find("\n世帯数\t8\t10\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n")) << text;
+}
+
+}  // namespace
+}  // namespace plan

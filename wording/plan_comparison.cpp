@@ -1,0 +1,174 @@
+#include "plan_comparison.h"
+
+#include <functional>
+#include <variant>
+
+#include "calc/plan_projection.h"
+#include "calc/text_difference.h"
+#include "captions.h"
+#include "figure_text.h"
+#include "indicator_captions.h"
+#include "plan_figures.h"
+#include "projection_text.h"
+#include "spoken_text.h"
+
+namespace plan {
+namespace {
+
+constexpr std::string_view kInputsBlock = "入力";
+constexpr std::string_view kResultsBlock = "主な結果";
+constexpr std::string_view kStressBlock = "金利上昇・空室";
+
+// The results most people judge a plan by.
+constexpr auto kComparedResults =
+    std::to_array({kTotalBuildingCost, kAnnualIncome, kMonthlyRepayment, kMonthlyBalance,
+                   kAnnualBalance, kYear5NetIncome, kYear30Accumulated});
+
+// The stress cells shown: a tenth of the units empty with the rate a point
+// higher, and a fifth empty with two points.
+constexpr std::pair<int, int> kComparedStress[] = {{90, 1}, {80, 2}};
+
+// A plan's figure in a row: its text, or none and why.
+struct Figure {
+  std::optional<std::string> text;
+  std::string reason;
+};
+
+using FigureOf = std::function<Figure(const ComparedPlan&)>;
+
+// The figure of a plan whose calculation is current, else the reason.
+Figure FromCompleted(const ComparedPlan& plan,
+                     const std::function<std::optional<std::string>(const ComparedPlan&)>& text) {
+  if (!plan.completed) return {std::nullopt, plan.why_no_figures};
+  return {text(plan), {}};
+}
+
+// The projection of a plan, or why it has none.
+std::variant<Projection, std::string> ProjectionOfPlan(const ComparedPlan& plan) {
+  if (!plan.completed) return plan.why_no_figures;
+  ProjectionOutcome outcome = ProjectPlan(*plan.completed, plan.further.assumptions);
+  if (const auto* failure = std::get_if<ProjectionFailure>(&outcome))
+    return ProjectionFailureMessage(*failure, *plan.completed, plan.further.assumptions);
+  return std::get<Projection>(std::move(outcome));
+}
+
+struct RowSource {
+  std::string_view block;
+  std::string caption;
+  FigureOf figure;
+};
+
+std::vector<RowSource> RowSources() {
+  std::vector<RowSource> rows;
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    rows.push_back({kInputsBlock, InputName(kInputFields[i]), [i](const ComparedPlan& plan) {
+                      return Figure{plan.inputs[i], {}};
+                    }});
+  }
+  for (const int result : kComparedResults) {
+    rows.push_back({kResultsBlock, FieldCaption({FieldArray::Lbl, result}),
+                    [result](const ComparedPlan& plan) {
+                      return FromCompleted(plan, [result](const ComparedPlan& p) {
+                        return std::optional(p.completed->ResultText(result));
+                      });
+                    }});
+  }
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    rows.push_back({kIndicatorsTitle, std::string(IndicatorCaption(kIndicators[i])),
+                    [i](const ComparedPlan& plan) {
+                      return FromCompleted(plan, [i](const ComparedPlan& p) {
+                        return p.figures ? p.figures->indicator_texts[i] : std::nullopt;
+                      });
+                    }});
+  }
+  for (const auto& [occupancy, rise] : kComparedStress) {
+    rows.push_back(
+        {kStressBlock, StressCellName({occupancy, rise, std::nullopt, std::nullopt, nullptr}),
+         [occupancy, rise](const ComparedPlan& plan) -> Figure {
+           if (!plan.completed || !plan.figures) return {std::nullopt, plan.why_no_figures};
+           for (const StressCell& cell : plan.figures->stress_cells) {
+             if (cell.occupancy == occupancy && cell.rate_rise == rise)
+               return {cell.text, cell.text ? std::string() : StressCellExplanation(cell)};
+           }
+           return {std::nullopt, {}};
+         }});
+  }
+  // The projection's summary, each from the plan's own assumptions.
+  const auto from_projection = [](std::function<std::optional<std::string>(const Projection&)> of) {
+    return [of](const ComparedPlan& plan) -> Figure {
+      auto projection = ProjectionOfPlan(plan);
+      if (auto* why = std::get_if<std::string>(&projection)) return {std::nullopt, *why};
+      return {of(std::get<Projection>(projection)), {}};
+    };
+  };
+  const auto year = [](std::optional<double> y) -> std::optional<std::string> {
+    if (!y) return std::nullopt;
+    return ProjectionYearText(y);
+  };
+  rows.push_back({kProjectionTitle, std::string(kFinalCumulativeCaption),
+                  from_projection([](const Projection& p) -> std::optional<std::string> {
+                    if (p.years.empty()) return std::nullopt;
+                    return ProjectionFigureText(p.years.back()[ProjectionColumn::Cumulative]);
+                  })});
+  rows.push_back({kProjectionTitle, std::string(kLoanEndYearCaption),
+                  from_projection([year](const Projection& p) { return year(p.loan_end_year); })});
+  rows.push_back(
+      {kProjectionTitle, std::string(kDeadCrossYearCaption),
+       from_projection([year](const Projection& p) { return year(p.dead_cross_year); })});
+  rows.push_back(
+      {kProjectionTitle, std::string(kCumulativeNegativeYearCaption),
+       from_projection([year](const Projection& p) { return year(p.cumulative_negative_year); })});
+  rows.push_back({kProjectionTitle, std::string(kLowestAfterTaxCashFlowCaption),
+                  from_projection([](const Projection& p) -> std::optional<std::string> {
+                    const auto lowest = LowestAfterTaxCashFlow(p);
+                    if (!lowest) return std::nullopt;
+                    return ProjectionFigureText(lowest->value);
+                  })});
+  rows.push_back({kProjectionTitle, std::string(kLowestAfterTaxCashFlowYearCaption),
+                  from_projection([year](const Projection& p) -> std::optional<std::string> {
+                    const auto lowest = LowestAfterTaxCashFlow(p);
+                    if (!lowest) return std::nullopt;
+                    return year(lowest->year);
+                  })});
+  return rows;
+}
+
+}  // namespace
+
+std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans) {
+  std::vector<ComparisonRow> rows;
+  for (const RowSource& source : RowSources()) {
+    ComparisonRow row{source.block, source.caption, {}};
+    std::optional<std::string> first;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      const Figure figure = source.figure(plans[i]);
+      ComparisonCell cell;
+      cell.text = ShownFigure(figure.text);
+      if (!figure.text) cell.reason = figure.reason;
+      if (i == 0) {
+        first = figure.text;
+      } else if (figure.text != first) {
+        cell.differs = true;
+        if (first && figure.text)
+          cell.difference = SignedDifferenceText(*first, *figure.text).value_or(std::string());
+      }
+      row.cells.push_back(std::move(cell));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans) {
+  std::string text;
+  for (const ComparedPlan& plan : plans) text.append("\t").append(plan.title);
+  text.append("\n");
+  for (const ComparisonRow& row : ComparisonRows(plans)) {
+    text.append(row.caption);
+    for (const ComparisonCell& cell : row.cells) text.append("\t").append(cell.text);
+    text.append("\n");
+  }
+  return text;
+}
+
+}  // namespace plan
