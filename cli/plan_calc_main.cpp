@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calc/calculate_plan.h"
 #include "calc/further_inputs.h"
@@ -26,6 +27,7 @@
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
+#include "plan_io/plan_file.h"
 #include "plan_io/read_failure_text.h"
 #include "project_identity.h"
 #include "wording/estate_text.h"
@@ -33,6 +35,7 @@
 #include "wording/figure_text.h"
 #include "wording/input_output_reason.h"
 #include "wording/plan_calc_text.h"
+#include "wording/plan_comparison.h"
 #include "wording/projection_text.h"
 #include "wording/read_failure.h"
 
@@ -76,11 +79,12 @@ int Print(std::string_view text, int status) {
 
 // What the arguments ask for: a file to read, or standard input.
 struct Request {
-  enum class Action { kPlan, kHelp, kVersion } action = Action::kPlan;
+  enum class Action { kPlan, kHelp, kVersion, kCompare } action = Action::kPlan;
   std::optional<std::string> path;
-  bool indicators = false;   // the investment figures and the stress table too
-  bool projection = false;   // the plan over the years too
-  bool inheritance = false;  // the inheritance-tax estimate too
+  std::vector<std::string> compared;  // the plan files of --compare
+  bool indicators = false;            // the investment figures and the stress table too
+  bool projection = false;            // the plan over the years too
+  bool inheritance = false;           // the inheritance-tax estimate too
 };
 
 // --help and --version stand alone; otherwise at most one file, "-" for
@@ -92,6 +96,22 @@ std::optional<std::string> ReadArguments(std::span<char* const> arguments, Reque
   }
   if (arguments.size() == 1 && std::string_view(arguments[0]) == "--version") {
     request.action = Request::Action::kVersion;
+    return std::nullopt;
+  }
+  if (!arguments.empty() && std::string_view(arguments[0]) == "--compare") {
+    request.action = Request::Action::kCompare;
+    bool options = true;
+    for (const std::string_view argument : arguments.subspan(1)) {
+      if (options && argument == "--") {
+        options = false;
+        continue;
+      }
+      if (options && argument.size() > 1 && argument.starts_with('-'))
+        return plan::UnknownOptionMessage(argument);
+      request.compared.emplace_back(argument);
+    }
+    if (request.compared.empty() || request.compared.size() > plan::kMostComparedPlans)
+      return plan::CompareCountMessage(request.compared.size());
     return std::nullopt;
   }
   bool options = true;
@@ -226,6 +246,45 @@ void WriteEstimate(const plan::InheritanceEstimate& estimate, plan::CheckedOutpu
   }
 }
 
+// A plan file as a column of the comparison: headed by the plan's name, or
+// by the file's when it has none; its figures when it calculates.
+plan::ComparedPlan ComparedFile(const std::string& path, plan::PlanFile&& file) {
+  plan::ComparedPlan compared;
+  compared.title =
+      !file.name.empty() ? std::move(file.name) : path.substr(path.find_last_of('/') + 1);
+  compared.further = std::move(file.further);
+  plan::MemoryPlanSheet sheet;
+  for (std::size_t i = 0; i < plan::kInputFields.size(); ++i) {
+    compared.inputs[i] = file.texts[i];
+    sheet.TakeInputText(plan::kInputFields[i], std::move(file.texts[i]));
+  }
+  if (const auto failure = plan::CalculatePlan(sheet)) {
+    compared.why_no_figures = plan::FailureReason(*failure, sheet);
+  } else {
+    compared.figures = plan::FiguresOfCompletedPlan(sheet);
+    compared.completed = std::move(sheet);
+  }
+  return compared;
+}
+
+// The plans of the files side by side, as tab-separated lines.
+int Compare(const std::vector<std::string>& paths) {
+  std::vector<plan::ComparedPlan> plans;
+  for (const std::string& path : paths) {
+    auto read = plan::ReadPlanFileAt(path);
+    if (auto* failure = std::get_if<plan::ReadFailure>(&read)) {
+      const std::string message = plan::ReadFailureMessage(plan::FileSourceName(path), *failure);
+      if (failure->line == 0) {
+        Say(message);
+        return kExitInputOutput;
+      }
+      return UsageError(message);
+    }
+    plans.push_back(ComparedFile(path, std::get<plan::PlanFile>(std::move(read))));
+  }
+  return Print(plan::ComparisonAsTabSeparatedText(plans), kExitCompleted);
+}
+
 int Run(int argc, char** argv) {
   Request request;
   const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -235,6 +294,8 @@ int Run(int argc, char** argv) {
       return Print(plan::PlanCalcUsage(plan::kPlanFileHeader), kExitCompleted);
     case Request::Action::kVersion:
       return Print(std::string("plan-calc ") + project::kVersion + "\n", kExitCompleted);
+    case Request::Action::kCompare:
+      return Compare(request.compared);
     case Request::Action::kPlan:
       break;
   }

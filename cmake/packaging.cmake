@@ -3,6 +3,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/worked-example.txt
+              ${PROJECT_SOURCE_DIR}/examples/ten-units.aplan
+              ${PROJECT_SOURCE_DIR}/examples/higher-rate.aplan
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # Debian keeps a package's changelog compressed beside its copyright.

@@ -6,6 +6,7 @@
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "message_quote.h"
+#include "plan_comparison.h"
 #include "read_failure.h"
 #include "text_template.h"
 
@@ -55,6 +56,7 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
   const std::string estate = UnderTheOption(estate_lines);
   return FillTemplate(
       "使い方: plan-calc [--indicators] [--projection] [--inheritance] [ファイル]\n"
+      "        plan-calc --compare ファイル…\n"
       "        plan-calc --help | --version\n"
       "\n"
       "賃貸アパートの収支計画表を作ります。ファイル（省略すると標準入力）から入力欄を\n"
@@ -83,12 +85,16 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                EstateWith(t)=、TaxWith(t)=、TaxSaved(t)=。長期収支の前提と次の形の行で\n"
       "                読み、書かれていなければこの値です：\n"
       "{5}\n"
+      "  --compare     計画表のファイル（1 つから {6} つ）を並べて比べます：1 行目に各計画の\n"
+      "                物件名（なければファイル名）、続いて入力、主な結果、投資指標、金利上昇・\n"
+      "                空室、長期収支の行ごとに、項目名と各計画の値をタブ区切りで書きます\n"
       "\n"
       "終了ステータス: 0 計画表ができた / 1 計算できなかった（欄はそのまま出力し、理由は\n"
       "標準エラー出力へ） / 2 使い方の誤り（引数か入力の行） / 3 入力を読めなかったか\n"
       "出力を書けなかった / 4 メモリが足りなかった。\n"
       "\n"
       "Usage: plan-calc [--indicators] [--projection] [--inheritance] [FILE]\n"
+      "       plan-calc --compare FILE...\n"
       "       plan-calc --help | --version\n"
       "\n"
       "Draws up the income and expense plan of a rental apartment building.\n"
@@ -121,13 +127,18 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "                the projection's last year. It uses the projection's assumptions\n"
       "                and lines of this form, which are these when not given:\n"
       "{5}\n"
+      "  --compare     set the plans of 1 to {6} plan files side by side: a first line\n"
+      "                of their names (or file names), then a line for each input, main\n"
+      "                result, indicator, stress cell and projection figure, its caption\n"
+      "                and each plan's text, separated by tabs\n"
       "\n"
       "Exit status: 0 when the plan was completed; 1 when the calculation failed\n"
       "(the fields as they stand are printed, the reason goes to standard error);\n"
       "2 for a usage error (an argument or an input line); 3 when the input could not\n"
       "be read or standard output could not be written; 4 when memory ran out.\n"
       "Messages are in Japanese. See plan-calc(1).\n",
-      {fields, plan_file_header, last_result, assumptions, estate});
+      {fields, plan_file_header, last_result, assumptions, estate,
+       std::to_string(kMostComparedPlans)});
 }
 
 std::string UnknownOptionMessage(std::string_view option) {
@@ -138,6 +149,11 @@ std::string UnknownOptionMessage(std::string_view option) {
 std::string ExtraArgumentMessage(std::string_view argument) {
   return FillTemplate("余分な引数です：「{1}」（読むファイルは 1 つだけ指定します）",
                       {QuoteForMessage(argument, kMostShownArgumentCharacters)});
+}
+
+std::string CompareCountMessage(std::size_t files) {
+  return FillTemplate("--compare で比べる計画表のファイルは 1 つから {1} つまでです（{2} つ指定）",
+                      {std::to_string(kMostComparedPlans), std::to_string(files)});
 }
 
 std::string NotAloneMessage(std::string_view option) {

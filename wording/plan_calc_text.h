@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ std::string PlanCalcUsage(std::string_view plan_file_header);
 std::string UnknownOptionMessage(std::string_view option);
 std::string ExtraArgumentMessage(std::string_view argument);
 std::string NotAloneMessage(std::string_view option);  // --help with more
+// --compare with no file or more than it compares.
+std::string CompareCountMessage(std::size_t files);
 inline constexpr std::string_view kTryPlanCalcHelp = "使い方は plan-calc --help で表示します。";
 
 // Said when memory runs out, at any point; written without allocating.

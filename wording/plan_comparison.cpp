@@ -9,6 +9,7 @@
 #include "figure_text.h"
 #include "indicator_captions.h"
 #include "plan_figures.h"
+#include "plan_text.h"
 #include "projection_text.h"
 #include "spoken_text.h"
 
@@ -160,13 +161,21 @@ std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans) {
 }
 
 std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans) {
+  // Each cell as the copied plan writes it, so that no name or typed text
+  // can break a row or start a formula.
   std::string text;
-  for (const ComparedPlan& plan : plans) text.append("\t").append(plan.title);
-  text.append("\n");
+  for (const ComparedPlan& plan : plans) {
+    text.push_back('\t');
+    AppendCell(text, plan.title);
+  }
+  text.push_back('\n');
   for (const ComparisonRow& row : ComparisonRows(plans)) {
-    text.append(row.caption);
-    for (const ComparisonCell& cell : row.cells) text.append("\t").append(cell.text);
-    text.append("\n");
+    AppendCell(text, row.caption);
+    for (const ComparisonCell& cell : row.cells) {
+      text.push_back('\t');
+      AppendCell(text, cell.text);
+    }
+    text.push_back('\n');
   }
   return text;
 }

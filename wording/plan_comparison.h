@@ -18,6 +18,9 @@ inline constexpr std::string_view kComparisonTitle = "計画の比較";
 // The column of a plan that has no name and no file.
 inline constexpr std::string_view kUntitledPlan = "名称未設定";
 
+// The most plans compared at once: columns that still fit a page.
+inline constexpr std::size_t kMostComparedPlans = 6;
+
 // One plan of a comparison, as its window or its file holds it.
 struct ComparedPlan {
   std::string title;  // 物件名, or the file's name, or kUntitledPlan

@@ -95,43 +95,6 @@ bool BreaksARow(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-// One cell, written so that a spreadsheet pasting the text (or a reader of
-// tab-separated text that honours quotes) reads it back as it was:
-// - every character that breaks a row becomes a space, bytes that are no
-//   UTF-8 become U+FFFD;
-// - a text that is no number but would start a formula, after any leading
-//   blanks ("=HYPERLINK(…)", " =1+1", 「＝2」), gets the apostrophe that
-//   makes it plain text; number texts such as "-5" or "-." stay as they are;
-// - a cell with a double quote is put between quotes, each quote inside
-//   doubled, so that no quote can open a cell that swallows the rows after.
-void AppendCell(std::string& text, std::string_view cell) {
-  std::string written;
-  if (TakenAsAFormula(cell)) written.push_back('\'');
-  bool quoted = false;
-  for (std::size_t pos = 0; pos < cell.size();) {
-    const Decoded decoded = DecodeUtf8(cell, pos);
-    const char32_t c = decoded.code_point;
-    if (BreaksARow(c)) {
-      written.push_back(' ');
-    } else if (c == U'\uFFFD') {
-      written.append("\xEF\xBF\xBD");
-    } else if (c == U'"') {
-      written.append("\"\"");
-      quoted = true;
-    } else {
-      written.append(cell.substr(pos, decoded.size));
-    }
-    pos += decoded.size;
-  }
-  if (quoted) {
-    text.push_back('"');
-    text.append(written);
-    text.push_back('"');
-  } else {
-    text.append(written);
-  }
-}
-
 void AppendSummaryBlock(std::string& text, const PlanSheet& sheet, const SummaryBlock& block) {
   if (block.heading_label != 0) {
     text.append(Label1(block.heading_label));
@@ -184,6 +147,34 @@ void AppendPlanTable(std::string& text, const PlanSheet& sheet) {
 }
 
 }  // namespace
+
+void AppendCell(std::string& text, std::string_view cell) {
+  std::string written;
+  if (TakenAsAFormula(cell)) written.push_back('\'');
+  bool quoted = false;
+  for (std::size_t pos = 0; pos < cell.size();) {
+    const Decoded decoded = DecodeUtf8(cell, pos);
+    const char32_t c = decoded.code_point;
+    if (BreaksARow(c)) {
+      written.push_back(' ');
+    } else if (c == U'\uFFFD') {
+      written.append("\xEF\xBF\xBD");
+    } else if (c == U'"') {
+      written.append("\"\"");
+      quoted = true;
+    } else {
+      written.append(cell.substr(pos, decoded.size));
+    }
+    pos += decoded.size;
+  }
+  if (quoted) {
+    text.push_back('"');
+    text.append(written);
+    text.push_back('"');
+  } else {
+    text.append(written);
+  }
+}
 
 std::string PlanHeadingAsTabSeparatedText(std::string_view plan_name, int year, int month,
                                           int day) {

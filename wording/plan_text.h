@@ -32,4 +32,15 @@ std::string PlanHeadingAsTabSeparatedText(std::string_view plan_name, int year, 
 std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view failure_reason = {},
                                    bool inputs_changed = false, std::string_view heading = {});
 
+// One cell, written so that a spreadsheet pasting the text (or a reader of
+// tab-separated text that honours quotes) reads it back as it was:
+// - every character that breaks a row becomes a space, bytes that are no
+//   UTF-8 become U+FFFD;
+// - a text that is no number but would start a formula, after any leading
+//   blanks ("=HYPERLINK(…)", " =1+1", 「＝2」), gets the apostrophe that
+//   makes it plain text; number texts such as "-5" or "-." stay as they are;
+// - a cell with a double quote is put between quotes, each quote inside
+//   doubled, so that no quote can open a cell that swallows the rows after.
+void AppendCell(std::string& text, std::string_view cell);
+
 }  // namespace plan

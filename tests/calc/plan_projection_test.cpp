@@ -94,8 +94,8 @@ TEST(PlanProjection, TheLoanEndsWithItsTerm) {
 }
 
 TEST(PlanProjection, TheLowestAfterTaxCashFlowAndItsYear) {
-  const Projection repaired = ProjectionOf(
-      CompletedWorkedExampleSheet(), WithAssumptions({{Assumption::MajorRepair, "300"}}));
+  const Projection repaired = ProjectionOf(CompletedWorkedExampleSheet(),
+                                           WithAssumptions({{Assumption::MajorRepair, "300"}}));
   const auto lowest = LowestAfterTaxCashFlow(repaired);
   ASSERT_TRUE(lowest.has_value());
   EXPECT_EQ(lowest->year, 30);  // the second repair, in the last year of the loan

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -676,6 +678,48 @@ TEST(PlanCalc, EveryMemoryLimitEndsInThePlanOrTheMessage) {
   }
   EXPECT_TRUE(ran_out && completed) << "the limits did not reach from running out to the plan";
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// --compare sets the plans of files side by side, for scripts: the same
+// table as the window's comparison, as tab-separated lines.
+TEST(PlanCalc, ComparesPlanFilesSideBySide) {
+  const std::string examples = PLAN_EXAMPLES;
+  const Outcome run =
+      RunPlanCalc("", {"--compare", examples + "/worked-example.txt", examples + "/ten-units.aplan",
+                       examples + "/higher-rate.aplan"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, FileText(std::string(PLAN_FIXTURES) + "/compare-examples.tsv"));
+
+  // A bad file is named with its line, and nothing is printed.
+  const std::string bad = ::testing::TempDir() + "/bad.aplan";
+  std::ofstream(bad) << "# apartment-plan plan 3\nText1(4)=1\n";
+  const Outcome refused = RunPlanCalc("", {"--compare", examples + "/ten-units.aplan", bad});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("ファイル「" + bad + "」の 2 行目の Text1(4) は入力欄ではありません"),
+            std::string::npos)
+      << refused.err;
+  const Outcome missing = RunPlanCalc("", {"--compare", examples + "/none.aplan"});
+  EXPECT_EQ(missing.status, 3);
+
+  const Outcome none = RunPlanCalc("", {"--compare"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err,
+            "plan-calc: --compare で比べる計画表のファイルは 1 つから 6 つまでです（0 つ指定）\n"
+            "使い方は plan-calc --help で表示します。\n");
+  std::vector<std::string> seven(8, examples + "/ten-units.aplan");
+  seven[0] = "--compare";
+  EXPECT_EQ(RunPlanCalc("", seven).status, 2);
 }
 
 }  // namespace

@@ -88,7 +88,11 @@ TEST(PlanComparison, AsTabSeparatedLines) {
   const std::string text = ComparisonAsTabSeparatedText(plans);
   EXPECT_TRUE(text.starts_with("\t駅前\t10戸案\n建築費\t5000\t5000\n")) << text;
   EXPECT_NE(text.find("\n世帯数\t8\t10\n"), std::string::npos);
-  EXPECT_TRUE(text.ends_with("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n")) << text;
+  // A name cannot break the lines or start a formula.
+  const ComparedPlan odd[] = {Plan("=1+1\t案\n2")};
+  EXPECT_TRUE(ComparisonAsTabSeparatedText(odd).starts_with("\t'=1+1 案 2\n"));
+  EXPECT_TRUE(text.ends_with("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n"))
+      << text;
 }
 
 }  // namespace
