@@ -20,7 +20,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
-#include "spreadsheet_cell.h"
+#include "spreadsheet/spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
@@ -33,6 +33,14 @@
 
 namespace ui {
 namespace {
+
+using plan::CellString;
+using plan::InputCell;
+using plan::PercentCell;
+using plan::RedWhenNegative;
+using plan::ResultCell;
+using plan::SpreadsheetCell;
+using plan::TextCell;
 
 constexpr int kHeaderRowTwips = 600;
 constexpr int kMarkRowTwips = 480;

@@ -1,14 +1,14 @@
 // How a field's text becomes a spreadsheet cell: the value it reads as, the
 // number format that shows it as the window does, or a string.
 
-#include "ui/spreadsheet_cell.h"
+#include "spreadsheet/spreadsheet_cell.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-namespace ui {
+namespace plan {
 namespace {
 
 using Kind = SpreadsheetCell::Kind;
@@ -175,4 +175,4 @@ TEST(CellString, IsValidUtf8WithinACellsLength) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace plan

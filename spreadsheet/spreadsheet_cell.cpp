@@ -6,7 +6,7 @@
 #include "calc/number_text.h"
 #include "calc/utf8.h"
 
-namespace ui {
+namespace plan {
 namespace {
 
 // A spreadsheet shows a number with at most 15 significant digits; the
@@ -82,7 +82,7 @@ std::string FormatOf(const PlainNumber& number, bool negative_zero) {
 // A text that reads as a number: the number, laid out as written where a
 // spreadsheet can show it so, else as its general text with the text kept
 // for the comment.
-SpreadsheetCell NumberCell(std::string_view text, const plan::ParsedNumber& parsed) {
+SpreadsheetCell NumberCell(std::string_view text, const ParsedNumber& parsed) {
   SpreadsheetCell cell;
   cell.kind = SpreadsheetCell::Kind::Number;
   cell.value = parsed.value == 0.0 ? 0.0 : parsed.value;
@@ -95,13 +95,13 @@ SpreadsheetCell NumberCell(std::string_view text, const plan::ParsedNumber& pars
   if (plain) {
     cell.number_format = FormatOf(*plain, false);
   } else {
-    const std::string general = plan::GeneralNumberText(parsed.value);
+    const std::string general = GeneralNumberText(parsed.value);
     cell.number_format = FormatOf(*ReadPlainNumber(general), false);
   }
   return cell;
 }
 
-SpreadsheetCell CellOf(std::string_view text, const plan::ParsedNumber& parsed) {
+SpreadsheetCell CellOf(std::string_view text, const ParsedNumber& parsed) {
   if (text.empty()) return {};
   if (!parsed.ok()) return TextCell(text);
   return NumberCell(text, parsed);
@@ -109,11 +109,9 @@ SpreadsheetCell CellOf(std::string_view text, const plan::ParsedNumber& parsed) 
 
 }  // namespace
 
-SpreadsheetCell InputCell(std::string_view text) { return CellOf(text, plan::ParseNumber(text)); }
+SpreadsheetCell InputCell(std::string_view text) { return CellOf(text, ParseNumber(text)); }
 
-SpreadsheetCell ResultCell(std::string_view text) {
-  return CellOf(text, plan::ParseResultNumber(text));
-}
+SpreadsheetCell ResultCell(std::string_view text) { return CellOf(text, ParseResultNumber(text)); }
 
 SpreadsheetCell TextCell(std::string_view text) {
   SpreadsheetCell cell;
@@ -192,7 +190,7 @@ std::string CellString(std::string_view text, std::size_t most_length) {
   cell.reserve(std::min(text.size(), 4 * most_length));
   std::size_t units = 0;  // UTF-16 code units stored, as a spreadsheet counts a cell's length
   for (std::size_t pos = 0; pos < text.size();) {
-    const plan::Decoded decoded = plan::DecodeUtf8(text, pos);
+    const Decoded decoded = DecodeUtf8(text, pos);
     const bool escaped = StartsCharacterEscape(text, pos);
     const std::size_t size = escaped                         ? kEscapedUnderscore.size()
                              : decoded.code_point >= 0x10000 ? 2
@@ -217,4 +215,4 @@ std::string CellString(std::string_view text, std::size_t most_length) {
   return cell;
 }
 
-}  // namespace ui
+}  // namespace plan

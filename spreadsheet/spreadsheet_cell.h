@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace plan {
 
 // What a field's text becomes in a spreadsheet: a number whose format shows
 // it as the window does, a string, or nothing. Standard C++ only: it reads
@@ -62,4 +62,4 @@ inline constexpr std::size_t kMaxCellLength = 32767;
 // boundary.
 std::string CellString(std::string_view text, std::size_t most_length = kMaxCellLength);
 
-}  // namespace ui
+}  // namespace plan
