@@ -20,6 +20,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
+#include "spreadsheet/cell_grid.h"
 #include "spreadsheet/spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
@@ -113,57 +114,27 @@ std::vector<SheetControl> SheetLines() {
   return lines;
 }
 
-// The grid the controls stand on: a column boundary at every left and right
-// edge of a control, a row boundary at every top and bottom edge and at
-// every separator line, so that each control covers whole cells and the
-// gaps between controls become narrow columns and rows, as on the screen.
-class Grid {
- public:
-  Grid(std::span<const PlacedCell> cells, std::span<const SheetControl> lines) {
-    columns_ = {kLaidOutArea.left, kLaidOutArea.left + kLaidOutArea.width};
-    rows_ = {kLaidOutArea.top, kLaidOutArea.top + kLaidOutArea.height};
-    for (const PlacedCell& cell : cells) {
-      columns_.push_back(cell.place.left);
-      columns_.push_back(cell.place.left + cell.place.width);
-      rows_.push_back(cell.place.top);
-      rows_.push_back(cell.place.top + cell.place.height);
-    }
-    for (const SheetControl& line : lines) rows_.push_back(line.place.top);
-    for (std::vector<int>* edges : {&columns_, &rows_}) {
-      std::sort(edges->begin(), edges->end());
-      edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
-    }
+// The grid the controls stand on, cut at their edges and at every
+// separator line.
+plan::CellGrid SheetGrid(std::span<const PlacedCell> cells, std::span<const SheetControl> lines) {
+  std::vector<int> columns = {kLaidOutArea.left, kLaidOutArea.left + kLaidOutArea.width};
+  std::vector<int> rows = {kLaidOutArea.top, kLaidOutArea.top + kLaidOutArea.height};
+  for (const PlacedCell& cell : cells) {
+    columns.push_back(cell.place.left);
+    columns.push_back(cell.place.left + cell.place.width);
+    rows.push_back(cell.place.top);
+    rows.push_back(cell.place.top + cell.place.height);
   }
+  for (const SheetControl& line : lines) rows.push_back(line.place.top);
+  return {std::move(columns), std::move(rows)};
+}
 
-  // The column or row that starts at an edge, or the nearest one (a line
-  // ends at its own place, a little off the controls' edges).
-  int Column(int twips) const { return Nearest(columns_, twips); }
-  int Row(int twips) const { return Nearest(rows_, twips); }
-  int ColumnCount() const { return static_cast<int>(columns_.size()) - 1; }
-  int RowCount() const { return static_cast<int>(rows_.size()) - 1; }
-
-  // Sizes in pixels at 96 dots per inch, each edge rounded on its own so
-  // that the widths add up to the place of the next control.
-  int ColumnPixels(int column) const { return Pixels(columns_, column); }
-  int RowPixels(int row) const { return Pixels(rows_, row); }
-
- private:
-  static int Nearest(const std::vector<int>& edges, int twips) {
-    const auto after = std::lower_bound(edges.begin(), edges.end(), twips);
-    if (after == edges.begin()) return 0;
-    if (after == edges.end() || twips - *(after - 1) < *after - twips) {
-      return static_cast<int>(after - edges.begin()) - 1;
-    }
-    return static_cast<int>(after - edges.begin());
-  }
-  static int Pixels(const std::vector<int>& edges, int index) {
-    const auto i = static_cast<std::size_t>(index);
-    return TwipsToPixels(edges[i + 1]) - TwipsToPixels(edges[i]);
-  }
-
-  std::vector<int> columns_;
-  std::vector<int> rows_;
-};
+// A column's or row's size in pixels at 96 dots per inch, each edge
+// rounded on its own so that the sizes add up to the place of the next
+// control.
+uint32_t Pixels(plan::CellGrid::Span span) {
+  return static_cast<uint32_t>(TwipsToPixels(span.end) - TwipsToPixels(span.start));
+}
 
 std::string FontName(FontFamily family) { return ToUtf8(JapaneseFontFamilies(family).front()); }
 
@@ -334,20 +305,20 @@ void WritePlanSheet(Workbook& workbook, const plan::PlanSheet& sheet, const Page
   if (worksheet == nullptr) return;
   const std::vector<PlacedCell> cells = SheetCells(sheet, details);
   const std::vector<SheetControl> lines = SheetLines();
-  const Grid grid(cells, lines);
+  const plan::CellGrid grid = SheetGrid(cells, lines);
   constexpr int kFirstGridRow = 1;  // below the header
 
   for (int column = 0; column < grid.ColumnCount(); ++column) {
-    workbook.Check(Library().worksheet_set_column_pixels(
-        worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
-        static_cast<uint32_t>(grid.ColumnPixels(column)), nullptr));
+    workbook.Check(Library().worksheet_set_column_pixels(worksheet, static_cast<lxw_col_t>(column),
+                                                         static_cast<lxw_col_t>(column),
+                                                         Pixels(grid.ColumnSpan(column)), nullptr));
   }
   workbook.Check(Library().worksheet_set_row_pixels(
       worksheet, 0, static_cast<uint32_t>(TwipsToPixels(kHeaderRowTwips)), nullptr));
   for (int row = 0; row < grid.RowCount(); ++row) {
-    workbook.Check(
-        Library().worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(kFirstGridRow + row),
-                                           static_cast<uint32_t>(grid.RowPixels(row)), nullptr));
+    workbook.Check(Library().worksheet_set_row_pixels(worksheet,
+                                                      static_cast<lxw_row_t>(kFirstGridRow + row),
+                                                      Pixels(grid.RowSpan(row)), nullptr));
   }
 
   // The header, as the printed page has it: the plan's name at the left,
