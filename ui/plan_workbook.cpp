@@ -21,6 +21,7 @@
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
 #include "spreadsheet/cell_grid.h"
+#include "spreadsheet/page_header.h"
 #include "spreadsheet/spreadsheet_cell.h"
 #include "text_conversion.h"
 #include "wording/captions.h"
@@ -259,32 +260,12 @@ class Workbook {
   std::map<std::string, lxw_format*> formats_;
 };
 
-// The longest header or footer a spreadsheet takes, in characters with its
-// codes.
-constexpr std::size_t kMostHeaderLength = 255;
-
-// The page header's code: the plan's name at the left, the date at the
-// right, as the printed page has them. A 「&」 of the name is doubled (the
-// header's codes start with one) and a long name cut with 「…」 to fit.
+// The page header: the plan's name at the left, the date at the right, as
+// the printed page has them.
 std::string PageHeader(const PageDetails& details) {
   const QDate& date = details.printed_on;
-  const std::string right = "&R" + plan::PrintDate(date.year(), date.month(), date.day());
-  std::string name;
-  for (const char c : ToUtf8(details.plan_name.simplified())) {
-    name.push_back(c);
-    if (c == '&') name.push_back('&');
-  }
-  const auto room = kMostHeaderLength - 2 - static_cast<std::size_t>(ToQString(right).size());
-  std::string left = CellString(name, room);
-  // A cut between the two of a doubled 「&」 leaves a code: the lone one goes.
-  constexpr std::string_view kEllipsis = "…";
-  if (left.size() < name.size() && left.ends_with(kEllipsis)) {
-    const std::size_t end = left.size() - kEllipsis.size();
-    const std::size_t other = left.find_last_not_of('&', end - 1);
-    const std::size_t run = other == std::string::npos ? end : end - other - 1;
-    if (run % 2 == 1) left.erase(end - 1, 1);
-  }
-  return "&L" + left + right;
+  return plan::LeftAndRightHeader(ToUtf8(details.plan_name.simplified()),
+                                  plan::PrintDate(date.year(), date.month(), date.day()));
 }
 
 // Printed as the plan is printed: A4 landscape, one page across, each
