@@ -70,17 +70,38 @@ TEST_P(FieldCell, ReadsAndShowsAsTheWindowDoes) {
 INSTANTIATE_TEST_SUITE_P(Texts, FieldCell, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A figure written with its unit is a number with the unit in its format;
+// where a spreadsheet cannot show it as written, the comment holds the
+// whole text, unit and all.
 TEST(FigureCell, CarriesItsUnitInTheFormat) {
-  const SpreadsheetCell times = FigureCell("2.68倍", "倍");
-  EXPECT_EQ(times.kind, Kind::Number);
-  EXPECT_EQ(times.value, 2.68);
-  EXPECT_EQ(times.number_format, "0.00\"倍\"");
-  const SpreadsheetCell none = FigureCell("—", "倍");
-  EXPECT_EQ(none.kind, Kind::Text);
-  EXPECT_EQ(none.text, "—");
-  const SpreadsheetCell ratio = FigureCell("-2.68", "");
-  EXPECT_EQ(ratio.value, -2.68);
-  EXPECT_EQ(RedWhenNegative(ratio.number_format), "0.00;[Red]\\-0.00");
+  struct FigureCase {
+    std::string_view text;
+    std::string_view unit;
+    Kind kind;
+    double value;
+    std::string_view format;
+    bool commented;
+  };
+  constexpr FigureCase kFigureCases[] = {
+      {"2.68倍", "倍", Kind::Number, 2.68, "0.00\"倍\"", false},
+      {"-2.68", "", Kind::Number, -2.68, "0.00", false},
+      {"1234567890123456倍", "倍", Kind::Number, 1234567890123456, "0\"倍\"", true},
+      {"—", "倍", Kind::Text, 0, "", false},
+      {"2.68", "倍", Kind::Text, 0, "", false},
+      {"倍", "倍", Kind::Text, 0, "", false},
+  };
+  for (const FigureCase& c : kFigureCases) {
+    SCOPED_TRACE(c.text);
+    const SpreadsheetCell cell = FigureCell(c.text, c.unit);
+    EXPECT_EQ(cell.kind, c.kind);
+    EXPECT_EQ(cell.value, c.value);
+    EXPECT_EQ(cell.number_format, c.format);
+    EXPECT_EQ(cell.typed_text, c.commented ? std::string(c.text) : std::string());
+    if (c.kind == Kind::Text) {
+      EXPECT_EQ(cell.text, c.text);
+    }
+  }
+  EXPECT_EQ(RedWhenNegative(FigureCell("-2.68", "").number_format), "0.00;[Red]\\-0.00");
 }
 
 // A percentage is stored as the fraction a spreadsheet's percentages are,
