@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "calc/calculate_plan.h"
@@ -56,26 +57,35 @@ struct Cell {
   QString font;
   QString comment;
   bool top_border = false;
+  QString align;  // "right", "center", empty for the general alignment
+  bool shrink = false;
 };
 
 struct Worksheet {
   QString name;
+  int max_column = 0;
+  std::vector<double> widths;  // of each column from the first
   QStringList merged;
   std::vector<Cell> cells;
-  QJsonObject page;  // orientation, paper, fit, fit_width, fit_height, header_left, header_right
+  // orientation, paper, fit, fit_width, fit_height, centred, header_left, header_right
+  QJsonObject page;
 };
 
 std::vector<Worksheet> ReadWorkbook(const QString& path) {
   const QJsonDocument document = QJsonDocument::fromJson(Run(kPython, {READ_WORKBOOK, path}));
   std::vector<Worksheet> sheets;
   for (const QJsonValue sheet : document.object()["sheets"].toArray()) {
-    Worksheet read{sheet["name"].toString(), {}, {}, sheet["page"].toObject()};
+    Worksheet read{sheet["name"].toString(), sheet["max_column"].toInt(), {}, {}, {},
+                   sheet["page"].toObject()};
+    for (const QJsonValue width : sheet["widths"].toArray())
+      read.widths.push_back(width.toDouble());
     for (const QJsonValue range : sheet["merged"].toArray()) read.merged << range.toString();
     for (const QJsonValue cell : sheet["cells"].toArray()) {
       read.cells.push_back({cell["row"].toInt(), cell["column"].toInt(), cell["type"].toString(),
                             cell["value"], cell["format"].toString(), cell["fill"].toString(),
                             cell["font"].toString(), cell["comment"].toString(),
-                            !cell["top_border"].toString().isEmpty()});
+                            !cell["top_border"].toString().isEmpty(), cell["align"].toString(),
+                            cell["shrink"].toBool()});
     }
     sheets.push_back(read);
   }
@@ -161,6 +171,15 @@ std::vector<Cell> FilledCellsInReadingOrder(const Worksheet& sheet) {
   return cells;
 }
 
+// A column's letters, as a range names it: 1 is 「A」, 28 「AB」.
+QString ColumnLetters(int column) {
+  QString letters;
+  for (; column > 0; column = (column - 1) / 26) {
+    letters.prepend(QChar(u'A' + (column - 1) % 26));
+  }
+  return letters;
+}
+
 QString Hex(const QColor& colour) { return colour.name().mid(1).toUpper(); }
 
 const Cell* FindText(const Worksheet& sheet, const QString& text) {
@@ -210,6 +229,8 @@ class PlanWorkbookTest : public QObject {
       QVERIFY2(cell.comment.isEmpty(), qPrintable(name));
       QCOMPARE(cell.value.toDouble(), text.toDouble());
       QCOMPARE(Shown(shown[0], cell), text);
+      // A long figure is made smaller to fit, never cut or shown as 「###」.
+      QVERIFY2(cell.shrink, qPrintable(name));
       QCOMPARE(cell.fill, Hex(boxes[i].colours.background));
       QCOMPARE(cell.font, Hex(boxes[i].colours.text));
     }
@@ -237,6 +258,7 @@ class PlanWorkbookTest : public QObject {
       const Cell* label =
           FindText(sheets[0], ToQString(plan::CaptionText({plan::CaptionArray::Label1, caption})));
       QVERIFY(label != nullptr);
+      QVERIFY(label->shrink);
       const auto field = std::find_if(cells.begin(), cells.end(), [&](const Cell& cell) {
         return cell.row == label->row && cell.column > label->column;
       });
@@ -435,9 +457,41 @@ class PlanWorkbookTest : public QObject {
              static_cast<int>(plan::kIndicators.size() + details.figures->stress_cells.size()));
   }
 
-  // Every worksheet prints on one A4 page across, landscape, the whole
-  // stress table on that page, under a header with the plan's name and the
-  // date; a 「&」 of the name is no header code.
+  // Above the sheet, as on the printed page: the plan's name from the left
+  // edge, the date over the right half up to the sheet's right edge, at its
+  // right.
+  void theNameAndTheDateHeadTheSheet() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    const QString path = folder_.filePath("header.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, {.printed_on = kPrintDate, .plan_name = "駅前の土地"}),
+             QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QVERIFY(!sheets.empty());
+    const Worksheet& worksheet = sheets[0];
+    const Cell* name = FindText(worksheet, "駅前の土地");
+    const Cell* date = FindText(worksheet, "2026年12月20日");
+    QVERIFY(name != nullptr && date != nullptr);
+    QCOMPARE(std::pair(name->row, name->column), std::pair(1, 1));
+    QCOMPARE(date->row, 1);
+    QVERIFY(date->column > 1);
+    QCOMPARE(date->align, QString("right"));
+    QVERIFY(name->align != "right");
+    QVERIFY2(worksheet.merged.contains("A1:" + ColumnLetters(date->column - 1) + "1"),
+             qPrintable(worksheet.merged.join(' ')));
+    QVERIFY2(worksheet.merged.contains(ColumnLetters(date->column) +
+                                       "1:" + ColumnLetters(worksheet.max_column) + "1"),
+             qPrintable(worksheet.merged.join(' ')));
+    QCOMPARE(worksheet.widths.size(), static_cast<std::size_t>(worksheet.max_column));
+    const auto date_column = worksheet.widths.begin() + (date->column - 1);
+    const double left = std::accumulate(worksheet.widths.begin(), date_column, 0.0);
+    const double whole = std::accumulate(date_column, worksheet.widths.end(), left);
+    QVERIFY2(left > 0.45 * whole && left < 0.55 * whole, qPrintable(QString::number(left / whole)));
+  }
+
+  // Every worksheet prints on one A4 page across, landscape, centred, the
+  // whole stress table on that page, under a header with the plan's name
+  // and the date, whether the plan has its figures or not; a 「&」 of the
+  // name is no header code.
   void everyWorksheetHasItsPageSetUp() {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
@@ -445,19 +499,26 @@ class PlanWorkbookTest : public QObject {
                               .plan_complete = true,
                               .plan_name = "山田 & 佐藤様 &P",
                               .figures = plan::FiguresOfCompletedPlan(sheet)};
-    const QString path = folder_.filePath("pages.xlsx");
-    QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
-    const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
-    for (const Worksheet& worksheet : sheets) {
-      const QJsonObject& page = worksheet.page;
-      QCOMPARE(page["orientation"].toString(), QString("landscape"));
-      QCOMPARE(page["paper"].toInt(), 9);  // A4
-      QVERIFY(page["fit"].toBool());
-      QCOMPARE(page["fit_width"].toInt(), 1);
-      QCOMPARE(page["fit_height"].toInt(), 1);
-      QCOMPARE(page["header_left"].toString(), QString("山田 && 佐藤様 &&P"));
-      QCOMPARE(page["header_right"].toString(), QString("2026年12月20日"));
+    PageDetails without_figures = details;
+    without_figures.plan_complete = false;
+    without_figures.figures.reset();
+    for (const PageDetails& plan : {details, without_figures}) {
+      const QString path = folder_.filePath("pages.xlsx");
+      QCOMPARE(SavePlanWorkbook(path, sheet, plan), QString());
+      const std::vector<Worksheet> sheets = ReadWorkbook(path);
+      QCOMPARE(sheets.size(), std::size_t{2});
+      for (const Worksheet& worksheet : sheets) {
+        const QJsonObject& page = worksheet.page;
+        const QByteArray where = (worksheet.name + (plan.figures ? "" : ", no figures")).toUtf8();
+        QVERIFY2(page["orientation"].toString() == "landscape", where);
+        QVERIFY2(page["paper"].toInt() == 9, where);  // A4
+        QVERIFY2(page["fit"].toBool(), where);
+        QVERIFY2(page["fit_width"].toInt() == 1, where);
+        QVERIFY2(page["fit_height"].toInt() == 1, where);
+        QVERIFY2(page["centred"].toBool(), where);
+        QCOMPARE(page["header_left"].toString(), QString("山田 && 佐藤様 &&P"));
+        QCOMPARE(page["header_right"].toString(), QString("2026年12月20日"));
+      }
     }
     // A name longer than a header holds is cut, and the workbook still made.
     const QString long_path = folder_.filePath("long-name.xlsx");

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads a workbook back as openpyxl sees it and prints it as JSON: the
-worksheet names, and for each worksheet its merged ranges, its page setup
-and header, and every cell that has a value, a fill or a border, with its
-value, number format, fill, font colour and comment. With --csv, reads CSV files (as LibreOffice writes
+worksheet names, and for each worksheet its columns' widths, its merged ranges,
+its page setup and header, and every cell that has a value, a fill or a
+border, with its value, number format, fill, font colour, alignment,
+shrink-to-fit and comment. With --csv, reads CSV files (as LibreOffice writes
 them) and prints their rows as JSON lists of lists, file by file."""
 import csv
 import json
@@ -10,6 +11,7 @@ import sys
 
 import openpyxl
 from openpyxl.cell.cell import MergedCell
+from openpyxl.utils import get_column_letter
 
 
 def colour(value):
@@ -31,6 +33,8 @@ def cell_of(cell):
         "bold": bool(cell.font.b),
         "comment": cell.comment.text if cell.comment else "",
         "top_border": cell.border.top.style or "",
+        "align": cell.alignment.horizontal or "",
+        "shrink": bool(cell.alignment.shrink_to_fit),
     }
 
 
@@ -53,6 +57,10 @@ def main():
         # An absent fitToWidth or fitToHeight is the format's default, 1.
         sheets.append({
             "name": sheet.title,
+            "max_column": sheet.max_column,
+            # Each column's width from the first, in the format's characters.
+            "widths": [sheet.column_dimensions[get_column_letter(i)].width
+                       for i in range(1, sheet.max_column + 1)],
             "merged": [str(r) for r in sheet.merged_cells.ranges],
             "cells": cells,
             "page": {
@@ -62,6 +70,7 @@ def main():
                             sheet.sheet_properties.pageSetUpPr.fitToPage),
                 "fit_width": int(1 if setup.fitToWidth is None else setup.fitToWidth),
                 "fit_height": int(1 if setup.fitToHeight is None else setup.fitToHeight),
+                "centred": bool(sheet.print_options.horizontalCentered),
                 "header_left": sheet.oddHeader.left.text or "",
                 "header_right": sheet.oddHeader.right.text or "",
             },
