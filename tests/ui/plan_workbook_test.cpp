@@ -17,6 +17,7 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "tiny_file_system.h"
 #include "ui/form_layout.h"
 #include "ui/plan_workbook.h"
 #include "ui/text_conversion.h"
@@ -24,6 +25,8 @@
 #include "wording/document_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
+#include "wording/save_failure.h"
+#include "wording/workbook_text.h"
 #include "worked_example.h"
 
 namespace ui {
@@ -605,6 +608,43 @@ class PlanWorkbookTest : public QObject {
     for (const QString& name : others)
       QVERIFY2(temporary.exists(name + "/inner"), qPrintable(name));
     QVERIFY(QFileInfo(temporary.filePath(link)).isSymLink());
+  }
+
+  // The workbook is made in the temporary folder: a disk there that fills
+  // up while the library closes the workbook fails the save, which says so,
+  // never leaves a file at the chosen name, and leaves no folder behind.
+  void aFullTemporaryDiskFailsTheSave_data() {
+    QTest::addColumn<int>("pages");
+    QTest::newRow("a disk of one page") << 1;
+    QTest::newRow("a disk of two pages") << 2;
+  }
+
+  void aFullTemporaryDiskFailsTheSave() {
+    QFETCH(int, pages);
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const PageDetails details{.printed_on = kPrintDate,
+                              .plan_complete = true,
+                              .figures = plan::FiguresOfCompletedPlan(sheet)};
+    const QString whole = folder_.filePath("whole.xlsx");
+    QCOMPARE(SavePlanWorkbook(whole, sheet, details), QString());
+    // A disk of whole pages that holds a part of the workbook, never all.
+    constexpr int kPage = 4096;
+    QVERIFY(pages * kPage < QFileInfo(whole).size());
+    const plan::testing::TinyFileSystem disk(folder_.path().toStdString(),
+                                             static_cast<std::size_t>(pages * kPage));
+    if (!disk.Mounted()) QSKIP(disk.WhyNot().c_str());
+    const QString tiny = QString::fromStdString(disk.Path());
+
+    const QString path = folder_.filePath("full.xlsx");
+    const QByteArray old_tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tiny.toUtf8());
+    const QString failure = SavePlanWorkbook(path, sheet, details);
+    qputenv("TMPDIR", old_tmpdir);
+    QCOMPARE(failure, ToQString(plan::SaveFailureDetails(ToUtf8(path), plan::kWorkbookNotMade)));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(tiny).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
   }
 
   void aFolderThatIsNotThereIsAReason() {
