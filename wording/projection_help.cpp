@@ -1,0 +1,99 @@
+#include "projection_help.h"
+
+#include "calc/plan_fields.h"
+#include "calc/plan_projection.h"
+#include "captions.h"
+#include "number_range_text.h"
+#include "projection_text.h"
+
+namespace plan {
+namespace {
+
+std::string Quoted(std::string_view caption) { return "「" + std::string(caption) + "」"; }
+std::string Column(ProjectionColumn column) { return Quoted(ProjectionColumnCaption(column)); }
+std::string Named(Assumption assumption) { return Quoted(AssumptionCaption(assumption)); }
+std::string Result(int index) { return Quoted(FieldCaption({FieldArray::Lbl, index})); }
+std::string Input(int index) { return Quoted(FieldCaption({FieldArray::Text1, index})); }
+
+// What each assumption stands for, beside its caption, unit and range.
+std::string_view AssumptionMeaning(Assumption assumption) {
+  switch (assumption) {
+    case Assumption::Years:
+      return "何年目まで試算するか";
+    case Assumption::Vacancy:
+      return "空室で入らない家賃と管理費の割合";
+    case Assumption::RentDecline:
+      return "家賃が毎年下がる割合。マイナスなら毎年上がります";
+    case Assumption::MajorRepair:
+      return "1回の大規模修繕にかかる費用";
+    case Assumption::MajorRepairCycle:
+      return "大規模修繕の間隔。この年数の倍数の年に費用を計上します";
+    case Assumption::UsefulLife:
+      return "建物の減価償却の年数";
+    case Assumption::TaxRate:
+      return "ほかの所得と合わせた所得税と住民税の税率";
+  }
+  return {};
+}
+
+std::string Assumptions() {
+  std::string text = "■ 前提（ピンクの欄、入力するとすぐに計算し直します）\n";
+  for (const Assumption assumption : kAssumptions) {
+    text += "・" + Named(assumption) + "（単位：" + std::string(AssumptionUnit(assumption)) + "、" +
+            RangePhrase(RangeOf(assumption)) + "、初めは " +
+            std::string(AssumptionDefaultText(assumption)) + "）… " +
+            std::string(AssumptionMeaning(assumption)) + "\n";
+  }
+  return text +
+         "読めない前提や範囲外の前提があると長期収支だけが止まり、理由が表示されます。"
+         "計画表には影響しません。\n";
+}
+
+std::string Columns() {
+  return "■ 各列の求め方（t 年目、金額は万円、表示は小数1桁）\n"
+         "計画表の計算が完了した結果をもとにします。空室率を v、家賃下落率を d とします。\n"
+         "・" +
+         Column(ProjectionColumn::Income) + " = " + Result(kYear1Income) +
+         " × (1 − v/100) × (1 − d/100)^(t−1)\n" + "・" + Column(ProjectionColumn::Fee) + " = " +
+         Result(kYear1ManagementFee) + " × 同じ割合\n" + "・" + Column(ProjectionColumn::LandTax) +
+         " = " + Result(kYear1LandTax) + "、" + Column(ProjectionColumn::BuildingTax) +
+         " = 3年目までは" + Result(kYear1BuildingTax) + "、4年目からは" +
+         Result(kYear5BuildingTax) + "\n" + "・" + Column(ProjectionColumn::MajorRepair) + " = " +
+         Named(Assumption::MajorRepair) + "を" + Named(Assumption::MajorRepairCycle) +
+         "の倍数の年に\n" + "・" + Column(ProjectionColumn::Repayment) + "、" +
+         Column(ProjectionColumn::Interest) + "、" + Column(ProjectionColumn::Principal) + "：" +
+         Input(kLoanAmount) + "を" + Input(kInterestRate) + "の12分の1の月利で" +
+         Input(kRepaymentYears) +
+         " × 12 か月、元利均等で毎月返済し、その年の月の合計。返済は期間の最後の月で終わります\n" +
+         "・" + Column(ProjectionColumn::CashFlow) + " = 収入 − 返済額 − 固資税（土地・建物）− " +
+         "管理費 − 大規模修繕\n" + "・" + Column(ProjectionColumn::Depreciation) + " = " +
+         Result(kTotalBuildingCost) + " ÷ " + Named(Assumption::UsefulLife) +
+         "（耐用年数の間だけ）\n" + "・" + Column(ProjectionColumn::TaxableIncome) +
+         " = 収入 − 固資税 − 管理費 − 大規模修繕 − 利息 − 減価償却\n" + "・" +
+         Column(ProjectionColumn::IncomeTax) + " = 不動産所得 × " + Named(Assumption::TaxRate) +
+         "。マイナスは、赤字をほかの所得と通算して減る税額です\n" + "・" +
+         Column(ProjectionColumn::AfterTaxCashFlow) + " = 税引前CF − 所得税等、" +
+         Column(ProjectionColumn::Cumulative) + " = 1年目からの税引後CFの合計、" +
+         Column(ProjectionColumn::LoanBalance) + " = その年の最後の返済のあとの残高\n";
+}
+
+}  // namespace
+
+std::string ProjectionHelpText() {
+  return Assumptions() + "\n" + Columns() +
+         "\n■ 要約\n"
+         "・" +
+         Quoted(kLoanEndYearCaption) + "：最後の返済がある年\n" + "・" +
+         Quoted(kDeadCrossYearCaption) +
+         "：返済が終わるまでの年のうち、元金の返済額が減価償却費を初めて上回る年。"
+         "そこからは、手元に残らないお金（元金の返済）に税がかかり、税引後の手取りが減り"
+         "やすくなります\n" +
+         "・" + Quoted(kCumulativeNegativeYearCaption) +
+         "：税引後CFの累計が初めてマイナスになる年。ない年は「—」\n" +
+         "\n■ 計画表との違い\n"
+         "計画表の返済計画表はこれまでどおりの決まりで計算します（どの年にも返済額が入り、"
+         "5年目の年間収入金合計は半額の3年と4年目を数えます）。長期収支は、空室、家賃の下落、"
+         "修繕、減価償却と税を加え、返済を借入期間の終わりで止めます。\n";
+}
+
+}  // namespace plan
