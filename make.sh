@@ -20,9 +20,11 @@ USAGE
 }
 
 # qt6-translations-l10n: Qt's own texts (menus, dialog buttons) in Japanese;
-# libxlsxwriter-dev: the plan saved as an Excel workbook.
+# libxlsxwriter-dev: the plan saved as an Excel workbook; qt6-charts-dev (with
+# libqt6opengl6-dev, which its CMake files ask for): the chart of 「長期収支」.
 readonly BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libxlsxwriter-dev)
+  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libxlsxwriter-dev
+  qt6-charts-dev libqt6opengl6-dev)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies; CPack asks
 # file(1) which files are programs.
 readonly PACKAGE_PACKAGES=(dpkg-dev file)
