@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+namespace ui {
+
+// The geometry of a window beside the main window whose contents scroll:
+// never larger than the screen, placed to the right of the main window
+// where the screen has room.
+
+// Fills the window with a scroll area and gives the widget inside it, for
+// the window's contents; whatever takes the keyboard in it is scrolled into
+// view.
+QWidget* ScrolledContents(QWidget& window, QScrollArea*& scroll);
+
+// The room the screen leaves the window: its free area, less the frame
+// the desktop draws around a window (measured on the main window's).
+QSize RoomBeside(const QWidget& window, const QWidget& main_window);
+
+// What the scrolled contents ask for, with a scroll bar where they exceed
+// the room.
+QSize WantedWithin(const QScrollArea& scroll, const QWidget& contents, const QSize& room);
+
+// Moves the window to place, or as near it as keeps it whole on the screen.
+void MoveOnScreen(QWidget& window, const QWidget& main_window, QPoint place);
+
+}  // namespace ui
