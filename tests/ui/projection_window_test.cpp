@@ -1,0 +1,237 @@
+// The window 「長期収支」 over the worked example: the golden years in its
+// table, the summary, a recalculation at each keystroke in an assumption,
+// a refused assumption and a stale plan greying the figures, the chart's
+// series, and Esc and Ctrl+W.
+
+#include <QAbstractItemModel>
+#include <QBarSet>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QStackedBarSeries>
+#include <QTableView>
+#include <QtTest>
+
+#include "ui/figure_box.h"
+#include "ui/form_layout.h"
+#include "ui/projection_window.h"
+#include "ui/status_announcement.h"
+#include "window_test_support.h"
+#include "wording/figure_text.h"
+#include "wording/plan_figures.h"
+#include "wording/projection_text.h"
+#include "wording/projection_window_text.h"
+#include "worked_example.h"
+
+namespace ui {
+namespace {
+
+using plan::ProjectionColumn;
+using plan::testing::kWorkedExampleProjection;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int ColumnOf(ProjectionColumn column) { return static_cast<int>(column); }
+
+class ProjectionWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The chart module linked in, as the program loads it from its folder.
+    static ProjectionChart* (*volatile const linked)(QWidget*) = &MakeProjectionChart;
+    QVERIFY(linked != nullptr);
+  }
+  void init() {
+    main_ = std::make_unique<QWidget>();
+    main_->resize(400, 300);
+    main_->show();
+    window_ = new ProjectionWindow(main_.get());
+    window_->OpenBeside(*main_);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+  void cleanup() { main_.reset(); }
+
+  void emptyAndGreyBeforeAnyCompletedPlan() {
+    QCOMPARE(Table()->model()->rowCount(), 0);
+    QVERIFY(window_->Greyed());
+    QCOMPARE(Summary("DeadCrossYear")->text(), QString());
+    QVERIFY(Note()->isVisible());
+    QCOMPARE(Note()->text(), ToQString(plan::kProjectionNoPlanNote));
+  }
+
+  void showsTheGoldenYears() {
+    FollowWorkedExample();
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!Note()->isVisible());
+    const QAbstractItemModel& model = *Table()->model();
+    QCOMPARE(model.rowCount(), 35);
+    QCOMPARE(model.columnCount(), static_cast<int>(plan::kProjectionColumnCount));
+    for (const int year : {1, 30, 31, 35}) {
+      QCOMPARE(model.headerData(year - 1, Qt::Vertical).toString(), QString("%1年目").arg(year));
+      for (int c = 0; c < model.columnCount(); ++c) {
+        const QModelIndex cell = model.index(year - 1, c);
+        QCOMPARE(cell.data().toString(),
+                 ToQString(kWorkedExampleProjection[static_cast<std::size_t>(year - 1)]
+                                                   [static_cast<std::size_t>(c)]));
+        QVERIFY(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+      }
+    }
+    for (const ProjectionColumn column : plan::kProjectionColumns) {
+      QCOMPARE(model.headerData(ColumnOf(column), Qt::Horizontal).toString(),
+               ToQString(plan::ProjectionColumnCaption(column)));
+    }
+    QCOMPARE(Summary("LoanEndYear")->text(), QString("30年目"));
+    QCOMPARE(Summary("DeadCrossYear")->text(), QString("23年目"));
+    QCOMPARE(Summary("CumulativeNegativeYear")->text(), ToQString(plan::kNoValueText));
+    // Read by its caption.
+    QCOMPARE(Summary("DeadCrossYear")->accessibleName(), ToQString(plan::kDeadCrossYearCaption));
+  }
+
+  void editingAnAssumptionRecalculatesAtOnce() {
+    FollowWorkedExample();
+    QSignalSpy edited(window_, &ProjectionWindow::AssumptionsEdited);
+    Retype("Vacancy", "10");
+    QVERIFY(!edited.isEmpty());
+    const auto texts = edited.last().at(0).value<plan::AssumptionTexts>();
+    QCOMPARE(texts[plan::AssumptionPosition(plan::Assumption::Vacancy)], std::string("10"));
+    QCOMPARE(window_->Assumptions(), texts);
+    // 720 a year, 90 % let.
+    QCOMPARE(Cell(1, ProjectionColumn::Income), QString("648.0"));
+    QVERIFY(!window_->Greyed());
+  }
+
+  void aRefusedAssumptionSaysWhyMarksItAndGreys() {
+    FollowWorkedExample();
+    Retype("Vacancy", "101");
+    QVERIFY(window_->Greyed());
+    auto* status = window_->findChild<StatusAnnouncement*>("ProjectionStatus");
+    QVERIFY(status->isVisible());
+    plan::AssumptionTexts typed = plan::DefaultAssumptionTexts();
+    typed[plan::AssumptionPosition(plan::Assumption::Vacancy)] = "101";
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    QCOMPARE(status->text(),
+             ToQString(plan::ProjectionFailureMessage(
+                 {plan::ProjectionStop::kAssumptionOutOfRange, plan::Assumption::Vacancy, 0}, sheet,
+                 typed)));
+    QLineEdit* vacancy = Field("Vacancy");
+    QVERIFY(vacancy->property("refused").toBool());
+    QVERIFY(vacancy->accessibleDescription().contains(status->text()));
+    QVERIFY(!Field("Years")->property("refused").toBool());
+    // The last figures (those of 「10」, typed on the way) stay, grey and in
+    // italics.
+    QCOMPARE(Cell(1, ProjectionColumn::Income), QString("648.0"));
+    QVERIFY(Table()->model()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(Summary("LoanEndYear")->Stale());
+    QCOMPARE(Note()->text(), ToQString(plan::kProjectionRefusedNote));
+    // Mended, the projection comes back.
+    Retype("Vacancy", "5");
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!status->isVisible());
+    QVERIFY(!vacancy->property("refused").toBool());
+  }
+
+  void aStalePlanGreysTheLastFigures() {
+    FollowWorkedExample();
+    window_->Follow(nullptr, true);
+    QVERIFY(window_->Greyed());
+    QCOMPARE(Note()->text(), ToQString(plan::kFiguresGreyedNote));
+    QVERIFY(Note()->isVisible());
+    QCOMPARE(Cell(35, ProjectionColumn::Cumulative), QString("10738.0"));
+    QCOMPARE(Table()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), kStaleText);
+    // A sheet whose inputs changed after its calculation is not taken.
+    const plan::MemoryPlanSheet changed =
+        plan::testing::WorkedExampleSheet({{plan::kRepaymentYears, "10"}});
+    window_->Follow(&changed, true);
+    QVERIFY(window_->Greyed());
+    QCOMPARE(Summary("LoanEndYear")->text(), QString("30年目"));
+    FollowWorkedExample();
+    QVERIFY(!window_->Greyed());
+  }
+
+  void theChartHasItsThreeSeriesAndNegativeBarsApart() {
+    FollowWorkedExample();
+    // A repair of 5000 every 15 years turns years 15 and 30 negative.
+    Retype("MajorRepair", "5000");
+    auto* view = window_->findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    QVERIFY(!view->accessibleName().isEmpty());
+    QVERIFY(view->accessibleDescription().contains("23年目"));
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    QCOMPARE(series.size(), 3);
+    auto* bars = qobject_cast<QStackedBarSeries*>(series[0]);
+    QVERIFY(bars != nullptr);
+    QCOMPARE(bars->count(), 2);
+    QBarSet* plus = bars->barSets()[0];
+    QBarSet* minus = bars->barSets()[1];
+    QCOMPARE(plus->count(), 35);
+    QVERIFY(plus->color() != minus->color());
+    for (int year = 1; year <= 35; ++year) {
+      const QString shown = Cell(year, ProjectionColumn::AfterTaxCashFlow);
+      const bool negative = shown.startsWith('-');
+      QCOMPARE(minus->at(year - 1) < 0, negative);
+      QCOMPARE(plus->at(year - 1) == 0, negative);
+      const QColor colour = Table()
+                                ->model()
+                                ->index(year - 1, ColumnOf(ProjectionColumn::AfterTaxCashFlow))
+                                .data(Qt::ForegroundRole)
+                                .value<QColor>();
+      QCOMPARE(colour == kNegativeFigureText, negative);
+    }
+    QVERIFY(Cell(15, ProjectionColumn::AfterTaxCashFlow).startsWith('-'));
+    auto* cumulative = qobject_cast<QLineSeries*>(series[1]);
+    auto* balance = qobject_cast<QLineSeries*>(series[2]);
+    QVERIFY(cumulative != nullptr && balance != nullptr);
+    QCOMPARE(cumulative->count(), 35);
+    QCOMPARE(balance->attachedAxes().size(), 2);
+    QVERIFY(balance->attachedAxes() != cumulative->attachedAxes());
+    QVERIFY(view->chart()->legend()->isVisible());
+  }
+
+  void closesByKeyboard_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+  }
+  void closesByKeyboard() {
+    QFETCH(QKeySequence, keys);
+    QTRY_COMPARE(QApplication::focusWidget(), Field("Years"));
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    QTRY_VERIFY(!window_->isVisible());
+    window_->OpenBeside(*main_);
+    QTRY_VERIFY(window_->isVisible());
+  }
+
+ private:
+  void FollowWorkedExample() {
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    window_->Follow(&sheet, false);
+  }
+  QTableView* Table() const { return window_->findChild<QTableView*>("ProjectionTable"); }
+  QString Cell(int year, ProjectionColumn column) const {
+    return Table()->model()->index(year - 1, ColumnOf(column)).data().toString();
+  }
+  QLineEdit* Field(const char* key) const { return window_->findChild<QLineEdit*>(key); }
+  FigureBox* Summary(const char* key) const { return window_->findChild<FigureBox*>(key); }
+  QLabel* Note() const { return window_->findChild<QLabel*>("ProjectionNote"); }
+  // Types over the field's text, a key at a time.
+  void Retype(const char* key, const QString& text) {
+    QLineEdit* field = Field(key);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+  }
+
+  std::unique_ptr<QWidget> main_;
+  ProjectionWindow* window_ = nullptr;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::ProjectionWindowTest)
+#include "projection_window_test.moc"
