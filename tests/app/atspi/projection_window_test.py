@@ -1,0 +1,64 @@
+"""The window 「長期収支」 as a screen reader reads it: the table of the years
+as a table with its row and column headers and a cell found by them, an
+assumption's field by its caption with its unit, the chart by its name."""
+
+import os
+import re
+
+from atspi_support import Program, find, run, text_of, wait_for, walk
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+
+def golden_year(year):
+    """The worked example's row of a year, from tests/support/worked_example.h."""
+    with open(os.path.join(ROOT, "tests", "support", "worked_example.h"), encoding="utf-8") as f:
+        source = f.read()
+    body = source[source.index("kWorkedExampleProjection{{"):]
+    rows = re.findall(r"\{((?:\"[^\"]*\",?\s*)+)\},\s*//\s*(\d+)", body)
+    return next(re.findall(r'"([^"]*)"', row) for row, number in rows if int(number) == year)
+
+
+def open_window():
+    program = Program()
+    window = wait_for(lambda: next((n for n in walk(program.app) if n.getRoleName() == "frame"
+                                    and n.name.startswith("長期収支")), None), "the window 長期収支")
+    return program, window
+
+
+def test_table_read_by_its_headers():
+    program, window = open_window()
+    try:
+        node = wait_for(lambda: find(window, "table", "長期収支の表"), "the table")
+        assert node.description, "the table's description"
+        table = node.queryTable()
+        assert (table.nRows, table.nColumns) == (35, 15), (table.nRows, table.nColumns)
+        assert table.getRowHeader(0).name == "1年目", table.getRowHeader(0).name
+        assert table.getRowHeader(29).name == "30年目"
+        columns = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        assert columns[0] == "収入" and columns[-1] == "借入残高", columns
+        cell = table.getAccessibleAt(29, columns.index("累計"))
+        assert cell.getRoleName() == "table cell", cell.getRoleName()
+        shown = cell.name or text_of(cell)
+        assert shown == golden_year(30)[13], shown
+    finally:
+        program.close()
+
+
+def test_field_named_by_its_caption_with_its_unit():
+    program, window = open_window()
+    try:
+        field = wait_for(lambda: find(window, "text", "空室率"), "the field 空室率")
+        assert field.description == "％", field.description
+        assert text_of(field) == "5", text_of(field)
+        focused = wait_for(program.focused, "the keyboard in the window")
+        assert focused.name == "試算期間", focused.name
+        chart = find(window, None, "長期収支のグラフ")
+        assert chart is not None and "デッドクロス：23年目" in chart.description, "the chart"
+    finally:
+        program.close()
+
+
+if __name__ == "__main__":
+    run([test_table_read_by_its_headers, test_field_named_by_its_caption_with_its_unit])
