@@ -53,6 +53,9 @@ class Chart final : public QChartView, public ProjectionChart {
     years_ = new QBarCategoryAxis;
     amounts_ = new QValueAxis;
     balances_ = new QValueAxis;
+    // Whole amounts: the table has the tenths.
+    amounts_->setLabelFormat("%.0f");
+    balances_->setLabelFormat("%.0f");
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(amounts_, Qt::AlignLeft);
     chart_->addAxis(balances_, Qt::AlignRight);

@@ -33,6 +33,8 @@ namespace {
 constexpr int kFieldsPerRow = 4;
 // The table shows this many years at once, and scrolls to the rest.
 constexpr int kVisibleYears = 12;
+// An assumption's field holds this many digits in view.
+constexpr int kFieldDigits = 7;
 
 QLabel* Caption(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(ToQString(text), parent);
@@ -65,6 +67,8 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
     field->setAccessibleName(caption->text());
     field->setAccessibleDescription(ToQString(plan::AssumptionUnit(assumption)));
     field->setText(ToQString(assumptions_[i]));
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(kFieldDigits, '0')) +
+                           field->sizeHint().height());
     caption->setBuddy(field);
     fields_[i] = field;
     const int row = static_cast<int>(i) / kFieldsPerRow;
@@ -228,7 +232,20 @@ void ProjectionWindow::Recalculate() {
   note_->setText(ToQString(note));
   note_->setVisible(greyed_);
   SetColours();
+  FitTable();
   FitToScreen();
+}
+
+void ProjectionWindow::FitTable() {
+  // As wide as its columns (grey figures are in italics, a little wider),
+  // as high as kVisibleYears rows.
+  table_->resizeColumnsToContents();
+  const int frame = 2 * table_->frameWidth();
+  table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() +
+                          table_->horizontalHeader()->length() +
+                          table_->verticalScrollBar()->sizeHint().width() + frame);
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           kVisibleYears * table_->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void ProjectionWindow::Show(const plan::Projection& projection) {
@@ -260,14 +277,6 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
     chart_->Widget()->setAccessibleDescription(ToQString(
         plan::ProjectionChartDescription(static_cast<int>(projection.years.size()), years[1])));
   }
-  // The table as wide as its columns, as high as kVisibleYears rows.
-  table_->resizeColumnsToContents();
-  const int frame = 2 * table_->frameWidth();
-  table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() +
-                          table_->horizontalHeader()->length() +
-                          table_->verticalScrollBar()->sizeHint().width() + frame);
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           kVisibleYears * table_->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void ProjectionWindow::SetColours() {

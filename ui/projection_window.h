@@ -76,6 +76,7 @@ class ProjectionWindow : public QWidget {
   void Recalculate();
   void Show(const plan::Projection& projection);
   void SetColours();
+  void FitTable();
   void FitToScreen();
 
   QWidget& main_window_;
