@@ -42,6 +42,10 @@ done
 found=$(file_type "$root/plans/notes.txt")
 [ "$found" = "text/plain" ] || fail "xdg-mime says notes.txt is '$found', not text/plain"
 
+# The chart module, in the program's private folder beside the libraries.
+find "$usr/lib" -path '*/apartment-plan/libapartment-plan-chart.so' | grep -q . ||
+  fail "the chart module is not installed"
+
 metainfo="$usr/share/metainfo/$id.metainfo.xml"
 # --no-net: the screenshot's address is not fetched; every other check runs.
 appstreamcli validate --no-net "$metainfo" >"$root/appstream.log" 2>&1 ||
