@@ -19,9 +19,9 @@ std::string Input(int index) { return Quoted(FieldCaption({FieldArray::Text1, in
 std::string_view AssumptionMeaning(Assumption assumption) {
   switch (assumption) {
     case Assumption::Years:
-      return "何年目まで試算するか";
+      return "試算する年数";
     case Assumption::Vacancy:
-      return "空室で入らない家賃と管理費の割合";
+      return "空室で入らない家賃の割合（管理費も同じ割合で減ります）";
     case Assumption::RentDecline:
       return "家賃が毎年下がる割合。マイナスなら毎年上がります";
     case Assumption::MajorRepair:
@@ -89,10 +89,11 @@ std::string ProjectionHelpText() {
          "そこからは、手元に残らないお金（元金の返済）に税がかかり、税引後の手取りが減り"
          "やすくなります\n" +
          "・" + Quoted(kCumulativeNegativeYearCaption) +
-         "：税引後CFの累計が初めてマイナスになる年。ない年は「—」\n" +
+         "：税引後CFの累計が初めてマイナスになる年。なければ「—」\n" +
          "\n■ 計画表との違い\n"
          "計画表の返済計画表はこれまでどおりの決まりで計算します（どの年にも返済額が入り、"
-         "5年目の年間収入金合計は半額の3年と4年目を数えます）。長期収支は、空室、家賃の下落、"
+         "5年目の年間収入金合計は1年目の年間実収入の4倍に5年目の分を足します）。長期収支は、空室、"
+         "家賃の下落、"
          "修繕、減価償却と税を加え、返済を借入期間の終わりで止めます。\n";
 }
 
