@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -17,6 +18,24 @@ const QScreen* ScreenOf(const QWidget& window, const QWidget& main_window) {
 
 QSize FrameOf(const QWidget& main_window) {
   return main_window.frameGeometry().size() - main_window.size();
+}
+
+// Brings the whole widget into view, with a little room around it; one
+// larger than the view shows from its top. (QScrollArea::ensureWidgetVisible
+// would bring only a chart's focus point, its corner.)
+void ScrollTo(QScrollArea& scroll, const QWidget& contents, const QWidget& widget) {
+  constexpr int kRoom = 8;
+  const QRect place(widget.mapTo(&contents, QPoint(0, 0)), widget.size());
+  const QSize view = scroll.viewport()->size();
+  // Along each axis, the centre with half the widget and the room on either
+  // side; or, where that is more than the view, the start and half the view.
+  const auto aim = [](int start, int length, int room, int view_length) {
+    const int margin = std::min(length / 2 + room, view_length / 2);
+    return std::pair{length + 2 * room > view_length ? start + margin : start + length / 2, margin};
+  };
+  const auto [x, x_margin] = aim(place.left(), place.width(), kRoom, view.width());
+  const auto [y, y_margin] = aim(place.top(), place.height(), kRoom, view.height());
+  scroll.ensureVisible(x, y, x_margin, y_margin);
 }
 
 }  // namespace
@@ -33,9 +52,8 @@ QWidget* ScrolledContents(QWidget& window, QScrollArea*& scroll) {
   scroll->setWidget(contents);
   QObject::connect(qApp, &QApplication::focusChanged, scroll,
                    [scroll, contents](QWidget*, QWidget* now) {
-                     if (now != nullptr && contents->isAncestorOf(now)) {
-                       scroll->ensureWidgetVisible(now);
-                     }
+                     if (now != nullptr && contents->isAncestorOf(now))
+                       ScrollTo(*scroll, *contents, *now);
                    });
   return contents;
 }

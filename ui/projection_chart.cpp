@@ -131,6 +131,28 @@ class Chart final : public QChartView, public ProjectionChart {
     PlaceMark();
   }
 
+ protected:
+  // The chart takes the keyboard on its way through the window (a reader
+  // reads its description there); a ring shows it has it.
+  void focusInEvent(QFocusEvent* event) override {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+  }
+  void drawForeground(QPainter* painter, const QRectF& rect) override {
+    QChartView::drawForeground(painter, rect);
+    if (!hasFocus()) return;
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(QPen(data_.focus_colour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+
  private:
   static QList<QPointF> Points(const QList<double>& values) {
     QList<QPointF> points;

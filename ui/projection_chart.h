@@ -36,6 +36,7 @@ struct ProjectionChartData {
   QColor cumulative_colour;
   QColor balance_colour;
   QColor mark_colour;
+  QColor focus_colour;  // the ring drawn while the chart has the keyboard
 };
 
 // The chart, a widget made by the chart module. The module links Qt Charts,

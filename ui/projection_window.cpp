@@ -188,6 +188,7 @@ void ProjectionWindow::Clear() {
   chart_data_.loan_balance.clear();
   chart_data_.dead_cross_index = -1;
   chart_data_.dead_cross_mark.clear();
+  chart_description_.clear();
   Recalculate();
 }
 
@@ -273,10 +274,8 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
   }
   chart_data_.dead_cross_index = projection.dead_cross_year ? *projection.dead_cross_year - 1 : -1;
   chart_data_.dead_cross_mark = ToQString(plan::DeadCrossMark(years[1]));
-  if (chart_ != nullptr) {
-    chart_->Widget()->setAccessibleDescription(ToQString(
-        plan::ProjectionChartDescription(static_cast<int>(projection.years.size()), years[1])));
-  }
+  chart_description_ = ToQString(
+      plan::ProjectionChartDescription(static_cast<int>(projection.years.size()), years[1]));
 }
 
 void ProjectionWindow::SetColours() {
@@ -312,6 +311,9 @@ void ProjectionWindow::SetColours() {
   }
   model_->SetColours(figure.text, negative.text, figure.stale_text);
   model_->SetGreyed(greyed_);
+  // Readers hear why the figures are grey before what they are.
+  const QString why = greyed_ ? note_->text() + '\n' : QString();
+  table_->setAccessibleDescription(why + ToQString(plan::kProjectionTableDescription));
   if (chart_ != nullptr) {
     ProjectionChartData& data = chart_data_;
     if (greyed_) {
@@ -325,7 +327,9 @@ void ProjectionWindow::SetColours() {
       data.balance_colour = QColor(96, 64, 160);
       data.mark_colour = figure.text;
     }
+    data.focus_colour = FocusRingOn(Qt::white, palette);
     chart_->Show(data);
+    chart_->Widget()->setAccessibleDescription(why + chart_description_);
   }
 }
 

@@ -98,6 +98,7 @@ class ProjectionWindow : public QWidget {
   bool shown_ = false;  // whether a projection has been shown
   bool greyed_ = true;
   ProjectionChartData chart_data_;
+  QString chart_description_;
   bool readable_ = false;
   SheetLook look_ = SheetLook::Default;
   bool placed_ = false;

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTableView>
@@ -189,6 +191,45 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(balance->attachedAxes().size(), 2);
     QVERIFY(balance->attachedAxes() != cumulative->attachedAxes());
     QVERIFY(view->chart()->legend()->isVisible());
+  }
+
+  void tabWalksTheFieldsSummaryTableAndChart() {
+    FollowWorkedExample();
+    QTRY_COMPARE(QApplication::focusWidget(), Field("Years"));
+    const QStringList expected{"Vacancy",          "RentDecline",    "MajorRepair",
+                               "MajorRepairCycle", "UsefulLife",     "TaxRate",
+                               "LoanEndYear",      "DeadCrossYear",  "CumulativeNegativeYear",
+                               "ProjectionTable",  "ProjectionChart"};
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, expected);
+    // The arrow keys walk the table's cells.
+    QTest::keyClick(Table(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Table());
+    Table()->setCurrentIndex(Table()->model()->index(0, 0));
+    QTest::keyClick(Table(), Qt::Key_Down);
+    QTest::keyClick(Table(), Qt::Key_Right);
+    QCOMPARE(Table()->currentIndex(), Table()->model()->index(1, 1));
+    QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(Table()->currentIndex(), Table()->model()->index(34, 14));
+  }
+
+  void neverLargerThanTheScreenAndScrollsToTheKeyboard() {
+    FollowWorkedExample();
+    const QRect free = window_->screen()->availableGeometry();
+    QVERIFY(window_->width() <= free.width());
+    QVERIFY(window_->height() <= free.height());
+    auto* scroll = window_->findChild<QScrollArea*>();
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    QWidget* chart = window_->findChild<QWidget*>("ProjectionChart");
+    chart->setFocus(Qt::TabFocusReason);
+    // The whole height of the chart in view (it is wider than the screen).
+    const auto top = [&] { return chart->mapTo(scroll->viewport(), QPoint(0, 0)).y(); };
+    QTRY_VERIFY(top() >= 0 && top() + chart->height() <= scroll->viewport()->height());
   }
 
   void closesByKeyboard_data() {
