@@ -24,14 +24,14 @@ constexpr double kHeadroom = 0.05;
 
 class Chart final : public QChartView, public ProjectionChart {
  public:
-  explicit Chart(QWidget* parent) : QChartView(parent) {
+  // Made with its chart: a view made without one makes its own, and lets
+  // it go (undeleted) when another is set.
+  explicit Chart(QWidget* parent) : QChartView(new QChart, parent), chart_(chart()) {
     setObjectName("ProjectionChart");
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(560, 320);
-    chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart_);
 
     // Two sets stacked in one series: a year's cash flow is in the first
     // when it is zero or more, in the second (drawn below the axis) when
