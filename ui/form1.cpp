@@ -156,6 +156,10 @@ void Form1::CreateMenuBar() {
     messages_.KeepCaretForDialog();
     ShowAbout(*this);
   });
+  // The windows beside the plan draw in the sheet's chosen colours too.
+  QAction* readable = FollowColourScheme();
+  connect(readable, &QAction::toggled, output_, &PlanOutput::SetReadableColours);
+  output_->SetReadableColours(readable->isChecked());
   const PlanMenuCommands commands = {document_->NewAction(),
                                      document_->OpenAction(),
                                      document_->RecentFilesMenu(),
@@ -168,7 +172,8 @@ void Form1::CreateMenuBar() {
                                      quit,
                                      output_->CopyPlanAction(),
                                      output_->ShowIndicatorsAction(),
-                                     FollowColourScheme(),
+                                     output_->ShowProjectionAction(),
+                                     readable,
                                      help,
                                      about};
   layout()->setMenuBar(MakePlanMenuBar(*this, commands));

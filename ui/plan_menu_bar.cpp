@@ -49,7 +49,8 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
            {{commands.quit, 'X'}}});
   AddMenu(*bar, plan::kEditMenu, 'E', {{{commands.copy_plan, 'C'}}});
   AddMenu(*bar, plan::kViewMenu, 'V',
-          {{{commands.show_indicators, 'I'}}, {{commands.readable_colours, 'C'}}});
+          {{{commands.show_indicators, 'I'}, {commands.show_projection, 'L'}},
+           {{commands.readable_colours, 'C'}}});
   AddMenu(*bar, plan::kHelpMenu, 'H', {{{commands.help, 'H'}, {commands.about, 'A'}}});
   // F10 opens the menu bar's first menu, as on most desktops; the arrow
   // keys go on from there.

@@ -22,6 +22,7 @@ struct PlanMenuCommands {
   QAction* quit;
   QAction* copy_plan;
   QAction* show_indicators;
+  QAction* show_projection;
   QAction* readable_colours;
   QAction* help;
   QAction* about;

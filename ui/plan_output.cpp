@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <variant>
 
+#include "calc/inheritance_tax.h"
+#include "calc/plan_projection.h"
 #include "indicators_window.h"
 #include "own_message.h"
 #include "plan_document.h"
@@ -18,9 +21,11 @@
 #include "text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/estate_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/plan_figures.h"
 #include "wording/plan_text.h"
+#include "wording/projection_text.h"
 #include "wording/save_failure.h"
 #include "wording/text_template.h"
 #include "wording/workbook_text.h"
@@ -38,10 +43,14 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       print_(new QAction(ToQString(plan::kPrintCommand), this)),
       save_pdf_(new QAction(ToQString(plan::kSavePdfCommand), this)),
       save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
-      show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)) {
+      show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)),
+      show_projection_(new QAction(ToQString(plan::kProjectionTitle), this)) {
   show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   window.addAction(show_indicators_);
   connect(show_indicators_, &QAction::triggered, this, &PlanOutput::ShowIndicators);
+  show_projection_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  window.addAction(show_projection_);
+  connect(show_projection_, &QAction::triggered, this, &PlanOutput::ShowProjection);
   print_->setShortcut(QKeySequence::Print);
   // The fields keep Ctrl+C for their own text; the whole plan has a key of
   // its own.
@@ -61,18 +70,38 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
   connect(save_workbook_, &QAction::triggered, this, when_ready(&PlanOutput::SaveWorkbook));
 }
 
-void PlanOutput::Attach(const PlanDocument& document, std::function<bool()> ready) {
+void PlanOutput::Attach(PlanDocument& document, std::function<bool()> ready) {
   document_ = &document;
   ready_ = std::move(ready);
   connect(&document, &PlanDocument::LabelChanged, this, &PlanOutput::NameIndicators);
+  connect(&document, &PlanDocument::FurtherInputsChanged, this, &PlanOutput::ShowAssumptions);
 }
 
 // Each window 「投資指標」 says whose figures it shows, as the plan's window
 // does, so that two plans open side by side are not mixed up.
 void PlanOutput::NameIndicators() {
-  if (indicators_ == nullptr) return;
-  const QString label = document_ != nullptr ? document_->TitleLabel() : QString();
-  indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(ToUtf8(label))));
+  const std::string label = document_ != nullptr ? ToUtf8(document_->TitleLabel()) : std::string();
+  if (indicators_ != nullptr)
+    indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(label)));
+  if (projection_ != nullptr)
+    projection_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kProjectionTitle, label)));
+}
+
+void PlanOutput::ShowAssumptions() {
+  if (projection_ != nullptr && document_ != nullptr)
+    projection_->SetAssumptions(document_->FurtherInputs().assumptions);
+}
+
+void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
+  if (document_ == nullptr) return;
+  plan::FurtherInputs further = document_->FurtherInputs();
+  further.assumptions = assumptions;
+  document_->SetFurtherInputs(further);
+}
+
+void PlanOutput::SetReadableColours(bool readable) {
+  readable_colours_ = readable;
+  if (projection_ != nullptr) projection_->SetReadableColours(readable);
 }
 
 QString PlanOutput::FileStem() const {
@@ -103,6 +132,7 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   menu->addAction(save_workbook_);
   menu->addSeparator();
   menu->addAction(show_indicators_);
+  menu->addAction(show_projection_);
   return menu;
 }
 
@@ -115,6 +145,18 @@ void PlanOutput::CopyPlan() {
                                                   outcome_.inputs_changed, heading);
   if (outcome_.complete && outcome_.figures) {
     text.append(plan::FiguresAsTabSeparatedText(*outcome_.figures));
+  }
+  // The years and the estate of the completed plan, with the plan's own
+  // assumptions and figures of the estate.
+  if (outcome_.complete && outcome_.completed_sheet && document_ != nullptr) {
+    const plan::MemoryPlanSheet& completed = *outcome_.completed_sheet;
+    const plan::FurtherInputs& further = document_->FurtherInputs();
+    const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
+    text.append(plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed));
+    if (const auto* years = std::get_if<plan::Projection>(&projection)) {
+      text.append(plan::EstateAsTabSeparatedText(
+          further.estate, plan::EstimateInheritance(completed, *years, further.estate), completed));
+    }
   }
   QApplication::clipboard()->setText(ToQString(text));
 }
@@ -164,6 +206,18 @@ void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
     messages_.Show(ToQString(plan::AsSentence(kind.failed_headline)), details, false);
 }
 
+void PlanOutput::ShowProjection() {
+  if (projection_ == nullptr) {
+    projection_ = new ProjectionWindow(&window_);
+    projection_->SetReadableColours(readable_colours_);
+    ShowAssumptions();
+    connect(projection_, &ProjectionWindow::AssumptionsEdited, this, &PlanOutput::TakeAssumptions);
+    NameIndicators();
+    FollowPlan();
+  }
+  projection_->OpenBeside(window_);
+}
+
 void PlanOutput::ShowIndicators() {
   if (indicators_ == nullptr) {
     indicators_ = new IndicatorsWindow(&window_);
@@ -176,9 +230,21 @@ void PlanOutput::ShowIndicators() {
 // The figures are grey when the plan is not current: its calculation
 // failed, or an input changed since. A new plan has none.
 void PlanOutput::FollowPlan() {
-  if (indicators_ == nullptr) return;
-  if (!outcome_.calculated) return indicators_->Clear();
-  indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
+  if (indicators_ != nullptr) {
+    if (!outcome_.calculated) {
+      indicators_->Clear();
+    } else {
+      indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
+    }
+  }
+  if (projection_ != nullptr) {
+    if (!outcome_.calculated) {
+      projection_->Clear();
+    } else {
+      projection_->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr,
+                          !outcome_.Current());
+    }
+  }
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "calculation_outcome.h"
 #include "indicators_window.h"
 #include "plan_page.h"
+#include "projection_window.h"
 
 class QAction;
 class QLabel;
@@ -36,13 +37,17 @@ class PlanOutput : public QObject {
   // The plan's document names the output's default file names and its
   // header; ready asks first when the plan is not current, and says
   // whether to go on.
-  void Attach(const PlanDocument& document, std::function<bool()> ready);
+  void Attach(PlanDocument& document, std::function<bool()> ready);
 
   QAction* CopyPlanAction() const { return copy_plan_; }  // 「計画表をコピー」 Ctrl+Shift+C
   QAction* PrintAction() const { return print_; }         // 「印刷…」
   QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
   QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
   QAction* ShowIndicatorsAction() const { return show_indicators_; }  // 「投資指標」 Ctrl+I
+  QAction* ShowProjectionAction() const { return show_projection_; }  // 「長期収支」 Ctrl+L
+
+  // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
+  void SetReadableColours(bool readable);
 
   // The context menu: 「コピー」 of a result field's text when the pointer is
   // over one (result_under, else null), then the plan's commands.
@@ -65,9 +70,13 @@ class PlanOutput : public QObject {
   void SaveFile(const SavedKind& kind, SaveFunction save);
   // Opens the window 「投資指標」, built the first time it is asked for.
   void ShowIndicators();
-  // After each calculation: the window 「投資指標」 follows the plan.
+  // Opens the window 「長期収支」, built the first time it is asked for.
+  void ShowProjection();
+  // After each calculation: the windows 「投資指標」 and 「長期収支」 follow
+  // the plan.
   void FollowPlan();
   IndicatorsWindow* Indicators() const { return indicators_; }
+  ProjectionWindow* Projection() const { return projection_; }
 
  private:
   QWidget& window_;
@@ -79,15 +88,21 @@ class PlanOutput : public QObject {
   // What the page says besides the sheet, as of today.
   PageDetails Details() const;
   void NameIndicators();
+  // The assumptions of the plan, into the window 「長期収支」 and back.
+  void ShowAssumptions();
+  void TakeAssumptions(const plan::AssumptionTexts& assumptions);
 
-  const PlanDocument* document_ = nullptr;
+  PlanDocument* document_ = nullptr;
   std::function<bool()> ready_;
   QAction* copy_plan_;
   QAction* print_;
   QAction* save_pdf_;
   QAction* save_workbook_;
   QAction* show_indicators_;
+  QAction* show_projection_;
   QPointer<IndicatorsWindow> indicators_;
+  QPointer<ProjectionWindow> projection_;
+  bool readable_colours_ = false;
 };
 
 }  // namespace ui

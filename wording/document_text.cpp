@@ -65,9 +65,13 @@ std::string DocumentTitle(std::string_view plan_label) {
   return FillTemplate("{1} — {2}", {plan_label, kPlanTitle});
 }
 
+std::string BesideWindowTitle(std::string_view title, std::string_view plan_label) {
+  if (plan_label.empty()) return std::string(title);
+  return FillTemplate("{1} — {2}", {title, plan_label});
+}
+
 std::string IndicatorsWindowTitle(std::string_view plan_label) {
-  if (plan_label.empty()) return std::string(kIndicatorsTitle);
-  return FillTemplate("{1} — {2}", {kIndicatorsTitle, plan_label});
+  return BesideWindowTitle(kIndicatorsTitle, plan_label);
 }
 
 std::string SuggestedFileStem(std::string_view plan_name, int year, int month, int day) {

@@ -84,6 +84,8 @@ std::string DocumentTitle(std::string_view plan_label);
 
 // The title of the window 「投資指標」 of a plan: 「投資指標 — 駅前12戸 (10戸案.aplan)」.
 std::string IndicatorsWindowTitle(std::string_view plan_label);
+// The same for any window beside the plan: 「長期収支 — 駅前の土地」.
+std::string BesideWindowTitle(std::string_view title, std::string_view plan_label);
 
 // A recent file chosen from the menu that is no longer there.
 // removed: whether the list without it could be kept.

@@ -344,7 +344,10 @@ class IndicatorsWindowTest : public QObject {
     window_->Output().CopyPlanAction()->trigger();
     const QString text = QApplication::clipboard()->text();
     QVERIFY(text.contains("\n\n投資指標\n表面利回り\t12.41%\n"));
-    QVERIFY(text.endsWith("入居率 70%\t196\t172\t136\t100\n"));
+    // Then the plan over the years and the estate, each its own block.
+    QVERIFY(text.contains("入居率 70%\t196\t172\t136\t100\n\n長期収支\n試算期間\t35\t年\n"));
+    QVERIFY(text.contains("\n1年目\t684.0\t27.5\t"));
+    QVERIFY(text.contains("\n\n相続税の試算\nその他の財産（万円）\t0\n"));
 
     // A failed plan copies no figures (copied as it is, past the question).
     testing::ShownMessage shown;
