@@ -1,0 +1,203 @@
+// The chart module: the plan over the years drawn with Qt Charts. Built as
+// a shared module of its own that only Qt's libraries are linked to.
+
+#include "ui/projection_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// Room above and below the figures, so that no bar touches the frame.
+constexpr double kHeadroom = 0.05;
+
+class Chart final : public QChartView, public ProjectionChart {
+ public:
+  // Made with its chart: a view made without one makes its own, and lets
+  // it go (undeleted) when another is set.
+  explicit Chart(QWidget* parent) : QChartView(new QChart, parent), chart_(chart()) {
+    setObjectName("ProjectionChart");
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(560, 320);
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+
+    // Two sets stacked in one series: a year's cash flow is in the first
+    // when it is zero or more, in the second (drawn below the axis) when
+    // it is negative, so the colour follows the sign.
+    plus_ = new QBarSet(QString());
+    minus_ = new QBarSet(QString());
+    bars_ = new QStackedBarSeries;
+    bars_->setObjectName("AfterTaxCashFlow");
+    bars_->append(plus_);
+    bars_->append(minus_);
+    cumulative_ = new QLineSeries;
+    cumulative_->setObjectName("Cumulative");
+    balance_ = new QLineSeries;
+    balance_->setObjectName("LoanBalance");
+    chart_->addSeries(bars_);
+    chart_->addSeries(cumulative_);
+    chart_->addSeries(balance_);
+
+    years_ = new QBarCategoryAxis;
+    amounts_ = new QValueAxis;
+    balances_ = new QValueAxis;
+    // Whole amounts: the table has the tenths.
+    amounts_->setLabelFormat("%.0f");
+    balances_->setLabelFormat("%.0f");
+    chart_->addAxis(years_, Qt::AlignBottom);
+    chart_->addAxis(amounts_, Qt::AlignLeft);
+    chart_->addAxis(balances_, Qt::AlignRight);
+    for (QAbstractSeries* series : chart_->series()) series->attachAxis(years_);
+    bars_->attachAxis(amounts_);
+    cumulative_->attachAxis(amounts_);
+    balance_->attachAxis(balances_);
+
+    mark_line_ = new QGraphicsLineItem(chart_);
+    mark_text_ = new QGraphicsSimpleTextItem(chart_);
+    mark_line_->setZValue(10);
+    mark_text_->setZValue(10);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMark(); });
+  }
+
+  QWidget* Widget() override { return this; }
+
+  void Show(const ProjectionChartData& data) override {
+    data_ = data;
+    plus_->setLabel(data.bars_name);
+    minus_->setLabel(data.negative_bars_name);
+    cumulative_->setName(data.cumulative_name);
+    balance_->setName(data.balance_name);
+    amounts_->setTitleText(data.amount_axis);
+    balances_->setTitleText(data.balance_axis);
+    years_->setTitleText(data.year_axis);
+
+    QList<double> plus;
+    QList<double> minus;
+    for (const double value : data.after_tax_cash_flow) {
+      plus.append(value >= 0 ? value : 0);
+      minus.append(value < 0 ? value : 0);
+    }
+    plus_->remove(0, plus_->count());
+    plus_->append(plus);
+    minus_->remove(0, minus_->count());
+    minus_->append(minus);
+    cumulative_->replace(Points(data.cumulative));
+    balance_->replace(Points(data.loan_balance));
+    years_->clear();
+    years_->append(data.years);
+
+    double lowest = 0;
+    double highest = 0;
+    for (const auto* values : {&data.after_tax_cash_flow, &data.cumulative}) {
+      for (const double value : *values) {
+        if (!std::isfinite(value)) continue;
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+      }
+    }
+    const double margin = std::max(1.0, (highest - lowest) * kHeadroom);
+    amounts_->setRange(lowest < 0 ? lowest - margin : 0, highest + margin);
+    amounts_->applyNiceNumbers();
+    double most_owed = 0;
+    for (const double value : data.loan_balance) {
+      if (std::isfinite(value)) most_owed = std::max(most_owed, value);
+    }
+    balances_->setRange(0, std::max(1.0, most_owed * (1 + kHeadroom)));
+    balances_->applyNiceNumbers();
+
+    plus_->setColor(data.positive_colour);
+    plus_->setBorderColor(data.positive_colour);
+    minus_->setColor(data.negative_colour);
+    minus_->setBorderColor(data.negative_colour);
+    cumulative_->setPen(QPen(data.cumulative_colour, 2.5));
+    // The balance dashed, so that the two lines differ by more than colour.
+    balance_->setPen(QPen(data.balance_colour, 2.5, Qt::DashLine));
+    QPen mark(data.mark_colour, 1.5, Qt::DotLine);
+    mark_line_->setPen(mark);
+    mark_text_->setBrush(data.mark_colour);
+    mark_text_->setText(data.dead_cross_mark);
+    PlaceMark();
+  }
+
+ protected:
+  // The chart takes the keyboard on its way through the window (a reader
+  // reads its description there); a ring shows it has it.
+  void focusInEvent(QFocusEvent* event) override {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+  }
+  void drawForeground(QPainter* painter, const QRectF& rect) override {
+    QChartView::drawForeground(painter, rect);
+    if (!hasFocus()) return;
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(QPen(data_.focus_colour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+
+ private:
+  static QList<QPointF> Points(const QList<double>& values) {
+    QList<QPointF> points;
+    points.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      if (std::isfinite(values[i])) points.append(QPointF(static_cast<double>(i), values[i]));
+    }
+    return points;
+  }
+
+  // A dotted vertical line through the dead-cross year, its caption at the
+  // top of the plot.
+  void PlaceMark() {
+    const bool shown = data_.dead_cross_index >= 0 && data_.dead_cross_index < data_.years.size();
+    mark_line_->setVisible(shown);
+    mark_text_->setVisible(shown);
+    if (!shown) return;
+    const QRectF plot = chart_->plotArea();
+    const double x =
+        chart_->mapToPosition(QPointF(data_.dead_cross_index, amounts_->min()), bars_).x();
+    mark_line_->setLine(x, plot.top(), x, plot.bottom());
+    const QRectF text = mark_text_->boundingRect();
+    const double left =
+        std::clamp(x + 3, plot.left(), std::max(plot.left(), plot.right() - text.width()));
+    mark_text_->setPos(left, plot.top() + 2);
+  }
+
+  QChart* chart_;
+  QStackedBarSeries* bars_;
+  QBarSet* plus_;
+  QBarSet* minus_;
+  QLineSeries* cumulative_;
+  QLineSeries* balance_;
+  QBarCategoryAxis* years_;
+  QValueAxis* amounts_;
+  QValueAxis* balances_;
+  QGraphicsLineItem* mark_line_;
+  QGraphicsSimpleTextItem* mark_text_;
+  ProjectionChartData data_;
+};
+
+}  // namespace
+}  // namespace ui
+
+extern "C" __attribute__((visibility("default"))) ui::ProjectionChart* MakeProjectionChart(
+    QWidget* parent) {
+  return new ui::Chart(parent);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/projection_chart.h"
+
+namespace ui {
+
+// A new chart of the plan over the years, a child of parent; null when the
+// chart module cannot be loaded (the window then says so and keeps its
+// table). The module is loaded the first time, from beside the program as
+// it is installed, unless the program was linked with it (the tests).
+ProjectionChart* NewProjectionChart(QWidget* parent);
+
+}  // namespace ui

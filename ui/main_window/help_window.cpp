@@ -1,0 +1,94 @@
+#include "ui/help_window.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "project_identity.h"
+#include "ui/form_layout.h"
+#include "ui/secondary_window.h"
+#include "ui/text_conversion.h"
+#include "wording/document_text.h"
+#include "wording/help_text.h"
+
+namespace ui {
+namespace {
+
+// The help's text, read with the keyboard: a caret the arrow keys move, as
+// a screen reader's caret goes, the text unchanged; and a ring round the
+// text while it has the focus, as an edit box shows it.
+class HelpText : public QPlainTextEdit {
+ public:
+  explicit HelpText(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName("HelpText");
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    const QColor ring = FocusRingOn(palette().color(QPalette::Base), palette());
+    const QRect edge = viewport()->rect();
+    for (int inset = 0; inset < kFocusRingPixels; ++inset) {
+      painter.setPen(ring);
+      painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+  }
+
+ private:
+  static constexpr int kFocusRingPixels = 2;
+};
+
+}  // namespace
+
+void ShowHelp(QWidget& window) {
+  auto* help = window.findChild<QDialog*>("HelpWindow", Qt::FindDirectChildrenOnly);
+  if (help == nullptr) {
+    help = new QDialog(&window);
+    help->setObjectName("HelpWindow");
+    help->setWindowTitle(ToQString(plan::kHelpTitle));
+    auto* text = new HelpText(help);
+    text->setAccessibleName(ToQString(plan::kHelpTitle));
+    text->setPlainText(ToQString(plan::HelpText()));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);
+    auto* layout = new QVBoxLayout(help);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    // Wide enough for a line of the rules, and within a small screen.
+    const QRect screen =
+        window.screen() != nullptr ? window.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    help->resize(std::min(760, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
+    CloseByKeyboard(*help);
+  }
+  help->show();
+  help->raise();
+  help->activateWindow();
+  help->findChild<QPlainTextEdit*>("HelpText")->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowAbout(QWidget& window) {
+  QMessageBox about(QMessageBox::Information, ToQString(plan::kAboutCommand),
+                    ToQString(plan::AboutText(project::kVersion)), QMessageBox::Ok, &window);
+  about.setTextFormat(Qt::PlainText);
+  about.setIconPixmap(window.windowIcon().pixmap(64, 64));
+  about.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,325 @@
+#include "ui/plan_document.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "plan_io/atomic_file.h"
+#include "plan_io/plan_file.h"
+#include "plan_io/read_failure_text.h"
+#include "plan_io/write_failure_text.h"
+#include "project_identity.h"
+#include "ui/input_field.h"
+#include "ui/own_message.h"
+#include "ui/plain_text.h"
+#include "ui/plan_name_dialog.h"
+#include "ui/plan_settings.h"
+#include "ui/save_dialog.h"
+#include "ui/text_conversion.h"
+#include "wording/document_text.h"
+#include "wording/read_failure.h"
+#include "wording/text_template.h"
+
+namespace ui {
+namespace {
+
+QString PlanFileFilter() {
+  return ToQString(plan::kPlanFileKind) + " (*." + project::kPlanFileSuffix + ")";
+}
+
+QAction* Command(std::string_view caption, const QKeySequence& keys, QWidget& window) {
+  auto* action = new QAction(ToQString(caption), &window);
+  action->setShortcut(keys);
+  // Added to the window, the shortcut works wherever the caret is.
+  window.addAction(action);
+  return action;
+}
+
+// What the settings keep of the plan files: the folder 「開く…」 starts in,
+// and the recent files, most recent first, each as the file system's bytes.
+constexpr auto kLastFolderKey = "Files/LastFolder";
+constexpr auto kRecentFilesKey = "Files/RecentFiles";
+constexpr std::size_t kMostRecentFiles = 10;
+
+std::vector<std::string> RecentFiles() {
+  std::vector<std::string> files;
+  for (const QVariant& file : PlanSettings().Value(kRecentFilesKey).toList()) {
+    const QByteArray bytes = file.toByteArray();
+    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
+  }
+  return files;
+}
+
+// Whether the list reached the settings.
+bool KeepRecentFiles(const std::vector<std::string>& files) {
+  QVariantList kept;
+  for (const std::string& file : files) kept << QByteArray::fromStdString(file);
+  return PlanSettings().SetValue(kRecentFilesKey, kept);
+}
+
+// The path as an absolute one, in bytes: Qt's QFileInfo would take it
+// through a QString and lose bytes that are not UTF-8.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+QString ShownPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// An entry of 「最近使ったファイル」: its number as the key to choose it by,
+// then the file's name as plain text.
+QString RecentFileEntry(int number, const std::string& path) {
+  const QString key = number < 10 ? "&" + QString::number(number) : QString("1&0");
+  return key + " " + LiteralInMenu(QFileInfo(ShownPath(path)).fileName());
+}
+
+}  // namespace
+
+PlanDocument::PlanDocument(QWidget& window, const WindowPlanSheet::Inputs& inputs,
+                           OwnMessages& messages, std::function<void()> calculate,
+                           std::function<void()> clear_results)
+    : QObject(&window),
+      window_(window),
+      inputs_(inputs),
+      messages_(messages),
+      calculate_(std::move(calculate)),
+      clear_results_(std::move(clear_results)),
+      new_(Command(plan::kNewCommand, QKeySequence::New, window)),
+      open_(Command(plan::kOpenCommand, QKeySequence::Open, window)),
+      save_(Command(plan::kSaveCommand, QKeySequence::Save, window)),
+      save_as_(
+          Command(plan::kSaveAsCommand, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window)),
+      name_action_(Command(plan::kPlanNameCommand, QKeySequence(), window)),
+      recent_(new QMenu(ToQString(plan::kRecentFilesMenu), &window)) {
+  recent_->setObjectName("RecentFilesMenu");
+  recent_->setToolTipsVisible(true);
+  connect(recent_, &QMenu::aboutToShow, this, &PlanDocument::FillRecentFilesMenu);
+  connect(new_, &QAction::triggered, this, &PlanDocument::New);
+  connect(open_, &QAction::triggered, this, &PlanDocument::ChooseAndOpen);
+  connect(save_, &QAction::triggered, this, &PlanDocument::Save);
+  connect(save_as_, &QAction::triggered, this, &PlanDocument::SaveAs);
+  connect(name_action_, &QAction::triggered, this, &PlanDocument::EditPlanName);
+  for (QLineEdit* field : inputs_) {
+    if (field != nullptr) connect(field, &QLineEdit::textChanged, this, &PlanDocument::InputEdited);
+  }
+  ShowTitle();
+}
+
+void PlanDocument::InputEdited() {
+  if (!filling_) SetModified(true);
+}
+
+QString PlanDocument::FilePath() const { return ShownPath(file_); }
+
+QString PlanDocument::TitleLabel() const {
+  const QString file_name =
+      file_.empty() ? QString() : LiteralInWindowTitle(QFileInfo(FilePath()).fileName());
+  return ToQString(plan::PlanLabel(ToUtf8(LiteralInWindowTitle(name_)), ToUtf8(file_name)));
+}
+
+QString PlanDocument::SuggestedFolder() const {
+  return file_.empty() ? DefaultFolder() : QFileInfo(FilePath()).absolutePath();
+}
+
+QString PlanDocument::SuggestedStem() const {
+  if (!file_.empty()) return QFileInfo(FilePath()).completeBaseName();
+  const QDate today = QDate::currentDate();
+  return ToQString(
+      plan::SuggestedFileStem(ToUtf8(name_), today.year(), today.month(), today.day()));
+}
+
+void PlanDocument::ChooseAndOpen() {
+  if (!MayDiscard()) return;
+  // Where the last plan was opened or saved, in this window or another.
+  const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
+  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
+  messages_.KeepCaretForDialog();
+  const QString path =
+      QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
+  if (!path.isEmpty()) Open(path);
+}
+
+bool PlanDocument::OpenAfterAsking(const QString& path) { return MayDiscard() && Open(path); }
+
+bool PlanDocument::Open(const QString& path) { return OpenFileSystemPath(ToFileSystemPath(path)); }
+
+bool PlanDocument::OpenFileSystemPath(const std::string& path) {
+  auto read = plan::ReadPlanFileAt(path);
+  if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
+    messages_.Show(ToQString(plan::AsSentence(plan::kOpenFailedHeadline)),
+                   ToQString(plan::ReadFailureMessage(plan::FileSourceName(path), *failure)),
+                   false);
+    return false;
+  }
+  const plan::PlanFile& plan_file = std::get<plan::PlanFile>(read);
+  // Nothing of the plan before stays: a plan whose calculation fails shows
+  // empty results, never the last plan's figures under its name.
+  clear_results_();
+  filling_ = true;
+  for (const int index : plan::kInputFields)
+    inputs_[index]->setText(ToQString(plan_file.Text(index)));
+  filling_ = false;
+  name_ = ToQString(plan_file.name);
+  file_ = AbsolutePath(path);
+  further_ = plan_file.further;
+  emit FurtherInputsChanged();
+  SetModified(false);
+  ShowTitle();
+  RememberFile();
+  calculate_();
+  return true;
+}
+
+bool PlanDocument::Save() { return file_.empty() ? SaveAs() : SaveToFileSystemPath(file_); }
+
+bool PlanDocument::SaveAs() {
+  // At the first save the plan gets its name, which the file is named by.
+  if (file_.empty() && name_.isEmpty()) {
+    messages_.KeepCaretForDialog();
+    const std::optional<QString> name = AskPlanName(window_, name_);
+    if (!name) return false;
+    if (*name != name_) {
+      name_ = *name;
+      ShowTitle();
+    }
+  }
+  const QString suffix = project::kPlanFileSuffix;
+  const QString suggested =
+      file_.empty() ? QDir(SuggestedFolder()).filePath(SuggestedStem() + "." + suffix) : FilePath();
+  messages_.KeepCaretForDialog();
+  const QString path = AskWhereToSave(
+      &window_, {ToQString(plan::kSaveAsTitle), suggested, PlanFileFilter(), suffix});
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool PlanDocument::SaveTo(const QString& path) {
+  return SaveToFileSystemPath(ToFileSystemPath(path));
+}
+
+bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
+  plan::PlanFile plan_file;
+  plan_file.name = ToUtf8(name_);
+  for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
+  plan_file.further = further_;
+  if (const auto failure = plan::WriteFileAtomically(path, plan::PlanFileText(plan_file))) {
+    // The plan stays unsaved, and says why.
+    messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
+                   ToQString(plan::WriteFailureDetails(path, *failure)), false);
+    return false;
+  }
+  const std::string absolute = AbsolutePath(path);
+  const bool renamed = absolute != file_;
+  file_ = absolute;
+  SetModified(false);
+  if (renamed) ShowTitle();
+  RememberFile();
+  return true;
+}
+
+void PlanDocument::New() {
+  if (!MayDiscard()) return;
+  filling_ = true;
+  for (QLineEdit* field : inputs_) {
+    if (field != nullptr) field->clear();
+  }
+  filling_ = false;
+  clear_results_();
+  name_.clear();
+  file_.clear();
+  further_ = {};
+  emit FurtherInputsChanged();
+  SetModified(false);
+  ShowTitle();
+  // The caret starts in the first field, as at the start, also when the
+  // window is activated again after the question about the old plan.
+  messages_.UserActedInWindow();
+  inputs_[plan::kInputFields.front()]->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanDocument::EditPlanName() {
+  messages_.KeepCaretForDialog();
+  const std::optional<QString> name = AskPlanName(window_, name_);
+  if (!name || *name == name_) return;
+  name_ = *name;
+  SetModified(true);
+  ShowTitle();
+}
+
+bool PlanDocument::MayDiscard() {
+  if (!window_.isWindowModified()) return true;
+  const int answer =
+      messages_.Ask(ToQString(plan::kSaveChangesQuestion), ToQString(plan::kSaveChangesDetail),
+                    {ToQString(plan::kSaveButton), ToQString(plan::kDiscardButton),
+                     ToQString(plan::kCancelButton)});
+  if (answer == 0) return Save();
+  return answer == 1;
+}
+
+void PlanDocument::SetFurtherInputs(const plan::FurtherInputs& further) {
+  if (further == further_) return;
+  further_ = further;
+  emit FurtherInputsChanged();
+  SetModified(true);
+}
+
+void PlanDocument::SetModified(bool modified) { window_.setWindowModified(modified); }
+
+void PlanDocument::ShowTitle() {
+  window_.setWindowTitle(ToQString(plan::DocumentTitle(ToUtf8(TitleLabel()))) + "[*]");
+  emit LabelChanged();
+}
+
+void PlanDocument::RememberFile() {
+  PlanSettings settings;
+  const QByteArray folder =
+      QByteArray::fromStdString(std::filesystem::path(file_).parent_path().string());
+  settings.SetValue(kLastFolderKey, folder);
+  std::vector<std::string> files = RecentFiles();
+  std::erase(files, file_);
+  files.insert(files.begin(), file_);
+  if (files.size() > kMostRecentFiles) files.resize(kMostRecentFiles);
+  KeepRecentFiles(files);
+}
+
+void PlanDocument::FillRecentFilesMenu() {
+  recent_->clear();
+  const std::vector<std::string> files = RecentFiles();
+  if (files.empty()) {
+    recent_->addAction(ToQString(plan::kNoRecentFiles))->setEnabled(false);
+    return;
+  }
+  int number = 0;
+  for (const std::string& file : files) {
+    QAction* entry = recent_->addAction(RecentFileEntry(++number, file));
+    // The whole path, for two files of one name in different folders.
+    entry->setToolTip(ShownLiterally(ShownPath(file)));
+    connect(entry, &QAction::triggered, this, [this, file] { OpenRecent(file); });
+  }
+}
+
+void PlanDocument::OpenRecent(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::vector<std::string> files = RecentFiles();
+    std::erase(files, path);
+    const bool removed = KeepRecentFiles(files);
+    messages_.Show(ToQString(plan::AsSentence(plan::kRecentFileMissingHeadline)),
+                   ToQString(plan::RecentFileMissingText(path, removed)), false);
+    return;
+  }
+  if (MayDiscard()) OpenFileSystemPath(path);
+}
+
+}  // namespace ui

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "calc/further_inputs.h"
+#include "ui/window_plan_sheet.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class OwnMessages;
+
+// The plan as a document: the file it came from or went to, its name (the
+// property or the landowner, 「物件名」) and whether it changed since. It
+// opens, saves and starts plans, asks before edits would be lost, and keeps
+// the window's title: 「物件名 (ファイル名) — ぬぴろアパート収支計画表」 with Qt's
+// modified mark.
+//
+// A plan file holds the thirteen input texts and the name; opening a plan
+// empties every result, fills the inputs and calculates it as 「計算」 does.
+// Every plan with typed or changed content asks before it is lost, whether
+// it has a file or not; only a window never typed into, or whose plan is
+// as it was last opened or saved, closes without a question.
+//
+// A file's path is kept as the file system's bytes, so that a plan whose
+// file name is not UTF-8 opens and saves where it is; QStrings of a path
+// are for showing it and for Qt's dialogs.
+class PlanDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  // calculate runs 「計算」 on the window's sheet; clear_results empties the
+  // results as at the start.
+  PlanDocument(QWidget& window, const WindowPlanSheet::Inputs& inputs, OwnMessages& messages,
+               std::function<void()> calculate, std::function<void()> clear_results);
+
+  QAction* NewAction() const { return new_; }               // 「新規」 Ctrl+N
+  QAction* OpenAction() const { return open_; }             // 「開く…」 Ctrl+O
+  QAction* SaveAction() const { return save_; }             // 「保存」 Ctrl+S
+  QAction* SaveAsAction() const { return save_as_; }        // 「名前を付けて保存…」
+  QAction* PlanNameAction() const { return name_action_; }  // 「物件名…」
+  // 「最近使ったファイル」: the plans last opened or saved, filled when shown.
+  QMenu* RecentFilesMenu() const { return recent_; }
+
+  const QString& PlanName() const { return name_; }
+  // The plan's file as an absolute path, shown (empty for none); its bytes.
+  QString FilePath() const;
+  const std::string& FileSystemPath() const { return file_; }
+
+  // What the plan holds beside the sheet: the projection's assumptions and
+  // the estate's figures, saved and opened with the plan. Setting other
+  // ones is an edit of the plan.
+  const plan::FurtherInputs& FurtherInputs() const { return further_; }
+  void SetFurtherInputs(const plan::FurtherInputs& further);
+
+  // The plan's name and its file's name, as a title shows them:
+  // 「駅前12戸 (10戸案.aplan)」, or empty for a new plan without a name.
+  QString TitleLabel() const;
+
+  // The name offered for a file of the plan, without its suffix: the plan
+  // file's own name (「10戸案」) once it has one, before that the plan's
+  // name and the date (「駅前の土地_収支計画表_20261220」).
+  QString SuggestedStem() const;
+  // The folder offered for a file of the plan: its plan file's, or the
+  // default folder.
+  QString SuggestedFolder() const;
+
+  // Reads the plan file at path into the window and calculates it. A file
+  // that cannot be read as a plan is refused with a message naming it and
+  // the line at fault, and the window stays as it was. Whether it opened.
+  bool Open(const QString& path);
+  // As Open, the path as the file system's bytes (a command line's).
+  bool OpenFileSystemPath(const std::string& path);
+  // As Open, after asking about unsaved edits: a file dropped on the window.
+  bool OpenAfterAsking(const QString& path);
+
+  bool Save();
+  bool SaveAs();
+  // Writes the plan to path, whole or not at all; a failure says why and
+  // leaves the plan unsaved. Whether it was written.
+  bool SaveTo(const QString& path);
+  bool SaveToFileSystemPath(const std::string& path);
+  void New();
+  void EditPlanName();
+
+  // Whether the window may lose its plan now (closing it): asks
+  // 「変更を保存しますか？」 when edits would be lost, and saves when told.
+  bool MayDiscard();
+
+ signals:
+  // The plan's name or file changed: TitleLabel() is another.
+  void LabelChanged();
+  // The further inputs are others: opened, cleared, or edited.
+  void FurtherInputsChanged();
+
+ private:
+  void InputEdited();
+  void ChooseAndOpen();
+  // The plan file just opened or saved heads the recent files, and its
+  // folder is where 「開く…」 starts next time.
+  void RememberFile();
+  void FillRecentFilesMenu();
+  void OpenRecent(const std::string& path);
+  void SetModified(bool modified);
+  void ShowTitle();
+
+  QWidget& window_;
+  const WindowPlanSheet::Inputs& inputs_;
+  OwnMessages& messages_;
+  std::function<void()> calculate_;
+  std::function<void()> clear_results_;
+  QAction* new_;
+  QAction* open_;
+  QAction* save_;
+  QAction* save_as_;
+  QAction* name_action_;
+  QMenu* recent_;
+  QString name_;
+  // The plan's file, absolute, in the file system's bytes; empty for none.
+  std::string file_;
+  plan::FurtherInputs further_;
+  // The inputs are being set from a file or cleared: not an edit.
+  bool filling_ = false;
+};
+
+}  // namespace ui

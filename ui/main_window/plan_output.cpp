@@ -1,0 +1,250 @@
+#include "ui/plan_output.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <variant>
+
+#include "calc/inheritance_tax.h"
+#include "calc/plan_projection.h"
+#include "ui/indicators_window.h"
+#include "ui/own_message.h"
+#include "ui/plan_document.h"
+#include "ui/plan_page.h"
+#include "ui/plan_workbook.h"
+#include "ui/print_preview.h"
+#include "ui/save_dialog.h"
+#include "ui/text_conversion.h"
+#include "wording/captions.h"
+#include "wording/document_text.h"
+#include "wording/estate_text.h"
+#include "wording/indicator_captions.h"
+#include "wording/plan_figures.h"
+#include "wording/plan_text.h"
+#include "wording/projection_text.h"
+#include "wording/save_failure.h"
+#include "wording/text_template.h"
+#include "wording/workbook_text.h"
+
+namespace ui {
+
+PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
+                       const CalculationOutcome& outcome, OwnMessages& messages)
+    : QObject(&window),
+      window_(window),
+      sheet_(sheet),
+      outcome_(outcome),
+      messages_(messages),
+      copy_plan_(new QAction(ToQString(plan::kCopyPlanCommand), this)),
+      print_(new QAction(ToQString(plan::kPrintCommand), this)),
+      save_pdf_(new QAction(ToQString(plan::kSavePdfCommand), this)),
+      save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
+      show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)),
+      show_projection_(new QAction(ToQString(plan::kProjectionTitle), this)) {
+  show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  window.addAction(show_indicators_);
+  connect(show_indicators_, &QAction::triggered, this, &PlanOutput::ShowIndicators);
+  show_projection_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  window.addAction(show_projection_);
+  connect(show_projection_, &QAction::triggered, this, &PlanOutput::ShowProjection);
+  print_->setShortcut(QKeySequence::Print);
+  // The fields keep Ctrl+C for their own text; the whole plan has a key of
+  // its own.
+  copy_plan_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  // Added to the window, the shortcuts work wherever the caret is.
+  window.addAction(print_);
+  window.addAction(copy_plan_);
+  // Each command asks first when the plan is not current.
+  const auto when_ready = [this](void (PlanOutput::*command)()) {
+    return [this, command] {
+      if (!ready_ || ready_()) (this->*command)();
+    };
+  };
+  connect(copy_plan_, &QAction::triggered, this, when_ready(&PlanOutput::CopyPlan));
+  connect(print_, &QAction::triggered, this, when_ready(&PlanOutput::PrintWithPreview));
+  connect(save_pdf_, &QAction::triggered, this, when_ready(&PlanOutput::SavePdf));
+  connect(save_workbook_, &QAction::triggered, this, when_ready(&PlanOutput::SaveWorkbook));
+}
+
+void PlanOutput::Attach(PlanDocument& document, std::function<bool()> ready) {
+  document_ = &document;
+  ready_ = std::move(ready);
+  connect(&document, &PlanDocument::LabelChanged, this, &PlanOutput::NameIndicators);
+  connect(&document, &PlanDocument::FurtherInputsChanged, this, &PlanOutput::ShowAssumptions);
+}
+
+// Each window 「投資指標」 says whose figures it shows, as the plan's window
+// does, so that two plans open side by side are not mixed up.
+void PlanOutput::NameIndicators() {
+  const std::string label = document_ != nullptr ? ToUtf8(document_->TitleLabel()) : std::string();
+  if (indicators_ != nullptr)
+    indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(label)));
+  if (projection_ != nullptr)
+    projection_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kProjectionTitle, label)));
+}
+
+void PlanOutput::ShowAssumptions() {
+  if (projection_ != nullptr && document_ != nullptr)
+    projection_->SetAssumptions(document_->FurtherInputs().assumptions);
+}
+
+void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
+  if (document_ == nullptr) return;
+  plan::FurtherInputs further = document_->FurtherInputs();
+  further.assumptions = assumptions;
+  document_->SetFurtherInputs(further);
+}
+
+void PlanOutput::SetReadableColours(bool readable) {
+  readable_colours_ = readable;
+  if (projection_ != nullptr) projection_->SetReadableColours(readable);
+}
+
+QString PlanOutput::FileStem() const {
+  if (document_ != nullptr) return document_->SuggestedStem();
+  const QDate today = QDate::currentDate();
+  return ToQString(plan::SuggestedFileStem({}, today.year(), today.month(), today.day()));
+}
+
+PageDetails PlanOutput::Details() const {
+  return {QDate::currentDate(),
+          outcome_.complete,
+          document_ != nullptr ? document_->PlanName() : QString(),
+          outcome_.inputs_changed,
+          outcome_.stale_results,
+          outcome_.figures};
+}
+
+std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
+  auto menu = std::make_unique<QMenu>(&window_);
+  if (result_under != nullptr) {
+    menu->addAction(ToQString(plan::kCopyFieldCommand), menu.get(),
+                    [result_under] { QApplication::clipboard()->setText(result_under->text()); });
+  }
+  menu->addAction(copy_plan_);
+  menu->addSeparator();
+  menu->addAction(print_);
+  menu->addAction(save_pdf_);
+  menu->addAction(save_workbook_);
+  menu->addSeparator();
+  menu->addAction(show_indicators_);
+  menu->addAction(show_projection_);
+  return menu;
+}
+
+void PlanOutput::CopyPlan() {
+  const QDate today = QDate::currentDate();
+  const std::string heading = plan::PlanHeadingAsTabSeparatedText(
+      document_ != nullptr ? ToUtf8(document_->PlanName()) : std::string(), today.year(),
+      today.month(), today.day());
+  std::string text = plan::PlanAsTabSeparatedText(sheet_, outcome_.failure_reason,
+                                                  outcome_.inputs_changed, heading);
+  if (outcome_.complete && outcome_.figures) {
+    text.append(plan::FiguresAsTabSeparatedText(*outcome_.figures));
+  }
+  // The years and the estate of the completed plan, with the plan's own
+  // assumptions and figures of the estate.
+  if (outcome_.complete && outcome_.completed_sheet && document_ != nullptr) {
+    const plan::MemoryPlanSheet& completed = *outcome_.completed_sheet;
+    const plan::FurtherInputs& further = document_->FurtherInputs();
+    const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
+    text.append(plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed));
+    if (const auto* years = std::get_if<plan::Projection>(&projection)) {
+      text.append(plan::EstateAsTabSeparatedText(
+          further.estate, plan::EstimateInheritance(completed, *years, further.estate), completed));
+    }
+  }
+  QApplication::clipboard()->setText(ToQString(text));
+}
+
+void PlanOutput::PrintWithPreview() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(DefaultPlanPageLayout());
+  // The print dialog offers the document's name for a print to a file.
+  printer.setDocName(FileStem());
+  PrintPreview preview(&printer, &window_);
+  preview.setWindowTitle(ToQString(plan::kPrintPreviewTitle));
+  const PageDetails details = Details();
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
+    const QString failed = PrintPlanTo(*target, sheet_, details);
+    if (!failed.isEmpty()) {
+      messages_.Show(ToQString(plan::AsSentence(plan::kPrintFailedHeadline)), failed, false);
+    }
+  });
+  messages_.KeepCaretForDialog();
+  preview.exec();
+}
+
+void PlanOutput::SavePdf() {
+  SaveFile({plan::kSavePdfTitle, plan::kPdfFilter, "pdf", plan::kPdfSaveFailedHeadline},
+           &SavePlanPdf);
+}
+
+void PlanOutput::SaveWorkbook() {
+  SaveFile(
+      {plan::kSaveWorkbookTitle, plan::kWorkbookFilter, "xlsx", plan::kWorkbookSaveFailedHeadline},
+      &SavePlanWorkbook);
+}
+
+// Asks where, beside the plan file under its name (or in the default folder
+// under the plan's name), writes the file there and says why when it could
+// not.
+void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
+  const QString folder = document_ != nullptr ? document_->SuggestedFolder() : DefaultFolder();
+  messages_.KeepCaretForDialog();
+  const QString suffix = ToQString(kind.suffix);
+  const QString path = AskWhereToSave(
+      &window_, {ToQString(kind.title), QDir(folder).filePath(FileStem() + "." + suffix),
+                 ToQString(kind.filter), suffix});
+  if (path.isEmpty()) return;
+  const QString details = save(path, sheet_, Details());
+  if (!details.isEmpty())
+    messages_.Show(ToQString(plan::AsSentence(kind.failed_headline)), details, false);
+}
+
+void PlanOutput::ShowProjection() {
+  if (projection_ == nullptr) {
+    projection_ = new ProjectionWindow(&window_);
+    projection_->SetReadableColours(readable_colours_);
+    ShowAssumptions();
+    connect(projection_, &ProjectionWindow::AssumptionsEdited, this, &PlanOutput::TakeAssumptions);
+    NameIndicators();
+    FollowPlan();
+  }
+  projection_->OpenBeside(window_);
+}
+
+void PlanOutput::ShowIndicators() {
+  if (indicators_ == nullptr) {
+    indicators_ = new IndicatorsWindow(&window_);
+    NameIndicators();
+    FollowPlan();
+  }
+  indicators_->OpenBeside(window_);
+}
+
+// The figures are grey when the plan is not current: its calculation
+// failed, or an input changed since. A new plan has none.
+void PlanOutput::FollowPlan() {
+  if (indicators_ != nullptr) {
+    if (!outcome_.calculated) {
+      indicators_->Clear();
+    } else {
+      indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
+    }
+  }
+  if (projection_ != nullptr) {
+    if (!outcome_.calculated) {
+      projection_->Clear();
+    } else {
+      projection_->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr,
+                          !outcome_.Current());
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "calc/plan_sheet.h"
+#include "ui/calculation_outcome.h"
+#include "ui/indicators_window.h"
+#include "ui/plan_page.h"
+#include "ui/projection_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class OwnMessages;
+class PlanDocument;
+
+// The plan taken out of the window: copied as text, printed after a
+// preview, saved as PDF or as an Excel workbook, its figures shown in the
+// window 「投資指標」. Each is a command of its own (a QAction), so the
+// context menu and any menu of the window offer the same one, with the
+// same shortcut; the print shortcut works in the whole window.
+class PlanOutput : public QObject {
+  Q_OBJECT
+
+ public:
+  PlanOutput(QWidget& window, const plan::PlanSheet& sheet, const CalculationOutcome& outcome,
+             OwnMessages& messages);
+
+  // The plan's document names the output's default file names and its
+  // header; ready asks first when the plan is not current, and says
+  // whether to go on.
+  void Attach(PlanDocument& document, std::function<bool()> ready);
+
+  QAction* CopyPlanAction() const { return copy_plan_; }  // 「計画表をコピー」 Ctrl+Shift+C
+  QAction* PrintAction() const { return print_; }         // 「印刷…」
+  QAction* SavePdfAction() const { return save_pdf_; }    // 「PDFに保存…」
+  QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
+  QAction* ShowIndicatorsAction() const { return show_indicators_; }  // 「投資指標」 Ctrl+I
+  QAction* ShowProjectionAction() const { return show_projection_; }  // 「長期収支」 Ctrl+L
+
+  // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
+  void SetReadableColours(bool readable);
+
+  // The context menu: 「コピー」 of a result field's text when the pointer is
+  // over one (result_under, else null), then the plan's commands.
+  std::unique_ptr<QMenu> ContextMenu(QLabel* result_under) const;
+
+  void CopyPlan();
+  void PrintWithPreview();
+  void SavePdf();
+  void SaveWorkbook();
+  // A kind of file the plan is saved as: the dialog's title and filter, the
+  // suffix, and the headline of a failure.
+  struct SavedKind {
+    std::string_view title;
+    std::string_view filter;
+    std::string_view suffix;
+    std::string_view failed_headline;
+  };
+  using SaveFunction = QString (*)(const QString& path, const plan::PlanSheet& sheet,
+                                   const PageDetails& details);
+  void SaveFile(const SavedKind& kind, SaveFunction save);
+  // Opens the window 「投資指標」, built the first time it is asked for.
+  void ShowIndicators();
+  // Opens the window 「長期収支」, built the first time it is asked for.
+  void ShowProjection();
+  // After each calculation: the windows 「投資指標」 and 「長期収支」 follow
+  // the plan.
+  void FollowPlan();
+  IndicatorsWindow* Indicators() const { return indicators_; }
+  ProjectionWindow* Projection() const { return projection_; }
+
+ private:
+  QWidget& window_;
+  const plan::PlanSheet& sheet_;
+  const CalculationOutcome& outcome_;
+  OwnMessages& messages_;
+  // The name offered for the PDF and the print to a file, without suffix.
+  QString FileStem() const;
+  // What the page says besides the sheet, as of today.
+  PageDetails Details() const;
+  void NameIndicators();
+  // The assumptions of the plan, into the window 「長期収支」 and back.
+  void ShowAssumptions();
+  void TakeAssumptions(const plan::AssumptionTexts& assumptions);
+
+  PlanDocument* document_ = nullptr;
+  std::function<bool()> ready_;
+  QAction* copy_plan_;
+  QAction* print_;
+  QAction* save_pdf_;
+  QAction* save_workbook_;
+  QAction* show_indicators_;
+  QAction* show_projection_;
+  QPointer<IndicatorsWindow> indicators_;
+  QPointer<ProjectionWindow> projection_;
+  bool readable_colours_ = false;
+};
+
+}  // namespace ui

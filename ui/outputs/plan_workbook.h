@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "calc/plan_sheet.h"
+#include "ui/plan_page.h"
+
+namespace ui {
+
+// The plan as an Excel workbook (.xlsx). Its first worksheet 「計画表」 lays
+// the sheet out as the window does: every control a cell, or cells merged
+// over its place, on a grid whose columns and rows are cut at the
+// controls' edges, with their captions, fonts, fills, text colours and
+// borders, the lines as borders, the legend and the notes. Every field
+// whose text is a number is a number cell whose format shows it as the
+// sheet does; where a spreadsheet cannot show the text as it is written
+// (full-width, grouped, too many digits) the cell's comment holds it.
+// Its second worksheet 「投資指標」 holds the figures and the stress table of a
+// completed plan.
+//
+// The workbook's bytes, made in a private temporary folder named after the
+// program and the process; nothing when they could not be made.
+std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details);
+
+// Removes the temporary folders that runs of the program which ended
+// without cleaning up (killed while making a workbook) left in the
+// temporary folder. A folder of a process still running is left alone.
+void RemoveWorkbookFoldersOfEndedRuns();
+
+// Writes the workbook at path, whole or not at all, an existing file left as
+// it was on failure. Returns the details of the message on failure (the
+// path, why, what became of the old file), empty on success.
+QString SavePlanWorkbook(const QString& path, const plan::PlanSheet& sheet,
+                         const PageDetails& details);
+
+}  // namespace ui

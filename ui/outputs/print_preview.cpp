@@ -1,0 +1,132 @@
+#include "ui/print_preview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "ui/secondary_window.h"
+#include "ui/text_conversion.h"
+#include "wording/page_text.h"
+
+namespace ui {
+namespace {
+
+// A command of Qt's preview, found by the text Qt gives it (its English
+// source, translated as Qt translates it), renamed in the program's words,
+// with its keys.
+struct PreviewCommand {
+  const char* qt_text;
+  std::string_view name;
+  QList<QKeySequence> keys;
+};
+
+std::vector<PreviewCommand> PreviewCommands() {
+  using Keys = QList<QKeySequence>;
+  return {
+      {"Print", plan::kPreviewPrint, Keys{QKeySequence::Print}},
+      {"Page setup", plan::kPreviewPageSetup, Keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}},
+      // Ctrl+= too: on most keyboards 「+」 needs the shift key.
+      {"Zoom in", plan::kPreviewZoomIn,
+       Keys{QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+      {"Zoom out", plan::kPreviewZoomOut, Keys{QKeySequence::ZoomOut}},
+      {"Fit width", plan::kPreviewFitWidth, Keys{}},
+      {"Fit page", plan::kPreviewFitPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_0)}},
+      {"First page", plan::kPreviewFirstPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}},
+      {"Previous page", plan::kPreviewPreviousPage, Keys{QKeySequence(Qt::Key_PageUp)}},
+      {"Next page", plan::kPreviewNextPage, Keys{QKeySequence(Qt::Key_PageDown)}},
+      {"Last page", plan::kPreviewLastPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}},
+      {"Portrait", plan::kPreviewPortrait, Keys{}},
+      {"Landscape", plan::kPreviewLandscape, Keys{}},
+      {"Show single page", plan::kPreviewSinglePage, Keys{}},
+      {"Show facing pages", plan::kPreviewFacingPages, Keys{}},
+      {"Show overview of all pages", plan::kPreviewAllPages, Keys{}},
+  };
+}
+
+QString KeysText(const QList<QKeySequence>& keys, bool prints) {
+  QStringList texts;
+  for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
+  if (prints) texts << QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+  return texts.join(", ");
+}
+
+}  // namespace
+
+PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
+    : QPrintPreviewDialog(printer, parent) {
+  auto* toolbar = findChild<QToolBar*>();
+  if (toolbar != nullptr) {
+    for (const PreviewCommand& command : PreviewCommands()) {
+      const QString qt_text = QCoreApplication::translate("QPrintPreviewDialog", command.qt_text);
+      const auto actions = toolbar->actions();
+      const auto found = std::find_if(actions.begin(), actions.end(),
+                                      [&](const QAction* a) { return a->text() == qt_text; });
+      if (found == actions.end()) continue;
+      QAction* action = *found;
+      auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+      if (button == nullptr) continue;
+      const bool prints = command.name == plan::kPreviewPrint;
+      if (prints) print_ = button;
+      const QString name = ToQString(command.name);
+      action->setText(name);
+      action->setToolTip(
+          ToQString(plan::CommandWithKeys(command.name, ToUtf8(KeysText(command.keys, prints)))));
+      // A toolbar's buttons skip the focus by default: here they are the
+      // only way to some commands without a mouse.
+      button->setFocusPolicy(Qt::TabFocus);
+      if (command.keys.isEmpty()) continue;
+      // The keys press the button, not the action: Qt zooms on the zoom
+      // buttons' clicks, not on their actions.
+      auto* keys = new QAction(name, this);
+      keys->setShortcuts(command.keys);
+      addAction(keys);
+      connect(keys, &QAction::triggered, button, [button] { button->click(); });
+    }
+  }
+  // Esc, as in any dialog, and Ctrl+W close it, and the plan window is
+  // active again with the caret where it was.
+  CloseByKeyboard(*this);
+  FitToScreen();
+}
+
+// Return prints, as a dialog's default button would; on a focused button
+// it presses that button, and in the page number or the zoom field it only
+// applies what was typed there.
+void PrintPreview::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!enter) return QPrintPreviewDialog::keyPressEvent(event);
+  QWidget* focus = focusWidget();
+  if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+    button->click();
+  } else if (qobject_cast<QLineEdit*>(focus) == nullptr &&
+             qobject_cast<QComboBox*>(focus) == nullptr && print_ != nullptr) {
+    print_->click();
+  }
+  event->accept();
+}
+
+// As large as the screen lets it be, and its toolbar whole: on a small
+// screen (800×600) its buttons, print among them, would otherwise hide
+// behind the toolbar's 「»」.
+void PrintPreview::FitToScreen() {
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr) return;
+  const QRect available = shown_on->availableGeometry();
+  // The window frame's borders and title bar.
+  constexpr int kFrame = 16;
+  constexpr int kTitleBar = 48;
+  resize(std::min(1100, available.width() - kFrame), std::min(850, available.height() - kTitleBar));
+  for (QToolBar* toolbar : findChildren<QToolBar*>()) {
+    if (toolbar->sizeHint().width() > width()) toolbar->setIconSize(QSize(16, 16));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+#include "ui/xlsx_workbook.h"
+
+namespace ui {
+namespace {
+
+// The library's functions; a workbook is only made once it is loaded.
+const XlsxWriter& Library() { return *LoadXlsxWriter(); }
+
+// The library takes 0 for "no colour given"; black has a code of its own.
+lxw_color_t Colour(std::uint32_t rgb) {
+  return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
+}
+
+}  // namespace
+
+XlsxWorkbook::XlsxWorkbook(const std::string& path, const std::string& temporary_folder)
+    : folder_(temporary_folder) {
+  if (LoadXlsxWriter() == nullptr) {
+    error_ = LXW_ERROR_CREATING_XLSX_FILE;
+    return;
+  }
+  lxw_workbook_options options{};
+  options.tmpdir = folder_.data();
+  workbook_ = Library().workbook_new_opt(path.c_str(), &options);
+  if (workbook_ == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+}
+
+XlsxWorkbook::~XlsxWorkbook() {
+  if (workbook_ != nullptr) Library().workbook_close(workbook_);
+}
+
+lxw_worksheet* XlsxWorkbook::AddSheet(std::string_view name) {
+  if (!Ok()) return nullptr;
+  lxw_worksheet* sheet = Library().workbook_add_worksheet(workbook_, std::string(name).c_str());
+  if (sheet == nullptr) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+  return sheet;
+}
+
+void XlsxWorkbook::SetColumnPixels(lxw_worksheet* sheet, int first_column, int last_column,
+                                   int pixels) {
+  if (!Ok()) return;
+  Check(Library().worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(first_column),
+                                              static_cast<lxw_col_t>(last_column),
+                                              static_cast<uint32_t>(pixels), nullptr));
+}
+
+void XlsxWorkbook::SetRowPixels(lxw_worksheet* sheet, int row, int pixels) {
+  if (!Ok()) return;
+  Check(Library().worksheet_set_row_pixels(sheet, static_cast<lxw_row_t>(row),
+                                           static_cast<uint32_t>(pixels), nullptr));
+}
+
+void XlsxWorkbook::HideGridlines(lxw_worksheet* sheet) {
+  if (!Ok()) return;
+  Library().worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+}
+
+void XlsxWorkbook::PrintOnOneA4Page(lxw_worksheet* sheet, const std::string& header_code) {
+  if (!Ok()) return;
+  constexpr uint8_t kA4 = 9;
+  Library().worksheet_set_landscape(sheet);
+  Library().worksheet_set_paper(sheet, kA4);
+  Library().worksheet_fit_to_pages(sheet, 1, 1);
+  Library().worksheet_center_horizontally(sheet);
+  Check(Library().worksheet_set_header(sheet, header_code.c_str()));
+}
+
+lxw_format* XlsxWorkbook::Format(const CellFormat& look) {
+  const auto found = formats_.find(look);
+  if (found != formats_.end()) return found->second;
+  lxw_format* format = Library().workbook_add_format(workbook_);
+  if (format == nullptr) {
+    error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    return nullptr;
+  }
+  Library().format_set_font_name(format, look.font_name.c_str());
+  Library().format_set_font_size(format, look.font_points);
+  if (look.bold) Library().format_set_bold(format);
+  Library().format_set_font_color(format, Colour(look.text));
+  if (look.fill) {
+    Library().format_set_pattern(format, LXW_PATTERN_SOLID);
+    Library().format_set_bg_color(format, Colour(*look.fill));
+  }
+  switch (look.borders) {
+    case CellFormat::Borders::None:
+      break;
+    case CellFormat::Borders::All:
+      Library().format_set_border(format, LXW_BORDER_THIN);
+      break;
+    case CellFormat::Borders::TopOnly:
+      Library().format_set_top(format, LXW_BORDER_THIN);
+      break;
+  }
+  Library().format_set_align(format, look.right_aligned ? LXW_ALIGN_RIGHT : LXW_ALIGN_CENTER);
+  Library().format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+  if (look.shrink) Library().format_set_shrink(format);
+  if (!look.number_format.empty()) {
+    Library().format_set_num_format(format, look.number_format.c_str());
+  }
+  formats_.emplace(look, format);
+  return format;
+}
+
+void XlsxWorkbook::Write(lxw_worksheet* sheet, const CellRange& range,
+                         const plan::SpreadsheetCell& cell, const CellFormat& look) {
+  if (!Ok()) return;
+  lxw_format* format = Format(look);
+  if (format == nullptr) return;
+  const auto row = static_cast<lxw_row_t>(range.first_row);
+  const auto column = static_cast<lxw_col_t>(range.first_column);
+  if (range.first_row != range.last_row || range.first_column != range.last_column) {
+    Check(Library().worksheet_merge_range(sheet, row, column,
+                                          static_cast<lxw_row_t>(range.last_row),
+                                          static_cast<lxw_col_t>(range.last_column), "", format));
+  }
+  switch (cell.kind) {
+    case plan::SpreadsheetCell::Kind::Blank:
+      Check(Library().worksheet_write_blank(sheet, row, column, format));
+      break;
+    case plan::SpreadsheetCell::Kind::Number:
+      Check(Library().worksheet_write_number(sheet, row, column, cell.value, format));
+      break;
+    case plan::SpreadsheetCell::Kind::Text:
+      Check(Library().worksheet_write_string(sheet, row, column, cell.text.c_str(), format));
+      break;
+  }
+  if (!cell.typed_text.empty()) {
+    Check(Library().worksheet_write_comment(sheet, row, column, cell.typed_text.c_str()));
+  }
+}
+
+bool XlsxWorkbook::Close() {
+  lxw_workbook* workbook = workbook_;
+  workbook_ = nullptr;
+  Check(workbook != nullptr ? Library().workbook_close(workbook) : error_);
+  return Ok();
+}
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "spreadsheet/spreadsheet_cell.h"
+#include "ui/xlsxwriter_library.h"
+
+namespace ui {
+
+// Everything a cell's format is made of. The workbook makes one format for
+// each look and shares it among the cells that look alike, keyed by the
+// whole description: a property added here is part of the key by itself.
+struct CellFormat {
+  enum class Borders { None, All, TopOnly };
+
+  std::string font_name;
+  double font_points = 11.25;
+  bool bold = false;
+  std::optional<std::uint32_t> fill;  // 0xRRGGBB; none for the worksheet's own
+  std::uint32_t text = 0;             // 0xRRGGBB
+  Borders borders = Borders::None;
+  bool right_aligned = false;  // else centred
+  // A long text or number is made smaller to fit, never cut or shown as 「###」.
+  bool shrink = false;
+  std::string number_format;  // empty for the general one
+
+  auto operator<=>(const CellFormat&) const = default;
+};
+
+// Where a cell stands: one cell, or the cells first_row to last_row and
+// first_column to last_column merged into one.
+struct CellRange {
+  int first_row;
+  int first_column;
+  int last_row;
+  int last_column;
+};
+
+// A workbook written through libxlsxwriter, into a file of the given path
+// with the library's own temporary files in the given folder. Every call's
+// error is kept, the first one stands for the whole, and nothing is
+// written after it.
+class XlsxWorkbook {
+ public:
+  XlsxWorkbook(const std::string& path, const std::string& temporary_folder);
+  ~XlsxWorkbook();
+  XlsxWorkbook(const XlsxWorkbook&) = delete;
+  XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+  bool Ok() const { return error_ == LXW_NO_ERROR; }
+
+  // A new worksheet at the end; null after an error.
+  lxw_worksheet* AddSheet(std::string_view name);
+
+  // Column and row sizes in pixels at 96 dots per inch.
+  void SetColumnPixels(lxw_worksheet* sheet, int first_column, int last_column, int pixels);
+  void SetRowPixels(lxw_worksheet* sheet, int row, int pixels);
+  void HideGridlines(lxw_worksheet* sheet);
+
+  // Printed as the plan is printed: A4 landscape, centred across, on one
+  // page, under a page header given by its code.
+  void PrintOnOneA4Page(lxw_worksheet* sheet, const std::string& header_code);
+
+  // The cell's value and, where it has one, its comment, in the format.
+  void Write(lxw_worksheet* sheet, const CellRange& range, const plan::SpreadsheetCell& cell,
+             const CellFormat& format);
+  void Write(lxw_worksheet* sheet, int row, int column, const plan::SpreadsheetCell& cell,
+             const CellFormat& format) {
+    Write(sheet, {row, column, row, column}, cell, format);
+  }
+
+  // Writes the file; whether it was written whole.
+  bool Close();
+
+ private:
+  void Check(lxw_error error) {
+    if (Ok()) error_ = error;
+  }
+  lxw_format* Format(const CellFormat& format);
+
+  lxw_workbook* workbook_ = nullptr;
+  lxw_error error_ = LXW_NO_ERROR;
+  std::string folder_;
+  std::map<CellFormat, lxw_format*> formats_;
+};
+
+}  // namespace ui
