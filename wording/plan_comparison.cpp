@@ -82,7 +82,10 @@ std::vector<RowSource> RowSources() {
                       });
                     }});
   }
-  for (const auto& [occupancy, rise] : kComparedStress) {
+  for (const auto& stress : kComparedStress) {
+    // Named copies: a lambda cannot capture a structured binding before C++20's fix.
+    const int occupancy = stress.first;
+    const int rise = stress.second;
     rows.push_back(
         {kStressBlock, StressCellName({occupancy, rise, std::nullopt, std::nullopt, nullptr}),
          [occupancy, rise](const ComparedPlan& plan) -> Figure {
