@@ -11,6 +11,7 @@ namespace plan {
 
 inline constexpr std::string_view kFileMenu = "ファイル";
 inline constexpr std::string_view kNewCommand = "新規";
+inline constexpr std::string_view kNewWindowCommand = "新しいウィンドウ";
 inline constexpr std::string_view kOpenCommand = "開く…";
 inline constexpr std::string_view kSaveCommand = "保存";
 inline constexpr std::string_view kSaveAsCommand = "名前を付けて保存…";

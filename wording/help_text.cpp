@@ -102,13 +102,18 @@ std::string Commands() {
          "・" +
          Command(kNewCommand, "Ctrl+N") + "、" + Command(kOpenCommand, "Ctrl+O") + "、" +
          Command(kSaveCommand, "Ctrl+S") + "、" + Command(kSaveAsCommand, "Ctrl+Shift+S") +
-         "：計画は13項目の入力と物件名をファイルに保存します。開くと入力を戻して計算します\n"
+         "：計画は13項目の入力、物件名、長期収支の前提と相続税の試算の入力をファイルに保存します。"
+         "開くと入力を戻して計算します\n"
          "・" +
          Command(kRecentFilesMenu) + "：最後に開いた、または保存した計画（10件まで）。「" +
-         std::string(kOpenCommand) + "」は前回のフォルダから始まります\n" +
+         std::string(kOpenCommand) + "」は前回のフォルダから始まります\n" + "・" +
+         Command(kNewWindowCommand, "Ctrl+Shift+N") +
+         "：別の計画を新しいウィンドウで作ります。計画のあるウィンドウで開いたファイルも、新しい"
+         "ウィンドウに開きます。" +
+         Command(kQuitCommand, "Ctrl+Q") + "はすべてのウィンドウを順に閉じます\n" +
          "・入力や物件名を変えた計画は、保存しないまま" + Command(kQuitCommand, "Ctrl+Q") +
-         "、ウィンドウの×、" + std::string(kNewCommand) + "、" + std::string(kOpenCommand) +
-         "の前に「" + std::string(kSaveChangesQuestion) +
+         "、ウィンドウの×、" + std::string(kNewCommand) + "の前に「" +
+         std::string(kSaveChangesQuestion) +
          "」とたずねます（一度も保存していない計画でも）\n"
          "・" +
          Command(kPlanNameCommand) +

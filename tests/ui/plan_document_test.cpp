@@ -375,6 +375,7 @@ class PlanDocumentTest : public QObject {
   // Every plan with typed or changed content asks before it is lost, with
   // a file or without, by every way of losing it; only a plan as it was
   // opened or saved, or a window never typed into, goes without a question.
+  // 開く keeps a plan that is there and opens the file beside it.
   void unsavedPlanAsksBeforeItIsLost_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("way");
@@ -439,7 +440,10 @@ class PlanDocumentTest : public QObject {
     } else {
       window_->Document().OpenAction()->trigger();
     }
-    QCOMPARE(questions, asks ? QStringList{"変更を保存しますか？"} : QStringList{});
+    // 開く in a window that holds a plan opens the file in another window:
+    // the plan is never at stake there, and nothing is asked.
+    const bool asked = asks && way != "開く";
+    QCOMPARE(questions, asked ? QStringList{"変更を保存しますか？"} : QStringList{});
     // Cancelled, the plan stays; without a question, it went (開く's dialog
     // cancelled leaves it too).
     const bool gone = !asks && way != "開く";
@@ -630,12 +634,22 @@ class PlanDocumentTest : public QObject {
     QVERIFY(QMetaObject::invokeMethod(recent, "aboutToShow"));
     QCOMPARE(recent->actions().size(), 9);
     QCOMPARE(recent->actions().at(1)->text(), QString("&2 案11 && <b>x.aplan"));
+    // Chosen in a window that holds a plan of its own, the file opens in a
+    // window beside it, and the plan stays as it was, unsaved.
     next_run.setWindowModified(true);
-    ShownMessage question;
-    testing::AnswerNextQuestion(&question, "保存しない");
     recent->actions().at(1)->trigger();
-    QCOMPARE(question.text, QString("変更を保存しますか？"));
-    QCOMPARE(next_run.Document().FilePath(), QFileInfo(saved[10]).absoluteFilePath());
+    QCOMPARE(next_run.Document().FilePath(), QString());
+    QVERIFY(next_run.isWindowModified());
+    Form1* beside = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* plan_window = qobject_cast<Form1*>(widget);
+      if (plan_window != nullptr && plan_window != &next_run && plan_window != window_.get())
+        beside = plan_window;
+    }
+    QVERIFY(beside != nullptr);
+    QCOMPARE(beside->Document().FilePath(), QFileInfo(saved[10]).absoluteFilePath());
+    beside->close();
+    next_run.setWindowModified(false);
     for (const QString& path : saved) QFile::remove(path);
   }
 
@@ -834,13 +848,13 @@ class PlanDocumentTest : public QObject {
     }
     // Each with its access key, as Japanese programs show it.
     QCOMPARE(menus, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
-    QCOMPARE(entries,
-             (QStringList{"新規(&N) Ctrl+N", "開く(&O)… Ctrl+O", "最近使ったファイル(&R) ",
-                          "保存(&S) Ctrl+S", "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ",
-                          "印刷(&P)… Ctrl+P", "PDFに保存(&D)… ", "Excel形式で保存(&E)… ",
-                          "終了(&X) Ctrl+Q", "計画表をコピー(&C) Ctrl+Shift+C",
-                          "投資指標(&I) Ctrl+I", "長期収支(&L) Ctrl+L", "見やすい配色(&C) ",
-                          "使い方(&H) F1", "バージョン情報(&A) "}));
+    QCOMPARE(entries, (QStringList{"新規(&N) Ctrl+N", "新しいウィンドウ(&W) Ctrl+Shift+N",
+                                   "開く(&O)… Ctrl+O", "最近使ったファイル(&R) ", "保存(&S) Ctrl+S",
+                                   "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ",
+                                   "印刷(&P)… Ctrl+P", "PDFに保存(&D)… ", "Excel形式で保存(&E)… ",
+                                   "終了(&X) Ctrl+Q", "計画表をコピー(&C) Ctrl+Shift+C",
+                                   "投資指標(&I) Ctrl+I", "長期収支(&L) Ctrl+L",
+                                   "見やすい配色(&C) ", "使い方(&H) F1", "バージョン情報(&A) "}));
     QVERIFY(bar->geometry().bottom() <
             testing::LayoutArea(*window_)->mapTo(window_.get(), QPoint()).y());
   }

@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 #include "ui/box_label.h"
 #include "ui/calculate_button.h"
@@ -94,6 +95,30 @@ void AnswerNextQuestion(ShownMessage* shown, const QString& answer) {
     }
     return box.escapeButton();
   });
+}
+
+void AnswerQuestionsInTurn(QStringList* asked, const QStringList& answers) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  auto remaining = std::make_shared<QStringList>(answers);
+  auto answered = std::make_shared<QPointer<QMessageBox>>();
+  QObject::connect(poll, &QTimer::timeout, [poll, asked, remaining, answered] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // A box already answered may still be closing.
+    if (box == nullptr || box == *answered) return;
+    *answered = box;
+    asked->append(box->text());
+    const QString answer = remaining->takeFirst();
+    if (remaining->isEmpty()) {
+      poll->stop();
+      poll->deleteLater();
+    }
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == answer) return button->click();
+    }
+    box->reject();
+  });
+  poll->start();
 }
 
 void WhenModalOpens(const QMetaObject& kind, std::function<void(QDialog&)> body, bool* ran) {

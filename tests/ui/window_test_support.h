@@ -61,6 +61,10 @@ void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
 // recording what it asked.
 void AnswerNextQuestion(ShownMessage* shown, const QString& answer);
 
+// Answers the next questions as they open, one after the other, each by the
+// button of its answer, recording what each asked.
+void AnswerQuestionsInTurn(QStringList* asked, const QStringList& answers);
+
 // Shows the window, makes it the active window and waits for both.
 bool ShowAndActivate(Form1& window);
 

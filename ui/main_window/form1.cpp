@@ -31,6 +31,7 @@
 #include "ui/input_field.h"
 #include "ui/japanese_fonts.h"
 #include "ui/plan_menu_bar.h"
+#include "ui/plan_windows.h"
 #include "ui/result_navigation.h"
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_colours.h"
@@ -101,6 +102,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
       *this, inputs_, messages_, [calculation] { calculation->Calculate(); },
       [calculation] { calculation->Clear(); });
   output_->Attach(*document_, [calculation] { return calculation->ReadyForOutput(); });
+  // A plan file chosen in a window that already holds a plan opens in a
+  // window of its own; the new window goes again when the file is refused.
+  document_->OpenElsewhereWith(
+      [this](const std::string& path) {
+        Form1& opened = OpenPlanWindowBeside(*this);
+        if (opened.Document().OpenFileSystemPath(path)) return;
+        opened.close();
+      },
+      [calculation] { return calculation->Outcome().calculated; });
+  RegisterPlanWindow(*this);
   for (QLineEdit* field : inputs_) {
     if (field != nullptr) {
       connect(field, &QLineEdit::textChanged, calculation, &SheetCalculation::InputChanged);
@@ -143,7 +154,12 @@ void Form1::CreateMenuBar() {
   auto* quit = new QAction(ToQString(plan::kQuitCommand), this);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   addAction(quit);
-  connect(quit, &QAction::triggered, this, &QWidget::close);
+  // Every plan window closes, each asking about its plan in turn.
+  connect(quit, &QAction::triggered, this, [] { CloseAllPlanWindows(); });
+  auto* new_window = new QAction(ToQString(plan::kNewWindowCommand), this);
+  new_window->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  addAction(new_window);
+  connect(new_window, &QAction::triggered, this, [this] { OpenPlanWindowBeside(*this); });
   auto* help = new QAction(ToQString(plan::kHelpCommand), this);
   help->setShortcut(QKeySequence::HelpContents);
   addAction(help);
@@ -161,6 +177,7 @@ void Form1::CreateMenuBar() {
   connect(readable, &QAction::toggled, output_, &PlanOutput::SetReadableColours);
   output_->SetReadableColours(readable->isChecked());
   const PlanMenuCommands commands = {document_->NewAction(),
+                                     new_window,
                                      document_->OpenAction(),
                                      document_->RecentFilesMenu(),
                                      document_->SaveAction(),
@@ -183,7 +200,7 @@ QAction* Form1::FollowColourScheme() {
   return (new SheetColours(*this, *layout_area_))->ReadableAction();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() { UnregisterPlanWindow(*this); }
 
 void Form1::CreateControls() {
   SheetBlocks blocks(*layout_area_);

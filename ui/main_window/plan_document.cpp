@@ -140,15 +140,31 @@ QString PlanDocument::SuggestedStem() const {
       plan::SuggestedFileStem(ToUtf8(name_), today.year(), today.month(), today.day()));
 }
 
+void PlanDocument::OpenElsewhereWith(std::function<void(const std::string&)> open_elsewhere,
+                                     std::function<bool()> calculated) {
+  open_elsewhere_ = std::move(open_elsewhere);
+  calculated_ = std::move(calculated);
+}
+
+bool PlanDocument::HoldsPlan() const {
+  return !file_.empty() || window_.isWindowModified() || (calculated_ && calculated_());
+}
+
 void PlanDocument::ChooseAndOpen() {
-  if (!MayDiscard()) return;
+  const bool elsewhere = open_elsewhere_ && HoldsPlan();
+  if (!elsewhere && !MayDiscard()) return;
   // Where the last plan was opened or saved, in this window or another.
   const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
   const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
   messages_.KeepCaretForDialog();
   const QString path =
       QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
-  if (!path.isEmpty()) Open(path);
+  if (path.isEmpty()) return;
+  if (elsewhere) {
+    open_elsewhere_(ToFileSystemPath(path));
+  } else {
+    Open(path);
+  }
 }
 
 bool PlanDocument::OpenAfterAsking(const QString& path) { return MayDiscard() && Open(path); }
@@ -319,7 +335,11 @@ void PlanDocument::OpenRecent(const std::string& path) {
                    ToQString(plan::RecentFileMissingText(path, removed)), false);
     return;
   }
-  if (MayDiscard()) OpenFileSystemPath(path);
+  if (open_elsewhere_ && HoldsPlan()) {
+    open_elsewhere_(path);
+  } else if (MayDiscard()) {
+    OpenFileSystemPath(path);
+  }
 }
 
 }  // namespace ui

@@ -93,6 +93,13 @@ class PlanDocument : public QObject {
   // 「変更を保存しますか？」 when edits would be lost, and saves when told.
   bool MayDiscard();
 
+  // Where 「開く…」 and the recent files open a file when this window already
+  // holds a plan (a file, typed inputs or a calculation): in another
+  // window, by open_elsewhere; calculated says whether the plan was.
+  void OpenElsewhereWith(std::function<void(const std::string&)> open_elsewhere,
+                         std::function<bool()> calculated);
+  bool HoldsPlan() const;
+
  signals:
   // The plan's name or file changed: TitleLabel() is another.
   void LabelChanged();
@@ -115,6 +122,8 @@ class PlanDocument : public QObject {
   OwnMessages& messages_;
   std::function<void()> calculate_;
   std::function<void()> clear_results_;
+  std::function<void(const std::string&)> open_elsewhere_;
+  std::function<bool()> calculated_;
   QAction* new_;
   QAction* open_;
   QAction* save_;

@@ -40,6 +40,7 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
   bar->setObjectName("MenuBar");
   AddMenu(*bar, plan::kFileMenu, 'F',
           {{{commands.new_plan, 'N'},
+            {commands.new_window, 'W'},
             {commands.open, 'O'},
             {commands.recent_files->menuAction(), 'R'},
             {commands.save, 'S'},

@@ -11,6 +11,7 @@ namespace ui {
 // context menu) and shortcuts share.
 struct PlanMenuCommands {
   QAction* new_plan;
+  QAction* new_window;
   QAction* open;
   QMenu* recent_files;
   QAction* save;

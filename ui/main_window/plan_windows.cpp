@@ -1,0 +1,50 @@
+#include "ui/plan_windows.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+#include "ui/form1.h"
+
+namespace ui {
+namespace {
+
+// In the order they were opened.
+std::vector<QPointer<Form1>>& Windows() {
+  static std::vector<QPointer<Form1>> windows;
+  return windows;
+}
+
+}  // namespace
+
+void RegisterPlanWindow(Form1& window) { Windows().emplace_back(&window); }
+
+void UnregisterPlanWindow(Form1& window) {
+  std::erase_if(Windows(), [&](const QPointer<Form1>& w) { return w == nullptr || w == &window; });
+}
+
+Form1& OpenPlanWindowBeside(const QWidget& opener) {
+  auto* window = new Form1();
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (opener.isMaximized()) {
+    window->showMaximized();
+  } else {
+    // Far enough to see both title bars; Form1 keeps itself on the screen.
+    constexpr int kCascade = 32;
+    window->move(opener.pos() + QPoint(kCascade, kCascade));
+    window->show();
+  }
+  return *window;
+}
+
+bool CloseAllPlanWindows() {
+  // A copy: each window leaves the list as it closes.
+  const std::vector<QPointer<Form1>> windows = Windows();
+  for (const QPointer<Form1>& window : windows) {
+    if (window == nullptr || !window->isVisible()) continue;
+    if (!window->close()) return false;
+  }
+  return true;
+}
+
+}  // namespace ui
