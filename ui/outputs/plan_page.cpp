@@ -16,7 +16,7 @@
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
 #include "ui/form_layout.h"
-#include "ui/japanese_fonts.h"
+#include "ui/page_body.h"
 #include "ui/text_conversion.h"
 #include "ui/text_fit.h"
 #include "wording/captions.h"
@@ -31,109 +31,21 @@
 namespace ui {
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
 constexpr int kHeaderTwips = 600;
 constexpr int kFooterTwips = 480;
-constexpr int kTextInsetTwips = 45;
 
-// A font whose size is given in twips, the page's unit.
-QFont PageFont(const FontStyle& style) {
-  QFont font = JapaneseFont(style);
-  font.setPixelSize(static_cast<int>(style.points * kTwipsPerPoint));
-  return font;
-}
-
-QRectF Rect(const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height); }
-
-// The small print of a page: the notes at its foot, the numbered marks of
-// the figures they give whole, the explanations of the figures.
+// The small print of a page: the notes at its foot.
 constexpr FontStyle kNoteFont = {FontFamily::PGothic, 8, false};
-constexpr FontStyle kMarkFont = {FontFamily::PGothic, 7, false};
 // The lines the notes take at the foot of a page that has any; more go on
 // on a page of their own.
 constexpr int kNoteLines = 6;
 constexpr int kNotesGapTwips = 90;
-constexpr int kMarkGapTwips = 30;
 
 qreal NoteLineHeight() { return QFontMetricsF(PageFont(kNoteFont)).lineSpacing(); }
 
 int NotesTwips() {
   return kNotesGapTwips + static_cast<int>(std::ceil(kNoteLines * NoteLineHeight()));
 }
-
-// A box of a page and what it shows, drawn as the sheet's controls of its
-// kind. A figure that does not fit is cut as the window cuts it; its note
-// names it by its caption (none for the page's own words, never noted).
-struct PageBox {
-  SheetControl control;
-  QString text;
-  bool stale = false;
-  std::string caption = {};
-};
-
-QRectF TextArea(const SheetControl& control) {
-  return Rect(control.place).adjusted(kTextInsetTwips, 0, -kTextInsetTwips, 0);
-}
-
-FittedText FitBox(const PageBox& box, qreal width) {
-  return FitText(box.text, PageFont(box.control.font), width, TextAlignment(box.control.kind),
-                 FontUnit{kTwipsPerPoint});
-}
-
-bool Cut(const PageBox& box) {
-  return !box.caption.empty() && !box.text.isEmpty() &&
-         FitBox(box, TextArea(box.control).width()).cut;
-}
-
-// A box with its text, as the window draws a field or caption, the text
-// fitted as the window fits it; a cut one carries its note's mark at its
-// top left, superscript-like, the text fitted beside it.
-void PaintBox(QPainter& painter, const PageBox& box, const QString& mark) {
-  const SheetControl& control = box.control;
-  const QRectF rect = Rect(control.place);
-  if (control.kind == ControlKind::Line) {
-    painter.setPen(QPen(Qt::black, kPenTwips));
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    return;
-  }
-  if (control.colours) painter.fillRect(rect, control.colours->background);
-  if (Bordered(control.kind) || control.kind == ControlKind::InputField) {
-    painter.setPen(QPen(Qt::black, kPenTwips));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect);
-  }
-  if (box.text.isEmpty()) return;
-  QRectF area = TextArea(control);
-  const QColor pen = box.stale         ? kStaleText
-                     : control.colours ? control.colours->text
-                                       : QColor(Qt::black);
-  painter.setPen(pen);
-  if (!mark.isEmpty()) {
-    const QFont mark_font = PageFont(kMarkFont);
-    const qreal mark_width = QFontMetricsF(mark_font).horizontalAdvance(mark);
-    painter.setFont(mark_font);
-    painter.drawText(QRectF(area.left(), rect.top() + kPenTwips, mark_width, rect.height()),
-                     Qt::AlignLeft | Qt::AlignTop, mark);
-    area.setLeft(area.left() + mark_width + kMarkGapTwips);
-  }
-  const Qt::Alignment alignment = TextAlignment(control.kind);
-  DrawFitted(painter, area, FitBox(box, area.width()), alignment);
-}
-
-// A line of the page's own words (a heading, an explanation), left-aligned
-// in its place and fitted as a box's text is.
-struct PageLine {
-  QRectF place;
-  QString text;
-  FontStyle font;
-};
-
-// What a page shows between its header and its footer, in the sheet's
-// twips: boxes and lines of text.
-struct PageBody {
-  std::vector<PageBox> boxes;
-  std::vector<PageLine> lines;
-};
 
 // The page in twips: the header, the sheet's laid-out area, the footer,
 // and the notes at the foot when it has any.
@@ -217,19 +129,6 @@ CutFigures NoteCutFigures(const std::vector<PageBox>& boxes, int first) {
   return cut;
 }
 
-void PaintBody(QPainter& painter, const PageBody& body, const std::vector<QString>& marks) {
-  for (std::size_t i = 0; i < body.boxes.size(); ++i) {
-    PaintBox(painter, body.boxes[i], i < marks.size() ? marks[i] : QString());
-  }
-  painter.setPen(Qt::black);
-  for (const PageLine& line : body.lines) {
-    const QFont font = PageFont(line.font);
-    const FittedText fitted =
-        FitText(line.text, font, line.place.width(), Qt::AlignLeft, FontUnit{kTwipsPerPoint});
-    DrawFitted(painter, line.place, fitted, Qt::AlignLeft);
-  }
-}
-
 }  // namespace
 
 void PaintSheet(QPainter& painter, std::span<const SheetControl> controls,
@@ -250,8 +149,6 @@ QPageLayout DefaultPlanPageLayout() {
 }
 
 namespace {
-
-constexpr FontStyle kHeaderFont = {FontFamily::PGothic, 11.25, true};
 
 // The header of every page: the plan's name and the date, and the mark of
 // a plan whose inputs changed after its calculation.
@@ -295,22 +192,11 @@ void PaintFooter(QPainter& painter, const PageDetails& details) {
 // indicator explained on a line under it, the stress table's rises across
 // and occupancies down.
 constexpr int kFiguresLeft = 240;
-constexpr int kFiguresRowPitch = 480;
 constexpr int kFiguresCaptionWidth = 3495;
 constexpr int kFiguresGap = 105;
 constexpr int kFiguresValueWidth = 2055;
 constexpr int kExplanationTwips = 255;
 constexpr int kExplanationGap = 30;
-constexpr FontStyle kExplanationFont = {FontFamily::PGothic, 8, false};
-
-// A box of the figures page, drawn as the sheet's own controls of its kind.
-PageBox FigureBox(ControlKind kind, int left, int top, int width, const QString& text,
-                  bool stale = false, const QColor& text_colour = Qt::black,
-                  std::string caption = {}) {
-  SheetControl control{kind, 0, {left, top, width, kFieldHeight}};
-  if (kind == ControlKind::ResultField) control.colours = FixedColours{Qt::white, text_colour};
-  return {control, text, stale, std::move(caption)};
-}
 
 // The figures greyed, as the window greys them, when the inputs changed
 // after the calculation they come from.
