@@ -48,6 +48,14 @@ std::string CutFigureNote(int number, std::string_view caption, std::string_view
   return FillTemplate("{1} {2}: {3}", {CutFigureMark(number), caption, shown});
 }
 
+std::string ContinuedHeading(std::string_view heading) {
+  return FillTemplate("{1}（続き）", {heading});
+}
+
+std::string TableCellCaption(std::string_view row, std::string_view column) {
+  return FillTemplate("{1}・{2}", {row, column});
+}
+
 std::string CommandWithKeys(std::string_view command, std::string_view keys) {
   if (keys.empty()) return std::string(command);
   return FillTemplate("{1} ({2})", {command, keys});

@@ -28,6 +28,18 @@ inline constexpr std::string_view kContinuedNotesHeading = "注記（前のペ�
 // The last line of notes on a page whose notes go on on the next one.
 inline constexpr std::string_view kNotesContinueMark = "（注記は次のページに続きます）";
 
+// The pages after the figures: the plan over the years and the estate.
+// A heading whose table goes on from the page before: 「長期収支（続き）」.
+std::string ContinuedHeading(std::string_view heading);
+// A figure of a table by its row and its column, as its note names it:
+// 「3年目・収入」.
+std::string TableCellCaption(std::string_view row, std::string_view column);
+// The estimate is drawn up from the plan over the years: when that stopped,
+// its page says so before the reason.
+inline constexpr std::string_view kEstateNeedsProjection =
+    "相続税の試算は長期収支の累計と借入残高から計算するため、長期収支が計算できないと試算できませ"
+    "ん。";
+
 // The print preview's commands, in the program's words whether or not
 // Qt's own translations are installed.
 inline constexpr std::string_view kPreviewPrint = "印刷";

@@ -20,7 +20,10 @@
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
 #include "wording/captions.h"
+#include "wording/estate_text.h"
 #include "wording/indicator_captions.h"
+#include "wording/page_text.h"
+#include "wording/projection_text.h"
 #include "worked_example.h"
 
 #include <sys/stat.h>
@@ -136,6 +139,38 @@ QString JoinedText(const QString& path, int first, int last) {
 int PageCount(const QString& path) {
   static const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
   return pages.match(Run("pdfinfo", {path})).captured(1).toInt();
+}
+
+// The worked example calculated, with the plan's further inputs changed as
+// given: what a completed plan prints from.
+PageDetails CompletedDetails(const plan::MemoryPlanSheet& completed,
+                             const std::vector<std::pair<std::size_t, std::string>>& further = {}) {
+  PageDetails details{.printed_on = kPrintDate,
+                      .plan_complete = true,
+                      .plan_name = "山田様 共同住宅",
+                      .figures = plan::FiguresOfCompletedPlan(completed),
+                      .completed_sheet = completed};
+  for (const auto& [position, text] : further)
+    plan::FurtherInputText(details.further_inputs, position) = text;
+  return details;
+}
+
+constexpr std::size_t kOtherAssets =
+    plan::kAssumptions.size() + plan::EstateInputPosition(plan::EstateInput::OtherAssets);
+
+// A pattern of words apart by blanks, each taken literally.
+QRegularExpression Spaced(const QStringList& words) {
+  QStringList escaped;
+  for (const QString& word : words) escaped << QRegularExpression::escape(word);
+  return QRegularExpression(escaped.join("\\s+"));
+}
+
+// The row of a year of the projection as the golden table has it.
+QStringList GoldenRow(std::size_t year) {
+  QStringList row{ToQString(plan::ProjectionYearCaption(static_cast<double>(year)))};
+  for (const std::string_view text : plan::testing::kWorkedExampleProjection[year - 1])
+    row << ToQString(text);
+  return row;
 }
 
 class PlanPage : public QObject {
@@ -346,6 +381,206 @@ class PlanPage : public QObject {
       QVERIFY2(one_line, qPrintable(explanation));
     }
     QVERIFY(second.contains(ToQString(plan::kStressTableExplanation)));
+  }
+
+  // After the figures, the plan over the years: its assumptions with their
+  // units, its summary and a row a year of the worked example's golden
+  // table, each column's figures right-aligned; then its chart, drawn as
+  // vectors (no image on the page, its colours in the rendering) with its
+  // words as text; then the inheritance-tax estimate, its negative saving
+  // red with its minus sign, and the sentence of what it leaves out. Each
+  // page under the plan's header.
+  void projectionAndEstatePages() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("projection.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{kOtherAssets, "20000"}})),
+             QString());
+    QCOMPARE(PageCount(path), 5);
+    const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
+    QStringList expected = {"山田様 共同住宅", "2026年12月20日", "金額の単位は万円"};
+    for (const auto* line :
+         {"長期収支", "試算期間\\s+35\\s+年", "空室率\\s+5\\s+％", "家賃下落率（年）\\s+1\\s+％",
+          "大規模修繕費\\s+0\\s+万円", "大規模修繕の周期\\s+15\\s+年", "耐用年数\\s+22\\s+年",
+          "所得税・住民税率\\s+0\\s+％", "返済終了\\s+30年目", "デッドクロス\\s+23年目",
+          "累計がマイナスになる年\\s+—",
+          "年数\\s+収入\\s+管理費\\s+固資税・土地\\s+固資税・建物"}) {
+      QVERIFY2(table.contains(QRegularExpression(QString::fromUtf8(line))),
+               qPrintable(QString::fromUtf8(line) + "\n" + table));
+    }
+    for (const QString& word : expected) QVERIFY2(table.contains(word), qPrintable(word));
+    for (std::size_t year = 1; year <= plan::testing::kWorkedExampleProjectionYears; ++year) {
+      QVERIFY2(table.contains(Spaced(GoldenRow(year))), qPrintable(GoldenRow(year).join(' ')));
+    }
+    // The figures of a column end at one right edge.
+    const QList<PageWord> words =
+        WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "3", path, "-"}));
+    QList<qreal> income_edges;
+    for (std::size_t year = 1; year <= plan::testing::kWorkedExampleProjectionYears; ++year) {
+      const QString income = ToQString(plan::testing::kWorkedExampleProjection[year - 1][0]);
+      for (const PageWord& word : words) {
+        if (word.text == income) income_edges << word.box.right();
+      }
+    }
+    QVERIFY(income_edges.size() >= 35);
+    const auto [narrowest, widest] = std::minmax_element(income_edges.begin(), income_edges.end());
+    QVERIFY2(*widest - *narrowest < 0.5, qPrintable(QString::number(*widest - *narrowest)));
+
+    const QString chart = Run("pdftotext", {"-layout", "-f", "4", "-l", "4", path, "-"});
+    for (const QString& word :
+         expected + QStringList{"長期収支のグラフ", "税引後CF", "税引後CF（マイナス）", "累計",
+                                "借入残高", "デッドクロス 23年目", "借入残高（万円）", "年目",
+                                "12000", "5000", "35"}) {
+      QVERIFY2(chart.contains(word), qPrintable(word + "\n" + chart));
+    }
+    QStringList images =
+        Run("pdfimages", {"-list", "-f", "4", "-l", "4", path}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2);  // the list's two heading lines, no image
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "4", "-l", "4", "-png", "-singlefile", path,
+                              folder_.filePath("chart")}),
+             QString());
+    const QImage chart_page(folder_.filePath("chart.png"));
+    QVERIFY(Contains(chart_page, QColor(70, 130, 180)));  // a year's bar
+
+    const QString estate = Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"});
+    for (const auto& row : std::initializer_list<QStringList>{
+             {"その他の財産（万円）", "20000", "万円"},
+             {"土地の評価額（貸家建付地）", "1968.0"},
+             {"建物の評価額（貸家）", "2100.0"},
+             {"相続税評価額（建てない場合）", "23200.0"},
+             {"相続税の総額（建てない場合）", "3500.0"},
+             {"年数", "現預金", "借入残高", "相続税評価額（建てた場合）",
+              "相続税の総額（建てた場合）", "差額"},
+             {"完成時", "0.0", "5000.0", "19068.0", "2467.0", "1033.0"},
+             {"10年目", "3489.1", "3728.2"},
+             {"-157.2"},
+             {"35年目"},
+             {"-3902.0"}}) {
+      QVERIFY2(estate.contains(Spaced(row)), qPrintable(row.join(' ') + "\n" + estate));
+    }
+    for (const QString& word : expected) QVERIFY2(estate.contains(word), qPrintable(word));
+    QVERIFY(JoinedText(path, 5, 5).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
+    // The negative saving in red, a positive one in black.
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "5", "-l", "5", "-png",
+                              "-singlefile", path, folder_.filePath("estate")}),
+             QString());
+    const QImage estate_page(folder_.filePath("estate.png"));
+    const auto ink_of = [&](const QString& text) {
+      const QList<PageWord> estate_words =
+          WordsOf(Run("pdftotext", {"-bbox", "-f", "5", "-l", "5", path, "-"}));
+      for (const PageWord& word : estate_words) {
+        if (word.text == text) return DarkestInk(estate_page, word.box);
+      }
+      return QColor();
+    };
+    const QColor negative = ink_of("-157.2");
+    QVERIFY2(negative.red() > 150 && negative.green() < 60 && negative.blue() < 60,
+             qPrintable(negative.name()));
+    const QColor positive = ink_of("1033.0");
+    QVERIFY2(positive.red() < 60, qPrintable(positive.name()));
+  }
+
+  // A plan over more years than a page holds goes on over the next page,
+  // under the table's header again.
+  void longProjectionGoesOnOverPages() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("fifty.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{0, "50"}})), QString());
+    QCOMPARE(PageCount(path), 6);
+    const QString first = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
+    const QString next = Run("pdftotext", {"-layout", "-f", "4", "-l", "4", path, "-"});
+    QVERIFY(first.contains(Spaced(GoldenRow(1))));
+    QVERIFY(!first.contains("50年目"));
+    QVERIFY(next.contains("長期収支（続き）"));
+    QVERIFY(next.contains(QRegularExpression("年数\\s+収入\\s+管理費")));
+    QVERIFY(next.contains(QRegularExpression("50年目(\\s+[0-9.-]+){15}")));
+    // Every year's row once, over the two pages.
+    for (int year = 1; year <= 50; ++year) {
+      const QRegularExpression row(
+          "^\\s*" + ToQString(plan::ProjectionYearCaption(year)) + "\\s+[0-9.-]+\\s",
+          QRegularExpression::MultilineOption);
+      QCOMPARE(first.count(row) + next.count(row), 1);
+    }
+    QVERIFY(Run("pdftotext", {"-f", "5", "-l", "5", path, "-"}).contains("長期収支のグラフ"));
+  }
+
+  // An assumption or an input that is refused prints its reason where its
+  // table would stand: a refused assumption stops the chart and the
+  // estimate drawn up from the projection too.
+  void refusedInputPrintsItsReason_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("reason");
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    plan::FurtherInputs refused;
+    refused.assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)] = "120";
+    const auto projection = plan::ProjectPlan(sheet, refused.assumptions);
+    const QString projection_reason = ToQString(plan::ProjectionFailureMessage(
+        std::get<plan::ProjectionFailure>(projection), sheet, refused.assumptions));
+    QTest::newRow("空室率 120") << 1 << "120" << 4 << 3 << projection_reason;
+    QTest::newRow("the estimate without its projection")
+        << 1 << "120" << 4 << 4 << ToQString(plan::kEstateNeedsProjection) + projection_reason;
+    refused = {};
+    refused.estate[plan::EstateInputPosition(plan::EstateInput::Children)] = "21";
+    const auto estimate = plan::EstimateInheritance(
+        sheet, std::get<plan::Projection>(plan::ProjectPlan(sheet, refused.assumptions)),
+        refused.estate);
+    QTest::newRow("子の数 21")
+        << int(plan::kAssumptions.size() + plan::EstateInputPosition(plan::EstateInput::Children))
+        << "21" << 5 << 5
+        << ToQString(plan::EstateFailureMessage(std::get<plan::EstateFailure>(estimate), sheet,
+                                                refused.estate));
+  }
+
+  void refusedInputPrintsItsReason() {
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(int, pages);
+    QFETCH(int, page);
+    QFETCH(QString, reason);
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("refused.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet,
+                         CompletedDetails(
+                             sheet, {{static_cast<std::size_t>(position), text.toStdString()}})),
+             QString());
+    QCOMPARE(PageCount(path), pages);
+    const QString shown = JoinedText(path, page, page);
+    QVERIFY2(shown.contains(Squeezed(reason)), qPrintable(reason + "\n" + shown));
+    QVERIFY(!shown.contains("年数収入"));
+    QVERIFY(!shown.contains("現預金"));
+  }
+
+  // A plan whose inputs changed after its calculation prints these pages
+  // with the mark at their top and their figures greyed.
+  void stalePlanGreysTheProjection() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    PageDetails details = CompletedDetails(sheet);
+    details.inputs_changed = true;
+    const QString path = folder_.filePath("stale-projection.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, details), QString());
+    const QString mark = "入力が変更されています";
+    for (int page = 3; page <= 5; ++page) {
+      QVERIFY2(
+          Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"})
+              .contains(mark),
+          qPrintable(QString::number(page)));
+    }
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "3", "-l", "3", "-png",
+                              "-singlefile", path, folder_.filePath("stale-table")}),
+             QString());
+    const QImage table(folder_.filePath("stale-table.png"));
+    for (const PageWord& word :
+         WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "3", path, "-"}))) {
+      if (word.text != "4886.6") continue;
+      const int darkest = qGray(DarkestInk(table, word.box).rgb());
+      QVERIFY2(darkest >= 0x50 && darkest <= 0x70, qPrintable(QString::number(darkest)));
+    }
   }
 
   // A figure without a value is the dash on the second page, as in the
@@ -581,6 +816,19 @@ class PlanPage : public QObject {
   }
 
  private:
+  // The darkest ink within a word's box on a page rendered at kRenderDpi.
+  static QColor DarkestInk(const QImage& image, const QRectF& points) {
+    const QRect pixels = PixelsOf(points).intersected(image.rect());
+    QColor darkest = Qt::white;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+      for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        const QColor ink = image.pixelColor(x, y);
+        if (qGray(ink.rgb()) < qGray(darkest.rgb())) darkest = ink;
+      }
+    }
+    return darkest;
+  }
+
   static bool Contains(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {

@@ -80,6 +80,28 @@ bool Cut(const PageBox& box) {
          FitBox(box, TextArea(box.control).width()).cut;
 }
 
+void AddHeading(PageBody& body, int& top, const QString& text) {
+  body.lines.push_back({QRectF(0, top, kLaidOutArea.width, kFieldHeight), text, kHeaderFont});
+  top += kFiguresRowPitch;
+}
+
+void AddReason(PageBody& body, int& top, const QString& reason) {
+  constexpr int kReasonHeight = 3 * kFieldHeight;
+  body.lines.push_back(
+      {QRectF(0, top, kLaidOutArea.width, kReasonHeight), reason, kFieldFont, true});
+  top += kReasonHeight;
+}
+
+PageBox TableBox(ControlKind kind, const QRect& place, const FontStyle& font, const QString& text,
+                 bool stale, std::string caption) {
+  SheetControl control{kind, 0, {place.left(), place.top(), place.width(), place.height()}, font};
+  if (kind == ControlKind::ResultField) {
+    control.colours =
+        FixedColours{Qt::white, text.startsWith('-') ? kNegativeFigureText : QColor(Qt::black)};
+  }
+  return {control, text, stale, std::move(caption)};
+}
+
 void PaintBody(QPainter& painter, const PageBody& body, const std::vector<QString>& marks) {
   for (std::size_t i = 0; i < body.boxes.size(); ++i) {
     PaintBox(painter, body.boxes[i], i < marks.size() ? marks[i] : QString());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -66,6 +67,23 @@ struct PageBody {
   std::vector<PageLine> lines;
   std::function<void(QPainter&)> drawing = {};
 };
+
+// The pages after the figures: rows of boxes a pitch apart, blocks of rows
+// a gap apart, a box beside the next a gap apart.
+inline constexpr int kBoxRowPitch = 450;
+inline constexpr int kBlockGap = 150;
+inline constexpr int kBoxGap = 60;
+
+// A heading at top across the page, and a reason or a sentence wrapped
+// over the lines under it; top moves on below it.
+void AddHeading(PageBody& body, int& top, const QString& text);
+void AddReason(PageBody& body, int& top, const QString& reason);
+
+// A box of a table drawn smaller than the sheet's fields: its place, its
+// font and its text; a result figure black on white, red when negative
+// (its minus sign kept), greyed when stale.
+PageBox TableBox(ControlKind kind, const QRect& place, const FontStyle& font, const QString& text,
+                 bool stale = false, std::string caption = {});
 
 // Draws the body, each box with its note's mark (marks[i] for boxes[i];
 // empty or missing for none).

@@ -15,8 +15,10 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
+#include "ui/estate_page.h"
 #include "ui/form_layout.h"
 #include "ui/page_body.h"
+#include "ui/projection_page.h"
 #include "ui/text_conversion.h"
 #include "ui/text_fit.h"
 #include "wording/captions.h"
@@ -374,6 +376,19 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
     drawn =
         PaintNotedPage(painter, area, details,
                        FiguresBody(*details.figures, details.inputs_changed), number, start_page);
+  }
+  if (drawn && details.completed_sheet) {
+    const plan::PlanSheet& completed = *details.completed_sheet;
+    const plan::FurtherInputs& further = details.further_inputs;
+    const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
+    std::vector<PageBody> pages =
+        ProjectionPages(projection, completed, further.assumptions, details.inputs_changed);
+    pages.push_back(EstatePage(projection, completed, further.assumptions, further.estate,
+                               details.inputs_changed));
+    for (const PageBody& body : pages) {
+      if (!drawn) break;
+      drawn = PaintNotedPage(painter, area, details, body, number, start_page);
+    }
   }
   return painter.end() && drawn;
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "calc/further_inputs.h"
+#include "calc/memory_plan_sheet.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_sheet.h"
@@ -33,6 +35,12 @@ struct PageDetails {
   // The figures of the last completed calculation: printed on a second
   // page, saved on the workbook's second worksheet.
   std::optional<plan::PlanFigures> figures = std::nullopt;
+  // The completed plan's texts, taken with its figures, and the plan's
+  // further inputs: the plan over the years and the inheritance-tax
+  // estimate are drawn up from them on the pages after the figures. None
+  // for a plan without a completed calculation, which has no such pages.
+  std::optional<plan::MemoryPlanSheet> completed_sheet = std::nullopt;
+  plan::FurtherInputs further_inputs = {};
 };
 
 // Draws the controls of a sheet description that the page shows, in twips
@@ -53,17 +61,16 @@ QPageLayout DefaultPlanPageLayout();
 
 // The plan on the device (a printer or a PDF writer): the sheet on the
 // first page, its figures on a second where it has them, each indicator
-// explained in a line. Each page draws the sheet as the window lays it out
-// (captions, fields with their texts, borders, colours, lines and the
-// notes, but not the button and the legend) as vector graphics scaled to
-// fit the page, at the top of its printable area and centred across it,
-// under a header with the plan's name and the date and above the footer
-// note. A plan that is not complete carries a red mark saying so; a plan
-// whose inputs changed after its calculation a red mark at the top. A
-// figure too long for its box, shown cut after or before 「…」, carries a
-// mark 「※1」 in its box, and the foot of the page the note 「※1 caption:
-// whole text」; notes the foot has no room for go on on a page of their own
-// after it.
+// explained in a line, then the plan over the years (its assumptions, its
+// summary and its table over as many pages as its years need, and its
+// chart) and the inheritance-tax estimate, or why either stopped. Each page draws the sheet as the
+// window lays it out (captions, fields with their texts, borders, colours, lines and the notes, but
+// not the button and the legend) as vector graphics scaled to fit the page, at the top of its
+// printable area and centred across it, under a header with the plan's name and the date and above
+// the footer note. A plan that is not complete carries a red mark saying so; a plan whose inputs
+// changed after its calculation a red mark at the top. A figure too long for its box, shown cut
+// after or before 「…」, carries a mark 「※1」 in its box, and the foot of the page the note 「※1
+// caption: whole text」; notes the foot has no room for go on on a page of their own after it.
 bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const PageDetails& details);
 
 // Writes the plan as a PDF file at path, never half: the file is written

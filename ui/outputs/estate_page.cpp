@@ -1,0 +1,140 @@
+#include "ui/estate_page.h"
+
+#include <QRect>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "ui/text_conversion.h"
+#include "wording/estate_text.h"
+#include "wording/page_text.h"
+#include "wording/projection_text.h"
+
+namespace ui {
+namespace {
+
+constexpr int kPageWidth = kLaidOutArea.width;
+
+// The inputs and the values two to a row: a caption, a box, a unit.
+constexpr int kPitch = kPageWidth / 2;
+constexpr int kCaptionWidth = 4050;
+constexpr int kValueWidth = 1800;
+constexpr int kUnitWidth = 600;
+
+// The table, a row for completion and every fifth year.
+constexpr FontStyle kTableFont = {FontFamily::PGothic, 10, false};
+constexpr int kTableRowHeight = 345;
+constexpr int kYearColumnWidth = 1500;
+constexpr int kFigureColumnWidth = 2700;
+constexpr std::array<std::string_view, 5> kColumns = {
+    plan::kCashCaption, plan::kDebtCaption, plan::kEstateWithCaption, plan::kTaxWithCaption,
+    plan::kTaxSavedCaption};
+
+// A caption, a box and its unit (none for an amount: the footer gives the
+// unit of every amount) at the place of the i-th of a block, two to
+// a row.
+void AddPair(PageBody& body, int top, std::size_t i, std::string_view caption, PageBox value,
+             std::string_view unit) {
+  const int left = static_cast<int>(i % 2) * kPitch;
+  const int row_top = top + static_cast<int>(i / 2) * kBoxRowPitch;
+  body.boxes.push_back(
+      FigureBox(ControlKind::Caption, left, row_top, kCaptionWidth, ToQString(caption)));
+  value.control.place = {left + kCaptionWidth + kBoxGap, row_top, kValueWidth, kFieldHeight};
+  body.boxes.push_back(std::move(value));
+  body.boxes.push_back(FigureBox(ControlKind::Note,
+                                 left + kCaptionWidth + kValueWidth + 2 * kBoxGap, row_top,
+                                 kUnitWidth, ToQString(unit)));
+}
+
+int BlockHeight(std::size_t count) {
+  return static_cast<int>((count + 1) / 2) * kBoxRowPitch + kBlockGap;
+}
+
+void AddInputs(PageBody& body, int& top, const plan::EstateInputTexts& inputs) {
+  for (std::size_t i = 0; i < plan::kEstateInputs.size(); ++i) {
+    const plan::EstateInput input = plan::kEstateInputs[i];
+    const std::string_view caption = plan::EstateInputCaption(input);
+    PageBox value = FigureBox(ControlKind::InputField, 0, 0, 0,
+                              ToQString(inputs[plan::EstateInputPosition(input)]), false, Qt::black,
+                              std::string(caption));
+    value.control.colours = FixedColours{kInputBackground, kFieldText};
+    AddPair(body, top, i, caption, std::move(value), plan::EstateInputUnit(input));
+  }
+  top += BlockHeight(plan::kEstateInputs.size());
+}
+
+void AddValues(PageBody& body, int& top, const plan::InheritanceEstimate& estimate, bool stale) {
+  const std::pair<std::string_view, double> values[] = {
+      {plan::kLandValueLetCaption, estimate.land_value_let},
+      {plan::kBuildingValueLetCaption, estimate.building_value_let},
+      {plan::kEstateWithoutCaption, estimate.estate_without},
+      {plan::kTaxWithoutCaption, estimate.tax_without},
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const auto& [caption, value] = values[i];
+    AddPair(body, top, i, caption,
+            FigureBox(ControlKind::ResultField, 0, 0, 0, ToQString(plan::EstateFigureShown(value)),
+                      stale, Qt::black, std::string(caption)),
+            {});
+  }
+  top += BlockHeight(std::size(values));
+}
+
+QRect Cell(std::size_t column, int top) {
+  if (column == 0) return {0, top, kYearColumnWidth, kTableRowHeight};
+  return {kYearColumnWidth + static_cast<int>(column - 1) * kFigureColumnWidth, top,
+          kFigureColumnWidth, kTableRowHeight};
+}
+
+void AddTable(PageBody& body, int& top, const plan::InheritanceEstimate& estimate, bool stale) {
+  body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont,
+                                ToQString(plan::kProjectionYearHeading)));
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    body.boxes.push_back(
+        TableBox(ControlKind::Caption, Cell(i + 1, top), kTableFont, ToQString(kColumns[i])));
+  }
+  top += kTableRowHeight;
+  for (const plan::EstateYear& year : estimate.years) {
+    const std::string row = plan::EstateYearCaption(year.year);
+    body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont, ToQString(row)));
+    const std::array<double, kColumns.size()> figures = {year.cash, year.debt, year.estate_with,
+                                                         year.tax_with, year.tax_saved};
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      body.boxes.push_back(TableBox(ControlKind::ResultField, Cell(i + 1, top), kTableFont,
+                                    ToQString(plan::EstateFigureShown(figures[i])), stale,
+                                    plan::TableCellCaption(row, kColumns[i])));
+    }
+    top += kTableRowHeight;
+  }
+  top += kBlockGap;
+}
+
+}  // namespace
+
+PageBody EstatePage(const plan::ProjectionOutcome& projection, const plan::PlanSheet& completed,
+                    const plan::AssumptionTexts& assumptions, const plan::EstateInputTexts& inputs,
+                    bool stale) {
+  PageBody body;
+  int top = 0;
+  AddHeading(body, top, ToQString(plan::kEstateTitle));
+  AddInputs(body, top, inputs);
+  if (const auto* stopped = std::get_if<plan::ProjectionFailure>(&projection)) {
+    AddReason(body, top,
+              ToQString(std::string(plan::kEstateNeedsProjection) +
+                        plan::ProjectionFailureMessage(*stopped, completed, assumptions)));
+    return body;
+  }
+  const plan::EstateOutcome outcome =
+      plan::EstimateInheritance(completed, std::get<plan::Projection>(projection), inputs);
+  if (const auto* failure = std::get_if<plan::EstateFailure>(&outcome)) {
+    AddReason(body, top, ToQString(plan::EstateFailureMessage(*failure, completed, inputs)));
+    return body;
+  }
+  const plan::InheritanceEstimate& estimate = std::get<plan::InheritanceEstimate>(outcome);
+  AddValues(body, top, estimate, stale);
+  AddTable(body, top, estimate, stale);
+  AddReason(body, top, ToQString(plan::kEstateSimplifications));
+  return body;
+}
+
+}  // namespace ui
