@@ -238,7 +238,9 @@ class Form1Behaviour : public QObject {
       preview->reject();
     });
     window_->Output().PrintAction()->trigger();
-    QCOMPARE(pages, 2);
+    // The sheet, its figures, the plan over the years and its chart, the
+    // estimate.
+    QCOMPARE(pages, 5);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

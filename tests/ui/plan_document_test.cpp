@@ -575,6 +575,67 @@ class PlanDocumentTest : public QObject {
     QFile::remove(folder_.filePath("10戸案.aplan"));
   }
 
+  // The PDF of a completed plan goes on after its figures with the plan
+  // over the years, its chart and the inheritance-tax estimate, drawn up
+  // from the plan's further inputs as the document holds them; a plan whose
+  // last calculation failed has none of these pages, though an earlier one
+  // completed.
+  void pdfCarriesTheProjectionAndTheEstate_data() {
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("completed") << false;
+    QTest::newRow("failed after a completed one") << true;
+  }
+
+  void pdfCarriesTheProjectionAndTheEstate() {
+    QFETCH(bool, fails);
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(window_->PlanCurrent());
+    plan::FurtherInputs further = window_->Document().FurtherInputs();
+    further.estate[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
+    window_->Document().SetFurtherInputs(further);
+    if (fails) {
+      testing::Text1(*window_, 27)->setText("0");  // 返済期間: the repayment divides by zero
+      ShownMessage failure;
+      testing::CloseNextMessageBox(&failure);
+      QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+      QTRY_COMPARE(failure.text, QString("計算できませんでした。"));
+    }
+    const QString pdf = folder_.filePath("projection.pdf");
+    DialogAnswers answers([&](QWidget& modal) {
+      if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
+        ChooseFile(*files, pdf);
+        return true;
+      }
+      for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons()) {
+        if (button->text() == "このまま出力") button->click();
+      }
+      return false;
+    });
+    window_->Output().SavePdfAction()->trigger();
+    QVERIFY(QFileInfo::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(pages.count('\f'), fails ? 1 : 5);
+    if (fails) {
+      QVERIFY(!pages.contains("長期収支"));
+      QVERIFY(!pages.contains("相続税の試算"));
+      return;
+    }
+    for (const char* line :
+         {"1年目\\s+684\\.0\\s+27\\.5", "4886\\.6\\n", "35年目\\s+486\\.0\\s+19\\.6",
+          "10738\\.0\\s+0\\.0\\n", "税引後CF（マイナス）", "デッドクロス 23年目",
+          "その他の財産（万円）\\s+20000", "土地の評価額（貸家建付地）\\s+1968\\.0",
+          "建物の評価額（貸家）\\s+2100\\.0", "相続税評価額（建てない場合）\\s+23200\\.0",
+          "相続税の総額（建てない場合）\\s+3500\\.0"}) {
+      QVERIFY2(pages.contains(QRegularExpression(QString::fromUtf8(line))),
+               qPrintable(QString::fromUtf8(line)));
+    }
+    QFile::remove(pdf);
+  }
+
   // 開く… starts in the folder of the plan last opened or saved, in this
   // window or another, this run or an earlier one.
   void openStartsInTheLastFolderUsed() {

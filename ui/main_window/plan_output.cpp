@@ -116,7 +116,9 @@ PageDetails PlanOutput::Details() const {
           document_ != nullptr ? document_->PlanName() : QString(),
           outcome_.inputs_changed,
           outcome_.stale_results,
-          outcome_.figures};
+          outcome_.figures,
+          outcome_.completed_sheet,
+          document_ != nullptr ? document_->FurtherInputs() : plan::FurtherInputs{}};
 }
 
 std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
