@@ -15,14 +15,19 @@ namespace {
 
 using SaveFunction = QString (*)(const QString&, const plan::PlanSheet&, const ui::PageDetails&);
 
-void SaveWorkedExample(benchmark::State& state, SaveFunction save, const char* name) {
+// Over the years: with the completed plan's texts, as the window saves a
+// completed plan, the plan over the years and the estate drawn up and on
+// their pages after the figures.
+void SaveWorkedExample(benchmark::State& state, SaveFunction save, const char* name,
+                       bool over_the_years = false) {
   plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   if (plan::CalculatePlan(sheet)) return state.SkipWithError("the worked example failed");
   // With the figures, as a completed plan is saved: its second page or
   // worksheet.
-  const ui::PageDetails details{.printed_on = QDate(2026, 12, 20),
-                                .plan_complete = true,
-                                .figures = plan::FiguresOfCompletedPlan(sheet)};
+  ui::PageDetails details{.printed_on = QDate(2026, 12, 20),
+                          .plan_complete = true,
+                          .figures = plan::FiguresOfCompletedPlan(sheet)};
+  if (over_the_years) details.completed_sheet = sheet;
   QTemporaryDir folder;
   const QString path = folder.filePath(name);
   for (auto _ : state) {
@@ -36,6 +41,13 @@ void BM_SaveWorkedExamplePdf(benchmark::State& state) {
   SaveWorkedExample(state, ui::SavePlanPdf, "plan.pdf");
 }
 BENCHMARK(BM_SaveWorkedExamplePdf)->Unit(benchmark::kMillisecond);
+
+// The same with the pages of the plan over the years (its table and its
+// chart) and the inheritance-tax estimate.
+void BM_SaveWorkedExamplePdfOverTheYears(benchmark::State& state) {
+  SaveWorkedExample(state, ui::SavePlanPdf, "plan.pdf", true);
+}
+BENCHMARK(BM_SaveWorkedExamplePdfOverTheYears)->Unit(benchmark::kMillisecond);
 
 void BM_SaveWorkedExampleWorkbook(benchmark::State& state) {
   SaveWorkedExample(state, ui::SavePlanWorkbook, "plan.xlsx");
