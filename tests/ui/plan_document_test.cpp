@@ -98,9 +98,13 @@ class DialogAnswers {
   QTimer poll_;
 };
 
-// Picks path in a save dialog and accepts it, as its own button does.
+// Picks path in a save dialog and accepts it, as its own button does. The
+// name is typed into the dialog's name field as well: selectFile leaves
+// that field as it was while it has the caret, which it may have by then,
+// and the dialog would take the name it first offered.
 void ChooseFile(QFileDialog& dialog, const QString& path) {
   dialog.selectFile(path);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
   static_cast<QDialog&>(dialog).accept();
 }
 
