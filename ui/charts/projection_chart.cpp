@@ -16,22 +16,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart_focus.h"
+
 namespace ui {
 namespace {
 
 // Room above and below the figures, so that no bar touches the frame.
 constexpr double kHeadroom = 0.05;
 
-class Chart final : public QChartView, public ProjectionChart {
+class Chart final : public FocusRingChartView, public ProjectionChart {
  public:
-  // Made with its chart: a view made without one makes its own, and lets
-  // it go (undeleted) when another is set.
-  explicit Chart(QWidget* parent) : QChartView(new QChart, parent), chart_(chart()) {
+  explicit Chart(QWidget* parent) : FocusRingChartView(parent), chart_(chart()) {
     setObjectName("ProjectionChart");
-    setRenderHint(QPainter::Antialiasing);
     setMinimumSize(560, 320);
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
 
     // Two sets stacked in one series: a year's cash flow is in the first
     // when it is zero or more, in the second (drawn below the axis) when
@@ -75,6 +72,7 @@ class Chart final : public QChartView, public ProjectionChart {
 
   void Show(const ProjectionChartData& data) override {
     data_ = data;
+    SetFocusColour(data.focus_colour);
     plus_->setLabel(data.bars_name);
     minus_->setLabel(data.negative_bars_name);
     cumulative_->setName(data.cumulative_name);
@@ -129,28 +127,6 @@ class Chart final : public QChartView, public ProjectionChart {
     mark_text_->setBrush(data.mark_colour);
     mark_text_->setText(data.dead_cross_mark);
     PlaceMark();
-  }
-
- protected:
-  // The chart takes the keyboard on its way through the window (a reader
-  // reads its description there); a ring shows it has it.
-  void focusInEvent(QFocusEvent* event) override {
-    QChartView::focusInEvent(event);
-    viewport()->update();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QChartView::focusOutEvent(event);
-    viewport()->update();
-  }
-  void drawForeground(QPainter* painter, const QRectF& rect) override {
-    QChartView::drawForeground(painter, rect);
-    if (!hasFocus()) return;
-    painter->save();
-    painter->resetTransform();
-    painter->setPen(QPen(data_.focus_colour, 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
-    painter->restore();
   }
 
  private:

@@ -8,27 +8,38 @@
 namespace ui {
 namespace {
 
-using MakeChart = ProjectionChart* (*)(QWidget*);
-
-MakeChart Load() {
-  // Already in the program when it was linked with the module.
-  if (void* linked = dlsym(RTLD_DEFAULT, kMakeProjectionChartSymbol)) {
-    return reinterpret_cast<MakeChart>(linked);
-  }
+// The chart module, opened once; it stays for the rest of the run. Null
+// when it cannot be found, or when the program was linked with it.
+void* Module() {
   // Installed where the build puts it too: PROJECTION_CHART_MODULE is its
   // path from the program's folder.
-  const QString path =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/" PROJECTION_CHART_MODULE);
-  void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<MakeChart>(dlsym(module, kMakeProjectionChartSymbol));
+  static void* const module = [] {
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" PROJECTION_CHART_MODULE);
+    return dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  }();
+  return module;
+}
+
+// A chart maker of the module, by its name.
+void* Entry(const char* symbol) {
+  // Already in the program when it was linked with the module.
+  if (void* linked = dlsym(RTLD_DEFAULT, symbol)) return linked;
+  void* module = Module();
+  return module != nullptr ? dlsym(module, symbol) : nullptr;
 }
 
 }  // namespace
 
 ProjectionChart* NewProjectionChart(QWidget* parent) {
-  // Loaded once; the module stays for the rest of the run.
-  static const MakeChart make = Load();
+  using Make = ProjectionChart* (*)(QWidget*);
+  static const auto make = reinterpret_cast<Make>(Entry(kMakeProjectionChartSymbol));
+  return make != nullptr ? make(parent) : nullptr;
+}
+
+EstateChart* NewEstateChart(QWidget* parent) {
+  using Make = EstateChart* (*)(QWidget*);
+  static const auto make = reinterpret_cast<Make>(Entry(kMakeEstateChartSymbol));
   return make != nullptr ? make(parent) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/estate_chart.h"
 #include "ui/projection_chart.h"
 
 namespace ui {
@@ -9,5 +10,8 @@ namespace ui {
 // table). The module is loaded the first time, from beside the program as
 // it is installed, unless the program was linked with it (the tests).
 ProjectionChart* NewProjectionChart(QWidget* parent);
+
+// The same for the chart of the inheritance-tax estimate.
+EstateChart* NewEstateChart(QWidget* parent);
 
 }  // namespace ui

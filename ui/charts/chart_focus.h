@@ -1,0 +1,29 @@
+#pragma once
+
+// Inside the chart module only: what its charts share.
+
+#include <QChart>
+#include <QChartView>
+#include <QColor>
+
+namespace ui {
+
+// A chart view made with its chart (a view made without one makes its own,
+// and lets it go undeleted when another is set), drawn without animation,
+// its legend below. It takes the keyboard on its way through the window (a
+// reader reads its description there); a ring shows it has it.
+class FocusRingChartView : public QChartView {
+ public:
+  explicit FocusRingChartView(QWidget* parent);
+
+ protected:
+  void SetFocusColour(const QColor& colour) { focus_colour_ = colour; }
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+ private:
+  QColor focus_colour_;
+};
+
+}  // namespace ui

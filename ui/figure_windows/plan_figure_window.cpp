@@ -1,0 +1,231 @@
+#include "ui/plan_figure_window.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/accessible_roles.h"
+#include "ui/beside_window.h"
+#include "ui/figure_box.h"
+#include "ui/figure_table_model.h"
+#include "ui/input_field.h"
+#include "ui/japanese_fonts.h"
+#include "ui/plan_settings.h"
+#include "ui/secondary_window.h"
+#include "ui/status_announcement.h"
+#include "ui/text_conversion.h"
+#include "wording/plan_figures.h"
+#include "wording/projection_window_text.h"
+
+namespace ui {
+
+PlanFigureWindow::PlanFigureWindow(QWidget* main_window, const char* name, std::string_view title,
+                                   const Words& words)
+    : QWidget(main_window, Qt::Window), main_window_(*main_window), words_(words) {
+  ReadAsWindow(*this);
+  setObjectName(QString::fromLatin1(name) + "Window");
+  setWindowTitle(ToQString(title));
+  setFont(JapaneseFont(kFieldFont));
+  content_ = ScrolledContents(*this, scroll_);
+  column_ = new QVBoxLayout(content_);
+}
+
+InputFieldsBox* PlanFigureWindow::AddInputs(std::string_view heading,
+                                            std::span<const InputFieldSpec> specs) {
+  inputs_ = new InputFieldsBox(ToQString(heading), specs, content_);
+  column_->addWidget(inputs_);
+  return inputs_;
+}
+
+void PlanFigureWindow::AddStatus() {
+  status_ = new StatusAnnouncement(content_);
+  status_->setObjectName(objectName().chopped(6) + "Status");
+  status_->setWordWrap(true);
+  status_->hide();
+  column_->addWidget(status_);
+}
+
+FigureBox* PlanFigureWindow::AddFigure(std::string_view caption, std::string_view name,
+                                       QWidget* parent, QLabel*& caption_label) {
+  caption_label = PlainCaption(caption, parent);
+  auto* box = new FigureBox(caption_label->text(), parent);
+  box->setObjectName(ToQString(name));
+  box->SetStaleNote(ToQString(plan::kFiguresGreyedNote));
+  caption_label->setBuddy(box);
+  return box;
+}
+
+void PlanFigureWindow::PlaceChart(QWidget* chart, std::string_view name) {
+  if (chart != nullptr) {
+    chart->setAccessibleName(ToQString(name));
+    chart->setFocusPolicy(Qt::StrongFocus);
+    column_->addWidget(chart, 1);
+  } else {
+    QLabel* missing = PlainCaption(plan::kProjectionChartUnavailable, content_);
+    missing->setWordWrap(true);
+    column_->addWidget(missing);
+  }
+}
+
+QTableView* PlanFigureWindow::AddTable(const QStringList& column_captions, int visible_rows) {
+  visible_rows_ = visible_rows;
+  model_ = new FigureTableModel(column_captions, this);
+  table_ = new QTableView(content_);
+  table_->setObjectName(objectName().chopped(6) + "Table");
+  table_->setModel(model_);
+  table_->setAccessibleName(ToQString(words_.table_name));
+  table_->setAccessibleDescription(ToQString(words_.table_description));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Tab leaves the table; the arrow keys, Home, End and the page keys walk it.
+  table_->setTabKeyNavigation(false);
+  table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  column_->addWidget(table_);
+  return table_;
+}
+
+void PlanFigureWindow::AddNote() {
+  note_ = PlainCaption({}, content_);
+  note_->setObjectName(objectName().chopped(6) + "Note");
+  note_->setWordWrap(true);
+  column_->addWidget(note_);
+}
+
+void PlanFigureWindow::Finish() {
+  CloseByKeyboard(*this);
+  // The first field has the keyboard when the window opens.
+  inputs_->Field(0)->setFocus(Qt::OtherFocusReason);
+  readable_ = PlanSettings().Value(kReadableColoursKey, false).toBool();
+  look_ = LookFor(readable_, palette());
+  finished_ = true;
+}
+
+void PlanFigureWindow::Follow(const plan::PlanSheet* completed, bool stale) {
+  stale_ = completed == nullptr || stale;
+  // A stale sheet's inputs no longer match its results: the last completed
+  // copy stays.
+  if (!stale_) {
+    auto copy = std::make_unique<plan::MemoryPlanSheet>();
+    for (const int index : plan::kInputFields)
+      copy->SetInputText(index, completed->InputText(index));
+    for (int index = 1; index <= plan::kResultFieldCount; ++index) {
+      copy->SetResultText(index, completed->ResultText(index));
+    }
+    sheet_ = std::move(copy);
+  }
+  Recalculate();
+}
+
+void PlanFigureWindow::Clear() {
+  sheet_.reset();
+  stale_ = true;
+  shown_ = false;
+  model_->SetFigures({}, {});
+  ClearFigures();
+  Recalculate();
+}
+
+void PlanFigureWindow::SetReadableColours(bool readable) {
+  readable_ = readable;
+  look_ = LookFor(readable_, palette());
+  SetColours();
+}
+
+void PlanFigureWindow::Showing(bool shown, const QString& failure,
+                               std::optional<std::size_t> refused) {
+  shown_ = shown_ || shown;
+  refused_ = refused;
+  if (!failure.isEmpty()) {
+    status_->Announce(failure);
+  } else {
+    status_->hide();
+    status_->clear();
+  }
+  greyed_ = !shown_ || stale_ || !failure.isEmpty();
+  std::string_view note = plan::kFiguresGreyedNote;
+  if (!shown_)
+    note = words_.no_plan_note;
+  else if (!failure.isEmpty())
+    note = words_.refused_note;
+  note_->setText(ToQString(note));
+  note_->setVisible(greyed_);
+  SetColours();
+  FitTable();
+  FitToScreen();
+}
+
+QString PlanFigureWindow::WhyGreyed() const { return greyed_ ? note_->text() + '\n' : QString(); }
+
+PlanFigureWindow::Colours PlanFigureWindow::PaintFigures(std::span<FigureBox* const> boxes) {
+  const QPalette& palette = this->palette();
+  const auto drawn = [&](const QColor& text) {
+    return DrawnColoursOf({Qt::white, text}, look_, palette);
+  };
+  const Colours colours{drawn(Qt::black), drawn(kNegativeFigureText)};
+  inputs_->SetColours(look_, palette, refused_, status_->text(), colours.negative.text);
+  QPalette status_palette = status_->palette();
+  status_palette.setColor(QPalette::WindowText, colours.negative.text);
+  status_->setPalette(status_palette);
+  for (FigureBox* box : boxes) {
+    box->SetColours(drawn(greyed_ ? kStaleText : Qt::black));
+    box->SetStale(greyed_);
+  }
+  model_->SetColours(colours.figure.text, colours.negative.text, colours.figure.stale_text);
+  model_->SetGreyed(greyed_);
+  // Readers hear why the figures are grey before what they are.
+  table_->setAccessibleDescription(WhyGreyed() + ToQString(words_.table_description));
+  return colours;
+}
+
+void PlanFigureWindow::FitTable() {
+  // As wide as its columns (grey figures are in italics, a little wider),
+  // as high as its visible rows.
+  table_->resizeColumnsToContents();
+  const int frame = 2 * table_->frameWidth();
+  table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() +
+                          table_->horizontalHeader()->length() +
+                          table_->verticalScrollBar()->sizeHint().width() + frame);
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           visible_rows_ * table_->verticalHeader()->defaultSectionSize() + frame);
+}
+
+void PlanFigureWindow::changeEvent(QEvent* event) {
+  // A new palette of the desktop (a theme switched to high contrast and
+  // back) reaches the window as a change of its palette.
+  if (event->type() == QEvent::PaletteChange && finished_) {
+    look_ = LookFor(readable_, palette());
+    SetColours();
+  }
+  QWidget::changeEvent(event);
+}
+
+void PlanFigureWindow::FitToScreen() {
+  // Grown at once to more figures, as far as the screen lets it.
+  content_->layout()->activate();
+  const QSize room = RoomBeside(*this, main_window_);
+  const QSize before = size();
+  resize(before.expandedTo(WantedWithin(*scroll_, *content_, room)).boundedTo(room));
+  if (placed_ && size() != before) MoveOnScreen(*this, main_window_, pos());
+}
+
+void PlanFigureWindow::OpenBeside(const QWidget& main_window) {
+  if (!placed_) {
+    const QSize room = RoomBeside(*this, main_window_);
+    resize(WantedWithin(*scroll_, *content_, room).boundedTo(room));
+    const QRect frame = main_window.frameGeometry();
+    MoveOnScreen(*this, main_window_, QPoint(frame.right() + 1, frame.top()));
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace ui
