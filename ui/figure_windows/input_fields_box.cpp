@@ -9,8 +9,6 @@
 namespace ui {
 namespace {
 
-// The fields stand in rows of this many.
-constexpr int kFieldsPerRow = 4;
 // A field holds this many digits in view.
 constexpr int kFieldDigits = 7;
 
@@ -23,7 +21,7 @@ QLabel* PlainCaption(std::string_view text, QWidget* parent) {
 }
 
 InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const InputFieldSpec> specs,
-                               QWidget* parent)
+                               int per_row, QWidget* parent)
     : QGroupBox(heading, parent) {
   auto* grid = new QGridLayout(this);
   for (std::size_t i = 0; i < specs.size(); ++i) {
@@ -33,13 +31,14 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const InputFiel
     field->setObjectName(ToQString(spec.key));
     field->setAccessibleName(caption->text());
     field->setAccessibleDescription(ToQString(spec.unit));
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(kFieldDigits, '0')) +
-                           field->sizeHint().height());
+    // As wide as its digits, however long the captions beside it.
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(kFieldDigits, '0')) +
+                         field->sizeHint().height());
     caption->setBuddy(field);
     fields_.push_back(field);
     units_.push_back(ToQString(spec.unit));
-    const int row = static_cast<int>(i) / kFieldsPerRow;
-    const int at = static_cast<int>(i) % kFieldsPerRow * 3;
+    const int row = static_cast<int>(i) / per_row;
+    const int at = static_cast<int>(i) % per_row * 3;
     grid->addWidget(caption, row, at);
     grid->addWidget(field, row, at + 1);
     grid->addWidget(PlainCaption(spec.unit, this), row, at + 2);

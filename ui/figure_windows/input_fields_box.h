@@ -25,8 +25,8 @@ struct InputFieldSpec {
   std::string_view unit;  // empty for a choice of 0 or 1
 };
 
-// The pink fields at the top of a window beside the plan, in rows of four,
-// each between its caption and its unit, under a heading. A field is named
+// The pink fields at the top of a window beside the plan, in rows of a
+// number of them, each between its caption and its unit, under a heading. A field is named
 // by its caption and described by its unit for screen readers. A field
 // whose text a calculation refused is framed in red, and readers hear why
 // after its unit.
@@ -34,7 +34,8 @@ class InputFieldsBox : public QGroupBox {
   Q_OBJECT
 
  public:
-  InputFieldsBox(const QString& heading, std::span<const InputFieldSpec> specs, QWidget* parent);
+  InputFieldsBox(const QString& heading, std::span<const InputFieldSpec> specs, int per_row,
+                 QWidget* parent);
 
   InputField* Field(std::size_t index) const { return fields_[index]; }
 

@@ -71,7 +71,9 @@ class PlanFigureWindow : public QWidget {
   // The parts, in the order they stand from the top.
   QWidget* Contents() const { return content_; }
   QVBoxLayout* Column() const { return column_; }
-  InputFieldsBox* AddInputs(std::string_view heading, std::span<const InputFieldSpec> specs);
+  // The fields, per_row of them in a row.
+  InputFieldsBox* AddInputs(std::string_view heading, std::span<const InputFieldSpec> specs,
+                            int per_row);
   void AddStatus();
   // A figure under its caption, read by it, in parent; the caption is its
   // buddy, to lay out beside it.

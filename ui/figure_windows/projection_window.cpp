@@ -16,6 +16,8 @@
 namespace ui {
 namespace {
 
+// The assumptions stand in rows of this many fields.
+constexpr int kFieldsPerRow = 4;
 // The table shows this many years at once, and scrolls to the rest.
 constexpr int kVisibleYears = 12;
 
@@ -46,7 +48,7 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
     : PlanFigureWindow(main_window, "Projection", plan::kProjectionTitle,
                        {plan::kProjectionNoPlanNote, plan::kProjectionRefusedNote,
                         plan::kProjectionTableName, plan::kProjectionTableDescription}) {
-  fields_ = AddInputs(plan::kProjectionAssumptionsHeading, AssumptionFields());
+  fields_ = AddInputs(plan::kProjectionAssumptionsHeading, AssumptionFields(), kFieldsPerRow);
   fields_->SetTexts(assumptions_);
   connect(fields_, &InputFieldsBox::Edited, this, [this](std::size_t i, const QString& text) {
     assumptions_[i] = ToUtf8(text);
