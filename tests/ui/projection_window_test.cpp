@@ -240,10 +240,7 @@ class ProjectionWindowTest : public QObject {
   void closesByKeyboard() {
     QFETCH(QKeySequence, keys);
     QTRY_COMPARE(QApplication::focusWidget(), Field("Years"));
-    QTest::keySequence(QApplication::focusWidget(), keys);
-    QTRY_VERIFY(!window_->isVisible());
-    window_->OpenBeside(*main_);
-    QTRY_VERIFY(window_->isVisible());
+    QVERIFY(testing::ClosesByKeys(*window_, keys, [this] { window_->OpenBeside(*main_); }));
   }
 
  private:
@@ -258,14 +255,7 @@ class ProjectionWindowTest : public QObject {
   QLineEdit* Field(const char* key) const { return window_->findChild<QLineEdit*>(key); }
   FigureBox* Summary(const char* key) const { return window_->findChild<FigureBox*>(key); }
   QLabel* Note() const { return window_->findChild<QLabel*>("ProjectionNote"); }
-  // Types over the field's text, a key at a time.
-  void Retype(const char* key, const QString& text) {
-    QLineEdit* field = Field(key);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-  }
+  void Retype(const char* key, const QString& text) { testing::Retype(*Field(key), text); }
 
   std::unique_ptr<QWidget> main_;
   ProjectionWindow* window_ = nullptr;

@@ -244,4 +244,18 @@ QPalette HighContrastPalette(bool dark) {
   return DesktopPalette({Qt::white, Qt::black, Qt::white, QColor(55, 0, 110), Qt::white});
 }
 
+void Retype(QLineEdit& field, const QString& text) {
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QTest::keyClicks(&field, text);
+}
+
+bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function<void()>& reopen) {
+  QTest::keySequence(QApplication::focusWidget(), keys);
+  if (!QTest::qWaitFor([&] { return !window.isVisible(); })) return false;
+  reopen();
+  return QTest::qWaitFor([&] { return window.isVisible(); });
+}
+
 }  // namespace ui::testing

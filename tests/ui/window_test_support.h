@@ -99,4 +99,12 @@ QPalette DarkPalette();
 // A high-contrast desktop palette: white on black, or black on white.
 QPalette HighContrastPalette(bool dark);
 
+// Types over a field's text a key at a time, as a user retypes a figure:
+// each keystroke is an edit of its own.
+void Retype(QLineEdit& field, const QString& text);
+
+// Whether a window beside the plan closes by the keys, pressed where the
+// caret is, and opens again by reopen.
+bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function<void()>& reopen);
+
 }  // namespace ui::testing

@@ -1,0 +1,250 @@
+// The window 「相続税の試算」 over the worked example with other assets of
+// 20000: the values of the land and the building, the figures without
+// building, the years of its table with the difference negative in red and
+// with its sign, a recalculation at each keystroke, a refused input and a
+// stale plan greying the figures, the chart's two lines, the sentence of
+// what it leaves out, and Esc and Ctrl+W.
+
+#include <QAbstractItemModel>
+#include <QChartView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include "ui/estate_chart.h"
+#include "ui/estate_window.h"
+#include "ui/figure_box.h"
+#include "ui/form_layout.h"
+#include "ui/status_announcement.h"
+#include "window_test_support.h"
+#include "wording/estate_text.h"
+#include "wording/estate_window_text.h"
+#include "wording/plan_figures.h"
+#include "worked_example.h"
+
+namespace ui {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The table's columns.
+enum Column { kCash, kDebt, kEstateWith, kTaxWith, kTaxWithout, kTaxSaved };
+
+class EstateWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The chart module linked in, as the program loads it from its folder.
+    static EstateChart* (*volatile const linked)(QWidget*) = &MakeEstateChart;
+    QVERIFY(linked != nullptr);
+  }
+  void init() {
+    main_ = std::make_unique<QWidget>();
+    main_->resize(400, 300);
+    main_->show();
+    window_ = new EstateWindow(main_.get());
+    plan::EstateInputTexts inputs = plan::DefaultEstateInputTexts();
+    inputs[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
+    window_->SetInputs(inputs);
+    window_->OpenBeside(*main_);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+  void cleanup() { main_.reset(); }
+
+  void emptyAndGreyBeforeAnyCompletedPlan() {
+    QCOMPARE(Table()->model()->rowCount(), 0);
+    QVERIFY(window_->Greyed());
+    QCOMPARE(Value("TaxWithout")->text(), QString());
+    QVERIFY(Note()->isVisible());
+    QCOMPARE(Note()->text(), ToQString(plan::kEstateNoPlanNote));
+    QCOMPARE(Field("OtherAssets")->text(), QString("20000"));
+  }
+
+  void showsTheWorkedExample() {
+    FollowWorkedExample();
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!Note()->isVisible());
+    const std::pair<const char*, const char*> values[] = {
+        {"LandValueLet", "1968.0"},
+        {"BuildingValueLet", "2100.0"},
+        {"EstateWithout", "23200.0"},
+        {"TaxWithout", "3500.0"},
+    };
+    for (const auto& [name, shown] : values) QCOMPARE(Value(name)->text(), QString(shown));
+    // Read by its caption.
+    QCOMPARE(Value("LandValueLet")->accessibleName(), ToQString(plan::kLandValueLetCaption));
+
+    const QAbstractItemModel& model = *Table()->model();
+    QCOMPARE(model.rowCount(), 8);  // completion and every fifth year of 35
+    QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QString("完成時"));
+    QCOMPARE(model.headerData(2, Qt::Vertical).toString(), QString("10年目"));
+    QCOMPARE(model.headerData(7, Qt::Vertical).toString(), QString("35年目"));
+    const std::string_view columns[] = {
+        plan::kCashCaption,    plan::kDebtCaption,       plan::kEstateWithCaption,
+        plan::kTaxWithCaption, plan::kTaxWithoutCaption, plan::kTaxSavedCaption,
+    };
+    QCOMPARE(model.columnCount(), 6);
+    for (int c = 0; c < 6; ++c)
+      QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), ToQString(columns[c]));
+    QCOMPARE(Cell(0, kEstateWith), QString("19068.0"));
+    QCOMPARE(Cell(0, kTaxWith), QString("2467.0"));
+    QCOMPARE(Cell(0, kTaxSaved), QString("1033.0"));
+    QCOMPARE(Cell(2, kCash), QString("3489.1"));
+    QCOMPARE(Cell(2, kDebt), QString("3728.2"));
+    QCOMPARE(Cell(2, kTaxSaved), QString("-157.2"));
+    QCOMPARE(Cell(7, kTaxSaved), QString("-3902.0"));
+    // The tax without building stands in every row, beside the tax with it.
+    for (int row = 0; row < model.rowCount(); ++row)
+      QCOMPARE(Cell(row, kTaxWithout), QString("3500.0"));
+    // A negative difference in red, a positive one not.
+    QCOMPARE(Colour(2, kTaxSaved), kNegativeFigureText);
+    QCOMPARE(Colour(7, kTaxSaved), kNegativeFigureText);
+    QVERIFY(Colour(0, kTaxSaved) != kNegativeFigureText);
+    QVERIFY(Table()->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+            Qt::AlignRight);
+  }
+
+  void editingAnInputRecalculatesAtOnce() {
+    FollowWorkedExample();
+    QSignalSpy edited(window_, &EstateWindow::InputsEdited);
+    Retype("SmallLotRelief", "1");
+    QVERIFY(!edited.isEmpty());
+    const auto texts = edited.last().at(0).value<plan::EstateInputTexts>();
+    QCOMPARE(texts[plan::EstateInputPosition(plan::EstateInput::SmallLotRelief)], std::string("1"));
+    QCOMPARE(window_->Inputs(), texts);
+    QCOMPARE(Cell(0, kTaxSaved), QString("1279.0"));
+    QVERIFY(!window_->Greyed());
+  }
+
+  void aRefusedInputSaysWhyMarksItAndGreys() {
+    FollowWorkedExample();
+    Retype("Children", "21");
+    QVERIFY(window_->Greyed());
+    auto* status = window_->findChild<StatusAnnouncement*>("EstateStatus");
+    QVERIFY(status->isVisible());
+    plan::EstateInputTexts typed = window_->Inputs();
+    QCOMPARE(typed[plan::EstateInputPosition(plan::EstateInput::Children)], std::string("21"));
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    QCOMPARE(
+        status->text(),
+        ToQString(plan::EstateFailureMessage(
+            {plan::EstateStop::kInputOutOfRange, plan::EstateInput::Children, {}}, sheet, typed)));
+    QLineEdit* children = Field("Children");
+    QVERIFY(children->property("refused").toBool());
+    QVERIFY(children->accessibleDescription().contains(status->text()));
+    QVERIFY(!Field("Spouse")->property("refused").toBool());
+    // The last figures (those of 「2」, typed on the way) stay, grey and in
+    // italics.
+    QCOMPARE(Cell(0, kTaxSaved), QString("1033.0"));
+    QVERIFY(Table()->model()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(Value("TaxWithout")->Stale());
+    QCOMPARE(Note()->text(), ToQString(plan::kEstateRefusedNote));
+    // Mended, the estimate comes back.
+    Retype("Children", "2");
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!status->isVisible());
+    QVERIFY(!children->property("refused").toBool());
+  }
+
+  void aRefusedAssumptionOfTheProjectionGreysToo() {
+    FollowWorkedExample();
+    plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+    assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)] = "101";
+    window_->SetAssumptions(assumptions);
+    QVERIFY(window_->Greyed());
+    QVERIFY(window_->findChild<StatusAnnouncement*>("EstateStatus")->isVisible());
+    window_->SetAssumptions(plan::DefaultAssumptionTexts());
+    QVERIFY(!window_->Greyed());
+  }
+
+  void aStalePlanGreysTheLastFigures() {
+    FollowWorkedExample();
+    window_->Follow(nullptr, true);
+    QVERIFY(window_->Greyed());
+    QCOMPARE(Note()->text(), ToQString(plan::kFiguresGreyedNote));
+    QCOMPARE(Cell(7, kTaxSaved), QString("-3902.0"));
+    QCOMPARE(Colour(7, kTaxSaved), kStaleText);
+    window_->Clear();
+    QCOMPARE(Table()->model()->rowCount(), 0);
+    QCOMPARE(Note()->text(), ToQString(plan::kEstateNoPlanNote));
+  }
+
+  void theChartSetsTheTaxWithAgainstTheTaxWithout() {
+    FollowWorkedExample();
+    auto* view = window_->findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->accessibleName(), ToQString(plan::kEstateChartName));
+    QVERIFY(view->accessibleDescription().contains("35年目"));
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    QCOMPARE(series.size(), 2);
+    auto* with = qobject_cast<QLineSeries*>(series[0]);
+    auto* without = qobject_cast<QLineSeries*>(series[1]);
+    QVERIFY(with != nullptr && without != nullptr);
+    QCOMPARE(with->count(), 8);
+    QCOMPARE(with->at(0), QPointF(0, 2467.0));
+    QCOMPARE(with->at(7).x(), 35.0);
+    QCOMPARE(without->count(), 2);
+    QCOMPARE(without->at(0).y(), 3500.0);
+    QCOMPARE(without->at(1), QPointF(35, 3500.0));
+    QVERIFY(with->pen().style() != without->pen().style());
+  }
+
+  void saysWhatTheEstimateLeavesOut() {
+    auto* sentence = window_->findChild<QLabel*>("EstateSimplifications");
+    QVERIFY(sentence != nullptr);
+    QVERIFY(sentence->isVisible());
+    QCOMPARE(sentence->text(), ToQString(plan::kEstateSimplifications));
+    QCOMPARE(sentence->textFormat(), Qt::PlainText);
+  }
+
+  void fieldsAreNamedByTheirCaptions() {
+    for (const plan::EstateInput input : plan::kEstateInputs) {
+      QLineEdit* field = Field(std::string(plan::EstateInputKey(input)).c_str());
+      QVERIFY(field != nullptr);
+      QCOMPARE(field->accessibleName(), ToQString(plan::EstateInputCaption(input)));
+      QCOMPARE(field->accessibleDescription(), ToQString(plan::EstateInputUnit(input)));
+    }
+  }
+
+  void closesByKeyboard_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+  }
+  void closesByKeyboard() {
+    QFETCH(QKeySequence, keys);
+    QTRY_COMPARE(QApplication::focusWidget(), Field("OtherAssets"));
+    QVERIFY(testing::ClosesByKeys(*window_, keys, [this] { window_->OpenBeside(*main_); }));
+  }
+
+ private:
+  void FollowWorkedExample() {
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    window_->Follow(&sheet, false);
+  }
+  QTableView* Table() const { return window_->findChild<QTableView*>("EstateTable"); }
+  QString Cell(int row, Column column) const {
+    return Table()->model()->index(row, column).data().toString();
+  }
+  QColor Colour(int row, Column column) const {
+    return Table()->model()->index(row, column).data(Qt::ForegroundRole).value<QColor>();
+  }
+  QLineEdit* Field(const char* key) const { return window_->findChild<QLineEdit*>(key); }
+  FigureBox* Value(const char* key) const { return window_->findChild<FigureBox*>(key); }
+  QLabel* Note() const { return window_->findChild<QLabel*>("EstateNote"); }
+  void Retype(const char* key, const QString& text) { testing::Retype(*Field(key), text); }
+
+  std::unique_ptr<QWidget> main_;
+  EstateWindow* window_ = nullptr;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::EstateWindowTest)
+#include "estate_window_test.moc"
