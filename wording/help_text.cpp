@@ -3,6 +3,7 @@
 #include "calc/plan_fields.h"
 #include "captions.h"
 #include "document_text.h"
+#include "estate_text.h"
 #include "indicator_captions.h"
 #include "input_units.h"
 #include "projection_help.h"
@@ -129,7 +130,9 @@ std::string Commands() {
          std::string(kStressTableTitle) + "」（計算が完了した計画の値）\n" + "・" +
          Command(kProjectionTitle, "Ctrl+L") +
          "：空室、家賃の下落、返済の終わり、減価償却と税を入れた年ごとの収支と、そのグラフ\n" +
-         "・" + Command(kReadableColoursCommand) +
+         "・" + Command(kEstateTitle, "Ctrl+J") +
+         "：建てた場合と建てない場合の相続税の総額の目安と、年がたつにつれての変わり方\n" + "・" +
+         Command(kReadableColoursCommand) +
          "：計画表の文字と枠を同じ色合いのまま濃くして見やすくします（次に開いたときも続きます）。"
          "デスクトップがハイコントラストの配色のときは、その配色に従います\n" +
          "・" + Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
@@ -153,11 +156,12 @@ std::string HelpText() {
          "・印刷プレビュー：Ctrl+P または Return で印刷、Ctrl+Shift+P "
          "でページ設定、Ctrl++・Ctrl+-・"
          "Ctrl+0 で拡大・縮小・ページ全体、PageUp・PageDown でページを移ります\n"
-         "・使い方や「投資指標」、「長期収支」、印刷プレビューは Esc か Ctrl+W で閉じ、元の欄に"
+         "・使い方や「投資指標」、「長期収支」、「相続税の試算」、印刷プレビューは Esc か Ctrl+W "
+         "で閉じ、元の欄に"
          "戻ります\n"
          "・「計算」のあと、結果（年間収支合計と30年目の年間収入金合計）、または計算できなかった"
          "理由がウィンドウの下に出ます\n\n" +
-         ProjectionHelpText();
+         ProjectionHelpText() + "\n" + EstateHelpText();
 }
 
 }  // namespace plan

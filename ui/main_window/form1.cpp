@@ -190,6 +190,7 @@ void Form1::CreateMenuBar() {
                                      output_->CopyPlanAction(),
                                      output_->ShowIndicatorsAction(),
                                      output_->ShowProjectionAction(),
+                                     output_->ShowEstateAction(),
                                      readable,
                                      help,
                                      about};

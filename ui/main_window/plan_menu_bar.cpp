@@ -50,7 +50,9 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
            {{commands.quit, 'X'}}});
   AddMenu(*bar, plan::kEditMenu, 'E', {{{commands.copy_plan, 'C'}}});
   AddMenu(*bar, plan::kViewMenu, 'V',
-          {{{commands.show_indicators, 'I'}, {commands.show_projection, 'L'}},
+          {{{commands.show_indicators, 'I'},
+            {commands.show_projection, 'L'},
+            {commands.show_estate, 'J'}},
            {{commands.readable_colours, 'C'}}});
   AddMenu(*bar, plan::kHelpMenu, 'H', {{{commands.help, 'H'}, {commands.about, 'A'}}});
   // F10 opens the menu bar's first menu, as on most desktops; the arrow

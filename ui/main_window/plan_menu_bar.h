@@ -24,6 +24,7 @@ struct PlanMenuCommands {
   QAction* copy_plan;
   QAction* show_indicators;
   QAction* show_projection;
+  QAction* show_estate;
   QAction* readable_colours;
   QAction* help;
   QAction* about;

@@ -44,13 +44,17 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       save_pdf_(new QAction(ToQString(plan::kSavePdfCommand), this)),
       save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
       show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)),
-      show_projection_(new QAction(ToQString(plan::kProjectionTitle), this)) {
+      show_projection_(new QAction(ToQString(plan::kProjectionTitle), this)),
+      show_estate_(new QAction(ToQString(plan::kEstateTitle), this)) {
   show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   window.addAction(show_indicators_);
   connect(show_indicators_, &QAction::triggered, this, &PlanOutput::ShowIndicators);
   show_projection_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   window.addAction(show_projection_);
   connect(show_projection_, &QAction::triggered, this, &PlanOutput::ShowProjection);
+  show_estate_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  window.addAction(show_estate_);
+  connect(show_estate_, &QAction::triggered, this, &PlanOutput::ShowEstate);
   print_->setShortcut(QKeySequence::Print);
   // The fields keep Ctrl+C for their own text; the whole plan has a key of
   // its own.
@@ -85,11 +89,18 @@ void PlanOutput::NameIndicators() {
     indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(label)));
   if (projection_ != nullptr)
     projection_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kProjectionTitle, label)));
+  if (estate_ != nullptr)
+    estate_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kEstateTitle, label)));
 }
 
 void PlanOutput::ShowAssumptions() {
-  if (projection_ != nullptr && document_ != nullptr)
-    projection_->SetAssumptions(document_->FurtherInputs().assumptions);
+  if (document_ == nullptr) return;
+  const plan::FurtherInputs& further = document_->FurtherInputs();
+  if (projection_ != nullptr) projection_->SetAssumptions(further.assumptions);
+  if (estate_ != nullptr) {
+    estate_->SetAssumptions(further.assumptions);
+    estate_->SetInputs(further.estate);
+  }
 }
 
 void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
@@ -99,9 +110,17 @@ void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
   document_->SetFurtherInputs(further);
 }
 
+void PlanOutput::TakeEstateInputs(const plan::EstateInputTexts& inputs) {
+  if (document_ == nullptr) return;
+  plan::FurtherInputs further = document_->FurtherInputs();
+  further.estate = inputs;
+  document_->SetFurtherInputs(further);
+}
+
 void PlanOutput::SetReadableColours(bool readable) {
   readable_colours_ = readable;
   if (projection_ != nullptr) projection_->SetReadableColours(readable);
+  if (estate_ != nullptr) estate_->SetReadableColours(readable);
 }
 
 QString PlanOutput::FileStem() const {
@@ -135,6 +154,7 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   menu->addSeparator();
   menu->addAction(show_indicators_);
   menu->addAction(show_projection_);
+  menu->addAction(show_estate_);
   return menu;
 }
 
@@ -220,6 +240,18 @@ void PlanOutput::ShowProjection() {
   projection_->OpenBeside(window_);
 }
 
+void PlanOutput::ShowEstate() {
+  if (estate_ == nullptr) {
+    estate_ = new EstateWindow(&window_);
+    estate_->SetReadableColours(readable_colours_);
+    ShowAssumptions();
+    connect(estate_, &EstateWindow::InputsEdited, this, &PlanOutput::TakeEstateInputs);
+    NameIndicators();
+    FollowPlan();
+  }
+  estate_->OpenBeside(window_);
+}
+
 void PlanOutput::ShowIndicators() {
   if (indicators_ == nullptr) {
     indicators_ = new IndicatorsWindow(&window_);
@@ -239,12 +271,14 @@ void PlanOutput::FollowPlan() {
       indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
     }
   }
-  if (projection_ != nullptr) {
+  for (PlanFigureWindow* beside :
+       {static_cast<PlanFigureWindow*>(projection_), static_cast<PlanFigureWindow*>(estate_)}) {
+    if (beside == nullptr) continue;
     if (!outcome_.calculated) {
-      projection_->Clear();
+      beside->Clear();
     } else {
-      projection_->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr,
-                          !outcome_.Current());
+      beside->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr,
+                     !outcome_.Current());
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "calc/plan_sheet.h"
 #include "ui/calculation_outcome.h"
+#include "ui/estate_window.h"
 #include "ui/indicators_window.h"
 #include "ui/plan_page.h"
 #include "ui/projection_window.h"
@@ -45,6 +46,7 @@ class PlanOutput : public QObject {
   QAction* SaveWorkbookAction() const { return save_workbook_; }  // 「Excel形式で保存…」
   QAction* ShowIndicatorsAction() const { return show_indicators_; }  // 「投資指標」 Ctrl+I
   QAction* ShowProjectionAction() const { return show_projection_; }  // 「長期収支」 Ctrl+L
+  QAction* ShowEstateAction() const { return show_estate_; }  // 「相続税の試算」 Ctrl+J
 
   // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
   void SetReadableColours(bool readable);
@@ -72,11 +74,14 @@ class PlanOutput : public QObject {
   void ShowIndicators();
   // Opens the window 「長期収支」, built the first time it is asked for.
   void ShowProjection();
-  // After each calculation: the windows 「投資指標」 and 「長期収支」 follow
-  // the plan.
+  // Opens the window 「相続税の試算」, built the first time it is asked for.
+  void ShowEstate();
+  // After each calculation: the windows 「投資指標」, 「長期収支」 and
+  // 「相続税の試算」 follow the plan.
   void FollowPlan();
   IndicatorsWindow* Indicators() const { return indicators_; }
   ProjectionWindow* Projection() const { return projection_; }
+  EstateWindow* Estate() const { return estate_; }
 
  private:
   QWidget& window_;
@@ -88,9 +93,12 @@ class PlanOutput : public QObject {
   // What the page says besides the sheet, as of today.
   PageDetails Details() const;
   void NameIndicators();
-  // The assumptions of the plan, into the window 「長期収支」 and back.
+  // The assumptions of the plan, into the window 「長期収支」 (and the
+  // estimate that rests on them) and back; the estate's inputs into
+  // 「相続税の試算」 and back.
   void ShowAssumptions();
   void TakeAssumptions(const plan::AssumptionTexts& assumptions);
+  void TakeEstateInputs(const plan::EstateInputTexts& inputs);
 
   PlanDocument* document_ = nullptr;
   std::function<bool()> ready_;
@@ -100,8 +108,10 @@ class PlanOutput : public QObject {
   QAction* save_workbook_;
   QAction* show_indicators_;
   QAction* show_projection_;
+  QAction* show_estate_;
   QPointer<IndicatorsWindow> indicators_;
   QPointer<ProjectionWindow> projection_;
+  QPointer<EstateWindow> estate_;
   bool readable_colours_ = false;
 };
 
