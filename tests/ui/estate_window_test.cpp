@@ -211,6 +211,21 @@ class EstateWindowTest : public QObject {
     }
   }
 
+  void tabWalksTheFieldsFiguresTableAndChart() {
+    FollowWorkedExample();
+    QTRY_COMPARE(QApplication::focusWidget(), Field("OtherAssets"));
+    const QStringList expected{"Spouse",         "Children",         "RoadPriceRatio",
+                               "LeaseholdRatio", "LetRatio",         "SmallLotRelief",
+                               "LandValueLet",   "BuildingValueLet", "EstateWithout",
+                               "TaxWithout",     "EstateTable",      "EstateChart"};
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, expected);
+  }
+
   void closesByKeyboard_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
