@@ -103,18 +103,20 @@ void PlanOutput::ShowAssumptions() {
   }
 }
 
-void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
+template <typename Texts>
+void PlanOutput::TakeFurtherInputs(Texts plan::FurtherInputs::*part, const Texts& texts) {
   if (document_ == nullptr) return;
   plan::FurtherInputs further = document_->FurtherInputs();
-  further.assumptions = assumptions;
+  further.*part = texts;
   document_->SetFurtherInputs(further);
 }
 
+void PlanOutput::TakeAssumptions(const plan::AssumptionTexts& assumptions) {
+  TakeFurtherInputs(&plan::FurtherInputs::assumptions, assumptions);
+}
+
 void PlanOutput::TakeEstateInputs(const plan::EstateInputTexts& inputs) {
-  if (document_ == nullptr) return;
-  plan::FurtherInputs further = document_->FurtherInputs();
-  further.estate = inputs;
-  document_->SetFurtherInputs(further);
+  TakeFurtherInputs(&plan::FurtherInputs::estate, inputs);
 }
 
 void PlanOutput::SetReadableColours(bool readable) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/further_inputs.h"
 #include "calc/plan_sheet.h"
 #include "ui/calculation_outcome.h"
 #include "ui/estate_window.h"
@@ -99,6 +100,10 @@ class PlanOutput : public QObject {
   void ShowAssumptions();
   void TakeAssumptions(const plan::AssumptionTexts& assumptions);
   void TakeEstateInputs(const plan::EstateInputTexts& inputs);
+  // A part of the plan's further inputs as edited in its window: the plan
+  // takes it and is marked as changed.
+  template <typename Texts>
+  void TakeFurtherInputs(Texts plan::FurtherInputs::*part, const Texts& texts);
 
   PlanDocument* document_ = nullptr;
   std::function<bool()> ready_;
