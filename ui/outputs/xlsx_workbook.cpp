@@ -129,6 +129,59 @@ void XlsxWorkbook::Write(lxw_worksheet* sheet, const CellRange& range,
   }
 }
 
+void XlsxWorkbook::InsertChart(lxw_worksheet* sheet, int row, int column, const CellChart& chart,
+                               int width_pixels, int height_pixels) {
+  if (!Ok()) return;
+  lxw_chart* made = Library().workbook_add_chart(
+      workbook_, chart.kind == CellChart::Kind::Columns ? LXW_CHART_COLUMN : LXW_CHART_LINE);
+  if (made == nullptr) {
+    error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    return;
+  }
+  Library().chart_title_set_name(made, chart.title.c_str());
+  Library().chart_axis_set_name(Library().chart_axis_get(made, LXW_CHART_AXIS_TYPE_X),
+                                chart.category_axis.c_str());
+  Library().chart_axis_set_name(Library().chart_axis_get(made, LXW_CHART_AXIS_TYPE_Y),
+                                chart.value_axis.c_str());
+  Library().chart_legend_set_position(made, LXW_CHART_LEGEND_BOTTOM);
+  const char* sheet_name = chart.sheet_name.c_str();
+  const auto first = static_cast<lxw_row_t>(chart.first_row);
+  const auto last = static_cast<lxw_row_t>(chart.last_row);
+  const auto categories = static_cast<lxw_col_t>(chart.category_column);
+  for (const CellChart::Series& described : chart.series) {
+    lxw_chart_series* series = Library().chart_add_series(made, nullptr, nullptr);
+    if (series == nullptr) {
+      error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+      return;
+    }
+    const auto values = static_cast<lxw_col_t>(described.column);
+    Library().chart_series_set_categories(series, sheet_name, first, categories, last, categories);
+    Library().chart_series_set_values(series, sheet_name, first, values, last, values);
+    Library().chart_series_set_name_range(series, sheet_name,
+                                          static_cast<lxw_row_t>(chart.header_row), values);
+    // The library copies the line and the fill.
+    lxw_chart_line line{};
+    line.color = Colour(described.colour);
+    Library().chart_series_set_line(series, &line);
+    if (chart.kind == CellChart::Kind::Columns) {
+      lxw_chart_fill fill{};
+      fill.color = Colour(described.colour);
+      Library().chart_series_set_fill(series, &fill);
+      if (chart.hollow_when_negative) Library().chart_series_set_invert_if_negative(series);
+    }
+  }
+  // Charts are sized by a scale of the library's default, 480 by 288 pixels.
+  lxw_chart_options options{};
+  options.x_scale = width_pixels / 480.0;
+  options.y_scale = height_pixels / 288.0;
+  // Its title is its alternative text, what a screen reader says of it;
+  // the library copies it.
+  std::string description = chart.title;
+  options.description = description.data();
+  Check(Library().worksheet_insert_chart_opt(sheet, static_cast<lxw_row_t>(row),
+                                             static_cast<lxw_col_t>(column), made, &options));
+}
+
 bool XlsxWorkbook::Close() {
   lxw_workbook* workbook = workbook_;
   workbook_ = nullptr;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spreadsheet/spreadsheet_cell.h"
 #include "ui/xlsxwriter_library.h"
@@ -41,6 +42,30 @@ struct CellRange {
   int last_column;
 };
 
+// A native chart of a worksheet's cells: one series a column of a table,
+// its values the rows first_row to last_row, named by the column's heading
+// in header_row, over the categories of category_column in the same rows.
+struct CellChart {
+  enum class Kind { Columns, Lines };
+  struct Series {
+    int column;
+    std::uint32_t colour;  // 0xRRGGBB
+  };
+
+  Kind kind = Kind::Columns;
+  std::string title;
+  std::string category_axis;
+  std::string value_axis;
+  std::string sheet_name;  // the worksheet the cells are on
+  int header_row = 0;
+  int first_row = 0;
+  int last_row = 0;
+  int category_column = 0;
+  std::vector<Series> series;
+  // Columns below zero drawn hollow, in their outline, not filled.
+  bool hollow_when_negative = false;
+};
+
 // A workbook written through libxlsxwriter, into a file of the given path
 // with the library's own temporary files in the given folder. Every call's
 // error is kept, the first one stands for the whole, and nothing is
@@ -73,6 +98,11 @@ class XlsxWorkbook {
              const CellFormat& format) {
     Write(sheet, {row, column, row, column}, cell, format);
   }
+
+  // The chart, of the given size in pixels, with its top left corner in the
+  // cell; its legend below it.
+  void InsertChart(lxw_worksheet* sheet, int row, int column, const CellChart& chart,
+                   int width_pixels, int height_pixels);
 
   // Writes the file; whether it was written whole.
   bool Close();

@@ -18,6 +18,18 @@ const XlsxWriter* Load() {
   if (library == nullptr) return nullptr;
   static XlsxWriter functions{};
   const bool found =
+      Resolve(library, "chart_add_series", functions.chart_add_series) &&
+      Resolve(library, "chart_axis_get", functions.chart_axis_get) &&
+      Resolve(library, "chart_axis_set_name", functions.chart_axis_set_name) &&
+      Resolve(library, "chart_legend_set_position", functions.chart_legend_set_position) &&
+      Resolve(library, "chart_series_set_categories", functions.chart_series_set_categories) &&
+      Resolve(library, "chart_series_set_fill", functions.chart_series_set_fill) &&
+      Resolve(library, "chart_series_set_invert_if_negative",
+              functions.chart_series_set_invert_if_negative) &&
+      Resolve(library, "chart_series_set_line", functions.chart_series_set_line) &&
+      Resolve(library, "chart_series_set_name_range", functions.chart_series_set_name_range) &&
+      Resolve(library, "chart_series_set_values", functions.chart_series_set_values) &&
+      Resolve(library, "chart_title_set_name", functions.chart_title_set_name) &&
       Resolve(library, "format_set_align", functions.format_set_align) &&
       Resolve(library, "format_set_bg_color", functions.format_set_bg_color) &&
       Resolve(library, "format_set_bold", functions.format_set_bold) &&
@@ -29,6 +41,7 @@ const XlsxWriter* Load() {
       Resolve(library, "format_set_pattern", functions.format_set_pattern) &&
       Resolve(library, "format_set_shrink", functions.format_set_shrink) &&
       Resolve(library, "format_set_top", functions.format_set_top) &&
+      Resolve(library, "workbook_add_chart", functions.workbook_add_chart) &&
       Resolve(library, "workbook_add_format", functions.workbook_add_format) &&
       Resolve(library, "workbook_add_worksheet", functions.workbook_add_worksheet) &&
       Resolve(library, "workbook_close", functions.workbook_close) &&
@@ -36,6 +49,7 @@ const XlsxWriter* Load() {
       Resolve(library, "worksheet_center_horizontally", functions.worksheet_center_horizontally) &&
       Resolve(library, "worksheet_fit_to_pages", functions.worksheet_fit_to_pages) &&
       Resolve(library, "worksheet_gridlines", functions.worksheet_gridlines) &&
+      Resolve(library, "worksheet_insert_chart_opt", functions.worksheet_insert_chart_opt) &&
       Resolve(library, "worksheet_merge_range", functions.worksheet_merge_range) &&
       Resolve(library, "worksheet_set_column_pixels", functions.worksheet_set_column_pixels) &&
       Resolve(library, "worksheet_set_header", functions.worksheet_set_header) &&

@@ -9,6 +9,17 @@ namespace ui {
 // workbook is saved, not at start: most runs never write one, and loading
 // it would delay the window's first frame.
 struct XlsxWriter {
+  decltype(&::chart_add_series) chart_add_series;
+  decltype(&::chart_axis_get) chart_axis_get;
+  decltype(&::chart_axis_set_name) chart_axis_set_name;
+  decltype(&::chart_legend_set_position) chart_legend_set_position;
+  decltype(&::chart_series_set_categories) chart_series_set_categories;
+  decltype(&::chart_series_set_fill) chart_series_set_fill;
+  decltype(&::chart_series_set_invert_if_negative) chart_series_set_invert_if_negative;
+  decltype(&::chart_series_set_line) chart_series_set_line;
+  decltype(&::chart_series_set_name_range) chart_series_set_name_range;
+  decltype(&::chart_series_set_values) chart_series_set_values;
+  decltype(&::chart_title_set_name) chart_title_set_name;
   decltype(&::format_set_align) format_set_align;
   decltype(&::format_set_bg_color) format_set_bg_color;
   decltype(&::format_set_bold) format_set_bold;
@@ -20,6 +31,7 @@ struct XlsxWriter {
   decltype(&::format_set_pattern) format_set_pattern;
   decltype(&::format_set_shrink) format_set_shrink;
   decltype(&::format_set_top) format_set_top;
+  decltype(&::workbook_add_chart) workbook_add_chart;
   decltype(&::workbook_add_format) workbook_add_format;
   decltype(&::workbook_add_worksheet) workbook_add_worksheet;
   decltype(&::workbook_close) workbook_close;
@@ -27,6 +39,7 @@ struct XlsxWriter {
   decltype(&::worksheet_center_horizontally) worksheet_center_horizontally;
   decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
   decltype(&::worksheet_gridlines) worksheet_gridlines;
+  decltype(&::worksheet_insert_chart_opt) worksheet_insert_chart_opt;
   decltype(&::worksheet_merge_range) worksheet_merge_range;
   decltype(&::worksheet_set_column_pixels) worksheet_set_column_pixels;
   decltype(&::worksheet_set_header) worksheet_set_header;
