@@ -24,56 +24,34 @@ plan::SpreadsheetCell FigureOf(const std::string& text) {
 // A failed plan of the stress table has its reason in its cell's comment;
 // a plan without figures (its calculation did not complete) says so.
 void WriteFiguresWorksheet(XlsxWorkbook& workbook, const PageDetails& details) {
-  lxw_worksheet* worksheet = workbook.AddSheet(plan::kIndicatorsTitle);
-  if (worksheet == nullptr) return;
-  constexpr int kCaptionPixels = 240;
-  constexpr int kValuePixels = 137;
+  constexpr int kExplanationColumn = 5;
+  const FigureLooks looks(details.inputs_changed);
+  const std::optional<BegunSheet> begun =
+      BeginFigureSheet(workbook, details, {plan::kIndicatorsTitle, 240, 137, 4, kExplanationColumn},
+                       details.figures.has_value(), looks);
+  if (!begun) return;
+  lxw_worksheet* worksheet = begun->worksheet;
+  int row = begun->row;
   constexpr int kExplanationPixels = 720;
-  workbook.SetColumnPixels(worksheet, 0, 0, kCaptionPixels);
-  workbook.SetColumnPixels(worksheet, 1, 4, kValuePixels);
-  workbook.SetColumnPixels(worksheet, 5, 5, kExplanationPixels);
-  const CellFormat heading = LookOf(kHeadingFont, Qt::black);
-  CellFormat caption = LookOf(kFieldFont, Qt::black);
-  caption.borders = CellFormat::Borders::All;
-  const CellFormat note = LookOf(kFieldFont, Qt::black);
-  // Figures from before the inputs changed are greyed, as in the window.
-  const bool stale = details.inputs_changed;
-  CellFormat figure = LookOf(kFieldFont, stale ? kStaleText : QColor(Qt::black), Qt::white);
-  figure.borders = CellFormat::Borders::All;
-  figure.right_aligned = true;
-  const auto figure_look = [&](const std::string& number_format) {
-    CellFormat look = figure;
-    look.number_format = number_format;
-    return look;
-  };
-  PrintAsThePlan(workbook, worksheet, details);
-  int row = 0;
-  workbook.Write(worksheet, row++, 0, plan::TextCell(plan::kIndicatorsTitle), heading);
-  const CellFormat mark = LookOf(kHeadingFont, kMarkColour);
-  if (!details.figures) {
-    workbook.Write(worksheet, row, 0, plan::TextCell(plan::kIncompletePlanMark), mark);
-    return;
-  }
-  if (stale) {
-    workbook.Write(worksheet, {row, 0, row, 5}, plan::TextCell(plan::kStalePlanMark), mark);
-    ++row;
-  }
+  workbook.SetColumnPixels(worksheet, kExplanationColumn, kExplanationColumn, kExplanationPixels);
   const plan::PlanFigures& figures = *details.figures;
   for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
     const plan::Indicator indicator = plan::kIndicators[i];
     const plan::SpreadsheetCell value = FigureOf(plan::ShownFigure(figures.indicator_texts[i]));
-    workbook.Write(worksheet, row, 0, plan::TextCell(plan::IndicatorCaption(indicator)), caption);
-    workbook.Write(worksheet, row, 1, value, figure_look(value.number_format));
-    workbook.Write(worksheet, row, 2, plan::TextCell(plan::IndicatorUnit(indicator)), note);
-    workbook.Write(worksheet, row, 5, plan::TextCell(plan::IndicatorExplanation(indicator)), note);
+    workbook.Write(worksheet, row, 0, plan::TextCell(plan::IndicatorCaption(indicator)),
+                   looks.caption);
+    workbook.Write(worksheet, row, 1, value, looks.Figure(value.number_format));
+    workbook.Write(worksheet, row, 2, plan::TextCell(plan::IndicatorUnit(indicator)), looks.note);
+    workbook.Write(worksheet, row, kExplanationColumn,
+                   plan::TextCell(plan::IndicatorExplanation(indicator)), looks.note);
     ++row;
   }
   ++row;
-  workbook.Write(worksheet, row++, 0, plan::TextCell(plan::kStressTableTitle), heading);
+  workbook.Write(worksheet, row++, 0, plan::TextCell(plan::kStressTableTitle), looks.heading);
   for (std::size_t column = 0; column < plan::kStressRateRises.size(); ++column) {
     workbook.Write(worksheet, row, static_cast<int>(column) + 1,
                    plan::TextCell(plan::StressRateRiseCaption(plan::kStressRateRises[column])),
-                   caption);
+                   looks.caption);
   }
   for (std::size_t i = 0; i < figures.stress_cells.size(); ++i) {
     const plan::StressCell& stress = figures.stress_cells[i];
@@ -81,17 +59,14 @@ void WriteFiguresWorksheet(XlsxWorkbook& workbook, const PageDetails& details) {
     if (column == 0) {
       ++row;
       workbook.Write(worksheet, row, 0,
-                     plan::TextCell(plan::StressOccupancyCaption(stress.occupancy)), caption);
+                     plan::TextCell(plan::StressOccupancyCaption(stress.occupancy)), looks.caption);
     }
     plan::SpreadsheetCell cell = plan::ResultCell(plan::ShownFigure(stress.text));
     if (stress.failure) cell.typed_text = plan::CellString(plan::StressCellExplanation(stress));
-    workbook.Write(worksheet, row, column + 1, cell,
-                   figure_look(cell.number_format.empty() || stale
-                                   ? cell.number_format
-                                   : plan::RedWhenNegative(cell.number_format)));
+    workbook.Write(worksheet, row, column + 1, cell, looks.Figure(cell.number_format, true));
   }
   row += 2;
-  workbook.Write(worksheet, row, 0, plan::TextCell(plan::kStressTableExplanation), note);
+  workbook.Write(worksheet, row, 0, plan::TextCell(plan::kStressTableExplanation), looks.note);
 }
 
 }  // namespace ui
