@@ -35,6 +35,12 @@ inline constexpr std::string_view kFinalCumulativeCaption = "累計（最終年�
 inline constexpr std::string_view kLowestAfterTaxCashFlowCaption = "税引後CFの最低";
 inline constexpr std::string_view kLowestAfterTaxCashFlowYearCaption = "税引後CFが最低の年";
 
+// The workbook's charts of the plan over the years (a spreadsheet's chart
+// has one kind of series and one value axis): the after-tax cash flow a
+// column a year, and the cumulative and the loan balance as lines.
+inline constexpr std::string_view kAfterTaxCashFlowChartTitle = "税引後CFの推移";
+inline constexpr std::string_view kBalancesChartTitle = "累計と借入残高の推移";
+
 // A year of the summary as a number ("30", as plan-calc writes it) and in
 // words ("30年目"); the no-value dash when there is no such year.
 std::string ProjectionYearText(std::optional<double> year);

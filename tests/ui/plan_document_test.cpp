@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/further_inputs.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
 #include "plan_io/plan_file.h"
@@ -638,6 +639,44 @@ class PlanDocumentTest : public QObject {
                qPrintable(QString::fromUtf8(line)));
     }
     QFile::remove(pdf);
+  }
+
+  // The workbook the window saves holds the plan over the years and the
+  // estimate of its completed calculation, with the plan's own further
+  // inputs: the rest of the estate, typed beside the sheet, is part of the
+  // estate's value without building (23,200 with 20,000 typed).
+  void theSavedWorkbookHoldsTheYearsAndTheEstate() {
+    testing::TypeWorkedExample(*window_);
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    plan::FurtherInputs further = window_->Document().FurtherInputs();
+    further.estate[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
+    window_->Document().SetFurtherInputs(further);
+    QCOMPARE(testing::Lbl(*window_, 61)->text(), testing::WorkedExampleResult(61));
+    // Saved under the name offered, in the test's own default folder.
+    QString path;
+    bool chosen = false;
+    testing::WhenOpen<QFileDialog>(
+        [&](QFileDialog& dialog) {
+          path = dialog.selectedFiles().value(0);
+          static_cast<QDialog&>(dialog).accept();
+        },
+        &chosen);
+    window_->Output().SaveWorkbookAction()->trigger();
+    QVERIFY(chosen);
+    QVERIFY(QFileInfo::exists(path));
+    const auto part = [&](const QString& name) {
+      QProcess unzip;
+      unzip.start("unzip", {"-p", path, name});
+      return unzip.waitForFinished() ? QString::fromUtf8(unzip.readAllStandardOutput()) : QString();
+    };
+    const QString workbook = part("xl/workbook.xml");
+    QVERIFY2(workbook.contains("name=\"長期収支\"") && workbook.contains("name=\"相続税の試算\""),
+             qPrintable(workbook));
+    QVERIFY(part("xl/worksheets/sheet3.xml").contains("<v>684</v>"));  // the first year's income
+    QVERIFY(part("xl/worksheets/sheet4.xml").contains("<v>23200</v>"));
+    QVERIFY(part("xl/charts/chart1.xml").contains("'長期収支'!$N$"));
+    window_->setWindowModified(false);
+    QFile::remove(path);
   }
 
   // 開く… starts in the folder of the plan last opened or saved, in this

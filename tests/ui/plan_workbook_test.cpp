@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
 #include "calc/calculate_plan.h"
+#include "calc/further_inputs.h"
 #include "calc/memory_plan_sheet.h"
 #include "tiny_file_system.h"
 #include "ui/form_layout.h"
@@ -23,8 +25,10 @@
 #include "ui/text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
+#include "wording/estate_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
+#include "wording/projection_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
 #include "worked_example.h"
@@ -64,6 +68,16 @@ struct Cell {
   bool shrink = false;
 };
 
+// A chart of a worksheet: its kind (「barChart」, 「lineChart」), title,
+// whether it has a legend, and each series' references: name, categories,
+// values.
+struct Chart {
+  QString kind;
+  QString title;
+  bool legend = false;
+  std::vector<std::array<QString, 3>> series;
+};
+
 struct Worksheet {
   QString name;
   int max_column = 0;
@@ -72,6 +86,7 @@ struct Worksheet {
   std::vector<Cell> cells;
   // orientation, paper, fit, fit_width, fit_height, centred, header_left, header_right
   QJsonObject page;
+  std::vector<Chart> charts = {};
 };
 
 std::vector<Worksheet> ReadWorkbook(const QString& path) {
@@ -89,6 +104,15 @@ std::vector<Worksheet> ReadWorkbook(const QString& path) {
                             cell["font"].toString(), cell["comment"].toString(),
                             !cell["top_border"].toString().isEmpty(), cell["align"].toString(),
                             cell["shrink"].toBool()});
+    }
+    for (const QJsonValue chart : sheet["charts"].toArray()) {
+      Chart read_chart{
+          chart["kind"].toString(), chart["title"].toString(), chart["legend"].toBool(), {}};
+      for (const QJsonValue series : chart["series"].toArray()) {
+        read_chart.series.push_back({series["name"].toString(), series["categories"].toString(),
+                                     series["values"].toString()});
+      }
+      read.charts.push_back(read_chart);
     }
     sheets.push_back(read);
   }
@@ -190,6 +214,37 @@ const Cell* FindText(const Worksheet& sheet, const QString& text) {
     if (cell.type == "text" && cell.value.toString() == text) return &cell;
   }
   return nullptr;
+}
+
+const Cell* CellAt(const Worksheet& sheet, int row, int column) {
+  for (const Cell& cell : sheet.cells) {
+    if (cell.row == row && cell.column == column) return &cell;
+  }
+  return nullptr;
+}
+
+// The cell to the right of a caption.
+const Cell* RightOf(const Worksheet& sheet, std::string_view caption, int columns = 1) {
+  const Cell* found = FindText(sheet, ToQString(caption));
+  return found != nullptr ? CellAt(sheet, found->row, found->column + columns) : nullptr;
+}
+
+// 「'長期収支'!$N$17:$N$51」: a column's cells from row first to last, as a
+// chart refers to them.
+QString RangeReference(const QString& sheet, int column, int first, int last) {
+  const QString letters = "$" + ColumnLetters(column) + "$";
+  return QString("'%1'!%2%3:%2%4").arg(sheet, letters).arg(first).arg(last);
+}
+
+// The worked example, calculated, with the details of a completed plan:
+// its figures, its completed sheet and the plan's further inputs.
+PageDetails CompletedDetails(const plan::MemoryPlanSheet& sheet,
+                             const plan::FurtherInputs& further = {}) {
+  return {.printed_on = kPrintDate,
+          .plan_complete = true,
+          .figures = plan::FiguresOfCompletedPlan(sheet),
+          .completed_sheet = sheet,
+          .further_inputs = further};
 }
 
 class PlanWorkbookTest : public QObject {
@@ -326,10 +381,10 @@ class PlanWorkbookTest : public QObject {
         QString());
 
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
+    QCOMPARE(sheets.size(), std::size_t{4});
     QCOMPARE(sheets[1].name, QString("投資指標"));
     const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
-    QCOMPARE(shown.size(), std::size_t{2});
+    QCOMPARE(shown.size(), std::size_t{4});
     const auto at = [&](int row, int column) -> const Cell* {
       for (const Cell& cell : sheets[1].cells) {
         if (cell.row == row && cell.column == column) return &cell;
@@ -376,6 +431,183 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(failed, static_cast<int>(plan::kStressOccupancies.size()));
   }
 
+  // 「長期収支」: the assumptions as typed, the summary, each figure of the
+  // table a number cell of the value its text shows in a one-decimal
+  // format, read back so by LibreOffice, and native charts whose series
+  // are the table's own cells.
+  void projectionReadsBackOnTheThirdWorksheet() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("projection.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet)), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{4});
+    const Worksheet& projection = sheets[2];
+    QCOMPARE(projection.name, QString("長期収支"));
+    const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
+    QCOMPARE(shown.size(), std::size_t{4});
+
+    const Cell* years = RightOf(projection, plan::AssumptionCaption(plan::Assumption::Years));
+    QVERIFY(years != nullptr);
+    QCOMPARE(years->type, QString("number"));
+    QCOMPARE(years->value.toDouble(), 35.0);
+    QCOMPARE(CellAt(projection, years->row, years->column + 1)->value.toString(), QString("年"));
+    QCOMPARE(RightOf(projection, plan::kLoanEndYearCaption)->value.toString(), QString("30年目"));
+    QCOMPARE(RightOf(projection, plan::kDeadCrossYearCaption)->value.toString(), QString("23年目"));
+    QCOMPARE(RightOf(projection, plan::kCumulativeNegativeYearCaption)->value.toString(),
+             QString("—"));
+
+    const Cell* heading = FindText(projection, ToQString(plan::kProjectionYearHeading));
+    QVERIFY(heading != nullptr);
+    const int first_year_row = heading->row + 1;
+    for (const int year : {1, 23, 35}) {
+      const int row = first_year_row + year - 1;
+      QCOMPARE(CellAt(projection, row, heading->column)->value.toDouble(),
+               static_cast<double>(year));
+      for (std::size_t i = 0; i < plan::kProjectionColumns.size(); ++i) {
+        const QString caption =
+            ToQString(plan::ProjectionColumnCaption(plan::kProjectionColumns[i]));
+        const QString where = QString("%1年目 %2").arg(year).arg(caption);
+        const Cell* header =
+            CellAt(projection, heading->row, heading->column + 1 + static_cast<int>(i));
+        QVERIFY2(header != nullptr && header->value.toString() == caption, qPrintable(where));
+        const Cell* cell = CellAt(projection, row, header->column);
+        QVERIFY2(cell != nullptr && cell->type == "number", qPrintable(where));
+        const QString golden = ToQString(
+            plan::testing::kWorkedExampleProjection[static_cast<std::size_t>(year - 1)][i]);
+        QCOMPARE(cell->value.toDouble(), golden.toDouble());
+        QVERIFY2(cell->format.section(';', 0, 0) == "0.0", qPrintable(cell->format));
+        QCOMPARE(Shown(shown[2], *cell), golden);
+      }
+    }
+    QVERIFY(!CellAt(projection, first_year_row + 35, heading->column));
+
+    // The cash flow as columns, the cumulative and the loan balance as
+    // lines, each series named by its heading over the years.
+    QCOMPARE(projection.charts.size(), std::size_t{2});
+    const auto column_of = [&](plan::ProjectionColumn column) {
+      return heading->column + 1 + static_cast<int>(column);
+    };
+    const auto series_of = [&](plan::ProjectionColumn column) {
+      const int letter = column_of(column);
+      return std::array<QString, 3>{
+          RangeReference(projection.name, letter, heading->row, heading->row).section(':', 0, 0),
+          RangeReference(projection.name, heading->column, first_year_row, first_year_row + 34),
+          RangeReference(projection.name, letter, first_year_row, first_year_row + 34)};
+    };
+    const Chart& columns = projection.charts[0];
+    QCOMPARE(columns.kind, QString("barChart"));
+    QCOMPARE(columns.title, ToQString(plan::kAfterTaxCashFlowChartTitle));
+    QVERIFY(columns.legend);
+    QCOMPARE(columns.series, (std::vector{series_of(plan::ProjectionColumn::AfterTaxCashFlow)}));
+    const Chart& lines = projection.charts[1];
+    QCOMPARE(lines.kind, QString("lineChart"));
+    QCOMPARE(lines.title, ToQString(plan::kBalancesChartTitle));
+    QVERIFY(lines.legend);
+    QCOMPARE(lines.series, (std::vector{series_of(plan::ProjectionColumn::Cumulative),
+                                        series_of(plan::ProjectionColumn::LoanBalance)}));
+  }
+
+  // 「相続税の試算」: the inputs, the values of the land and the building, the
+  // figures without building and the table of the years as number cells,
+  // and what the estimate leaves out.
+  void estateReadsBackOnTheFourthWorksheet() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    plan::FurtherInputs further;
+    further.estate[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
+    const QString path = folder_.filePath("estate.xlsx");
+    QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet, further)), QString());
+    const std::vector<Worksheet> sheets = ReadWorkbook(path);
+    QCOMPARE(sheets.size(), std::size_t{4});
+    const Worksheet& estate = sheets[3];
+    QCOMPARE(estate.name, QString("相続税の試算"));
+    const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
+    QCOMPARE(shown.size(), std::size_t{4});
+
+    const Cell* other = RightOf(estate, plan::EstateInputCaption(plan::EstateInput::OtherAssets));
+    QVERIFY(other != nullptr);
+    QCOMPARE(other->value.toDouble(), 20000.0);
+    const auto expect = [&](const Cell* cell, const QString& text) {
+      QVERIFY(cell != nullptr);
+      QCOMPARE(cell->type, QString("number"));
+      QCOMPARE(cell->value.toDouble(), text.toDouble());
+      QVERIFY2(cell->format.section(';', 0, 0) == "0.0", qPrintable(cell->format));
+      QCOMPARE(Shown(shown[3], *cell), text);
+    };
+    expect(RightOf(estate, plan::kLandValueLetCaption), "1968.0");
+    expect(RightOf(estate, plan::kBuildingValueLetCaption), "2100.0");
+    expect(RightOf(estate, plan::kEstateWithoutCaption), "23200.0");
+    expect(RightOf(estate, plan::kTaxWithoutCaption), "3500.0");
+    // 現預金, 借入残高, 評価額, 総額, 差額 of a year, by its caption.
+    const auto year = [&](int number, int column) {
+      return RightOf(estate, plan::EstateYearCaption(number), column);
+    };
+    expect(year(0, 3), "19068.0");
+    expect(year(0, 4), "2467.0");
+    expect(year(0, 5), "1033.0");
+    expect(year(10, 1), "3489.1");
+    expect(year(10, 2), "3728.2");
+    expect(year(10, 5), "-157.2");
+    expect(year(35, 5), "-3902.0");
+    QVERIFY2(year(10, 5)->format.contains("[Red]"), qPrintable(year(10, 5)->format));
+    QVERIFY(FindText(estate, ToQString(plan::kEstateSimplifications)));
+  }
+
+  // An assumption or an input of the estate that is refused stops what
+  // needs it, and its worksheet gives the reason instead of the table.
+  void aRefusedInputWritesItsReason() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    plan::FurtherInputs vacancy;
+    vacancy.assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)] = "120";
+    plan::FurtherInputs children;
+    children.estate[plan::EstateInputPosition(plan::EstateInput::Children)] = "21";
+    const auto projection_failure = [&](const plan::FurtherInputs& further) {
+      return std::get<plan::ProjectionFailure>(plan::ProjectPlan(sheet, further.assumptions));
+    };
+    const QString vacancy_reason = ToQString(
+        plan::ProjectionFailureMessage(projection_failure(vacancy), sheet, vacancy.assumptions));
+    const plan::Projection projection =
+        std::get<plan::Projection>(plan::ProjectPlan(sheet, children.assumptions));
+    const QString children_reason = ToQString(
+        plan::EstateFailureMessage(std::get<plan::EstateFailure>(plan::EstimateInheritance(
+                                       sheet, projection, children.estate)),
+                                   sheet, children.estate));
+    // The refused text stands as typed among the inputs.
+    struct Case {
+      plan::FurtherInputs further;
+      QString projection_reason;  // empty for a projection drawn up
+      QString estate_reason;
+      QString typed;
+    };
+    for (const Case& refused : {Case{vacancy, vacancy_reason, vacancy_reason, "120"},
+                                Case{children, {}, children_reason, "21"}}) {
+      const QString path = folder_.filePath("refused.xlsx");
+      QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet, refused.further)), QString());
+      const std::vector<Worksheet> sheets = ReadWorkbook(path);
+      QCOMPARE(sheets.size(), std::size_t{4});
+      const Worksheet& years = sheets[2];
+      const Worksheet& estate = sheets[3];
+      QVERIFY(!refused.estate_reason.isEmpty());
+      QVERIFY2(FindText(estate, refused.estate_reason), qPrintable(refused.estate_reason));
+      QVERIFY(!FindText(estate, ToQString(plan::kLandValueLetCaption)));
+      QCOMPARE(static_cast<bool>(FindText(years, ToQString(plan::kProjectionYearHeading))),
+               refused.projection_reason.isEmpty());
+      QCOMPARE(years.charts.size(), std::size_t{refused.projection_reason.isEmpty() ? 2u : 0u});
+      if (!refused.projection_reason.isEmpty()) {
+        QVERIFY(FindText(years, refused.projection_reason));
+      }
+      const bool typed_found =
+          std::any_of(sheets.begin() + 2, sheets.end(), [&](const Worksheet& w) {
+            return std::any_of(w.cells.begin(), w.cells.end(), [&](const Cell& cell) {
+              return cell.type == "number" && cell.value.toDouble() == refused.typed.toDouble();
+            });
+          });
+      QVERIFY(typed_found);
+    }
+  }
+
   // A figure without a value is the dash, as text, as the window shows it.
   void aFigureWithoutAValueIsADash() {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet(plan::testing::kNoValueChanges);
@@ -387,7 +619,7 @@ class PlanWorkbookTest : public QObject {
                                .figures = plan::FiguresOfCompletedPlan(sheet)}),
              QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
+    QCOMPARE(sheets.size(), std::size_t{4});
     const auto right_of = [&](const Cell* cell, int columns) -> const Cell* {
       for (const Cell& other : sheets[1].cells) {
         if (other.row == cell->row && other.column == cell->column + columns) return &other;
@@ -412,33 +644,38 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(failed->value.toString(), QString("—"));
   }
 
-  // A plan without figures says so on the second worksheet.
+  // A plan without figures says so on each worksheet after the sheet.
   void noFiguresWithoutACompletedPlan() {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     const QString path = folder_.filePath("without.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, {kPrintDate, false}), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
-    QVERIFY(FindText(sheets[1], ToQString(plan::kIncompletePlanMark)));
+    QCOMPARE(sheets.size(), std::size_t{4});
+    for (std::size_t i = 1; i < sheets.size(); ++i) {
+      QVERIFY2(FindText(sheets[i], ToQString(plan::kIncompletePlanMark)),
+               qPrintable(sheets[i].name));
+      QVERIFY(sheets[i].charts.empty());
+    }
     QVERIFY(!FindText(sheets[1], "表面利回り"));
   }
 
   // The header names the plan; a plan whose inputs changed after its
   // calculation is marked on every worksheet, its stale results and its
-  // figures greyed as in the window (no red for a negative stress cell).
+  // figures greyed as in the window (no red for a negative figure).
   void aChangedPlanIsNamedMarkedAndGreyed() {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     PageDetails details{.printed_on = kPrintDate,
                         .plan_complete = true,
                         .plan_name = "山田様 共同住宅",
-                        .figures = plan::FiguresOfCompletedPlan(sheet)};
+                        .figures = plan::FiguresOfCompletedPlan(sheet),
+                        .completed_sheet = sheet};
     details.inputs_changed = true;
     details.stale_results.set(1);
     const QString path = folder_.filePath("changed.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
+    QCOMPARE(sheets.size(), std::size_t{4});
     QVERIFY(FindText(sheets[0], "山田様 共同住宅"));
     QVERIFY(!FindText(sheets[0], ToQString(plan::kIncompletePlanMark)));
     for (const Worksheet& worksheet : sheets) {
@@ -458,6 +695,17 @@ class PlanWorkbookTest : public QObject {
     }
     QCOMPARE(figures,
              static_cast<int>(plan::kIndicators.size() + details.figures->stress_cells.size()));
+    // The years and the estate, the negative 差額 among them.
+    for (const Worksheet& worksheet : {sheets[2], sheets[3]}) {
+      int greyed = 0;
+      for (const Cell& cell : worksheet.cells) {
+        if (cell.fill.isEmpty()) continue;
+        ++greyed;
+        QVERIFY2(cell.font == Hex(kStaleText), qPrintable(worksheet.name));
+        QVERIFY2(!cell.format.contains("[Red]"), qPrintable(cell.format));
+      }
+      QVERIFY2(greyed > 35, qPrintable(worksheet.name));
+    }
   }
 
   // Above the sheet, as on the printed page: the plan's name from the left
@@ -509,7 +757,7 @@ class PlanWorkbookTest : public QObject {
       const QString path = folder_.filePath("pages.xlsx");
       QCOMPARE(SavePlanWorkbook(path, sheet, plan), QString());
       const std::vector<Worksheet> sheets = ReadWorkbook(path);
-      QCOMPARE(sheets.size(), std::size_t{2});
+      QCOMPARE(sheets.size(), std::size_t{4});
       for (const Worksheet& worksheet : sheets) {
         const QJsonObject& page = worksheet.page;
         const QByteArray where = (worksheet.name + (plan.figures ? "" : ", no figures")).toUtf8();
@@ -529,7 +777,7 @@ class PlanWorkbookTest : public QObject {
     long_name.plan_name = QString(300, QChar(u'&'));
     QCOMPARE(SavePlanWorkbook(long_path, sheet, long_name), QString());
     const std::vector<Worksheet> long_sheets = ReadWorkbook(long_path);
-    QCOMPARE(long_sheets.size(), std::size_t{2});
+    QCOMPARE(long_sheets.size(), std::size_t{4});
     const QString cut = long_sheets[0].page["header_left"].toString();
     QVERIFY2(cut.endsWith("&&…") && cut.size() > 200, qPrintable(cut));
   }
@@ -551,9 +799,9 @@ class PlanWorkbookTest : public QObject {
     const QString path = folder_.filePath("xml.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, details), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
-    QCOMPARE(sheets.size(), std::size_t{2});
+    QCOMPARE(sheets.size(), std::size_t{4});
     const std::vector<std::vector<QStringList>> shown = ReadWithLibreOffice(path, sheets, folder_);
-    QCOMPARE(shown.size(), std::size_t{2});
+    QCOMPARE(shown.size(), std::size_t{4});
     // LibreOffice reads the escapes as Excel does.
     for (const QString& typed :
          {QString("付帯\uFFFD工事\uFFFD"), QString("諸\uFFFD経\uFFFD費"), QString("_x0041_"),

@@ -38,6 +38,27 @@ def cell_of(cell):
     }
 
 
+def title_of(chart):
+    if chart.title is None or chart.title.tx is None or chart.title.tx.rich is None:
+        return ""
+    return "".join(run.t for paragraph in chart.title.tx.rich.p for run in (paragraph.r or []))
+
+
+def charts_of(sheet):
+    charts = []
+    for chart in sheet._charts:
+        series = []
+        for s in chart.series:
+            series.append({
+                "name": s.tx.strRef.f if s.tx is not None and s.tx.strRef is not None else "",
+                "categories": (s.cat.numRef or s.cat.strRef).f if s.cat is not None else "",
+                "values": s.val.numRef.f if s.val is not None and s.val.numRef is not None else "",
+            })
+        charts.append({"kind": chart.tagname, "title": title_of(chart),
+                       "legend": chart.legend is not None, "series": series})
+    return charts
+
+
 def main():
     if sys.argv[1] == "--csv":
         rows = []
@@ -63,6 +84,7 @@ def main():
                        for i in range(1, sheet.max_column + 1)],
             "merged": [str(r) for r in sheet.merged_cells.ranges],
             "cells": cells,
+            "charts": charts_of(sheet),
             "page": {
                 "orientation": setup.orientation or "",
                 "paper": int(setup.paperSize or 0),

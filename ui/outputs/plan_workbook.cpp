@@ -78,6 +78,8 @@ std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageD
     XlsxWorkbook workbook(ToUtf8(path), ToUtf8(folder.path()));
     WriteSheetWorksheet(workbook, sheet, details);
     WriteFiguresWorksheet(workbook, details);
+    WriteProjectionWorksheet(workbook, details);
+    WriteEstateWorksheet(workbook, details);
     if (!workbook.Close()) return std::nullopt;
   }
   QFile file(path);

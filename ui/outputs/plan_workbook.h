@@ -19,7 +19,9 @@ namespace ui {
 // sheet does; where a spreadsheet cannot show the text as it is written
 // (full-width, grouped, too many digits) the cell's comment holds it.
 // Its second worksheet 「投資指標」 holds the figures and the stress table of a
-// completed plan.
+// completed plan, its third 「長期収支」 the plan over the years with its
+// assumptions, its table as number cells and native charts of the table's
+// cells, and its fourth 「相続税の試算」 the inheritance-tax estimate.
 //
 // The workbook's bytes, made in a private temporary folder named after the
 // program and the process; nothing when they could not be made.
