@@ -54,4 +54,11 @@ void BM_SaveWorkedExampleWorkbook(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWorkedExampleWorkbook)->Unit(benchmark::kMillisecond);
 
+// The same with the worksheets of the plan over the years (its table and
+// its two charts) and the inheritance-tax estimate.
+void BM_SaveWorkedExampleWorkbookOverTheYears(benchmark::State& state) {
+  SaveWorkedExample(state, ui::SavePlanWorkbook, "plan.xlsx", true);
+}
+BENCHMARK(BM_SaveWorkedExampleWorkbookOverTheYears)->Unit(benchmark::kMillisecond);
+
 }  // namespace
