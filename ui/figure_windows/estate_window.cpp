@@ -24,14 +24,14 @@ constexpr int kFieldsPerRow = 3;
 // year of 35), and scrolls to the rest of a longer projection.
 constexpr int kVisibleYears = 8;
 
-std::array<InputFieldSpec, plan::kEstateInputs.size()> EstateFields() {
-  std::array<InputFieldSpec, plan::kEstateInputs.size()> specs{};
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+std::array<DescribedField, plan::kEstateInputs.size()> EstateFields() {
+  std::array<DescribedField, plan::kEstateInputs.size()> described{};
+  for (std::size_t i = 0; i < described.size(); ++i) {
     const plan::EstateInput input = plan::kEstateInputs[i];
-    specs[i] = {plan::EstateInputKey(input), plan::EstateInputCaption(input),
-                plan::EstateInputUnit(input)};
+    described[i] = {plan::EstateInputKey(input), plan::EstateInputCaption(input),
+                    plan::EstateInputUnit(input)};
   }
-  return specs;
+  return described;
 }
 
 // The table's columns: the estate with the building, the tax without it

@@ -20,28 +20,28 @@ QLabel* PlainCaption(std::string_view text, QWidget* parent) {
   return label;
 }
 
-InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const InputFieldSpec> specs,
+InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const DescribedField> described,
                                int per_row, QWidget* parent)
     : QGroupBox(heading, parent) {
   auto* grid = new QGridLayout(this);
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const InputFieldSpec& spec = specs[i];
-    QLabel* caption = PlainCaption(spec.caption, this);
+  for (std::size_t i = 0; i < described.size(); ++i) {
+    const DescribedField& described_field = described[i];
+    QLabel* caption = PlainCaption(described_field.caption, this);
     auto* field = new InputField(this);
-    field->setObjectName(ToQString(spec.key));
+    field->setObjectName(ToQString(described_field.key));
     field->setAccessibleName(caption->text());
-    field->setAccessibleDescription(ToQString(spec.unit));
+    field->setAccessibleDescription(ToQString(described_field.unit));
     // As wide as its digits, however long the captions beside it.
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(kFieldDigits, '0')) +
                          field->sizeHint().height());
     caption->setBuddy(field);
     fields_.push_back(field);
-    units_.push_back(ToQString(spec.unit));
+    units_.push_back(ToQString(described_field.unit));
     const int row = static_cast<int>(i) / per_row;
     const int at = static_cast<int>(i) % per_row * 3;
     grid->addWidget(caption, row, at);
     grid->addWidget(field, row, at + 1);
-    grid->addWidget(PlainCaption(spec.unit, this), row, at + 2);
+    grid->addWidget(PlainCaption(described_field.unit, this), row, at + 2);
     connect(field, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { emit Edited(i, text); });
   }

@@ -19,7 +19,7 @@ QLabel* PlainCaption(std::string_view text, QWidget* parent);
 
 // What a pink field of a window beside the plan is: its key (the object's
 // name, as plan files name it), its caption and its unit.
-struct InputFieldSpec {
+struct DescribedField {
   std::string_view key;
   std::string_view caption;
   std::string_view unit;  // empty for a choice of 0 or 1
@@ -34,7 +34,7 @@ class InputFieldsBox : public QGroupBox {
   Q_OBJECT
 
  public:
-  InputFieldsBox(const QString& heading, std::span<const InputFieldSpec> specs, int per_row,
+  InputFieldsBox(const QString& heading, std::span<const DescribedField> described, int per_row,
                  QWidget* parent);
 
   InputField* Field(std::size_t index) const { return fields_[index]; }

@@ -35,8 +35,9 @@ PlanFigureWindow::PlanFigureWindow(QWidget* main_window, const char* name, std::
 }
 
 InputFieldsBox* PlanFigureWindow::AddInputs(std::string_view heading,
-                                            std::span<const InputFieldSpec> specs, int per_row) {
-  inputs_ = new InputFieldsBox(ToQString(heading), specs, per_row, content_);
+                                            std::span<const DescribedField> described,
+                                            int per_row) {
+  inputs_ = new InputFieldsBox(ToQString(heading), described, per_row, content_);
   column_->addWidget(inputs_);
   return inputs_;
 }

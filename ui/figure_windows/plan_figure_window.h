@@ -72,7 +72,7 @@ class PlanFigureWindow : public QWidget {
   QWidget* Contents() const { return content_; }
   QVBoxLayout* Column() const { return column_; }
   // The fields, per_row of them in a row.
-  InputFieldsBox* AddInputs(std::string_view heading, std::span<const InputFieldSpec> specs,
+  InputFieldsBox* AddInputs(std::string_view heading, std::span<const DescribedField> described,
                             int per_row);
   void AddStatus();
   // A figure under its caption, read by it, in parent; the caption is its

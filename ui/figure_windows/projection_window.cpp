@@ -25,14 +25,14 @@ std::optional<double> Year(std::optional<int> year) {
   return year ? std::optional<double>(*year) : std::nullopt;
 }
 
-std::array<InputFieldSpec, plan::kAssumptions.size()> AssumptionFields() {
-  std::array<InputFieldSpec, plan::kAssumptions.size()> specs{};
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+std::array<DescribedField, plan::kAssumptions.size()> AssumptionFields() {
+  std::array<DescribedField, plan::kAssumptions.size()> described{};
+  for (std::size_t i = 0; i < described.size(); ++i) {
     const plan::Assumption assumption = plan::kAssumptions[i];
-    specs[i] = {plan::AssumptionKey(assumption), plan::AssumptionCaption(assumption),
-                plan::AssumptionUnit(assumption)};
+    described[i] = {plan::AssumptionKey(assumption), plan::AssumptionCaption(assumption),
+                    plan::AssumptionUnit(assumption)};
   }
-  return specs;
+  return described;
 }
 
 QStringList ColumnCaptions() {
