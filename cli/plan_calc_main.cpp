@@ -24,6 +24,7 @@
 #include "calc/plan_projection.h"
 #include "calc/stress_table.h"
 #include "plan_io/checked_output.h"
+#include "plan_io/compared_file.h"
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
@@ -246,27 +247,6 @@ void WriteEstimate(const plan::InheritanceEstimate& estimate, plan::CheckedOutpu
   }
 }
 
-// A plan file as a column of the comparison: headed by the plan's name, or
-// by the file's when it has none; its figures when it calculates.
-plan::ComparedPlan ComparedFile(const std::string& path, plan::PlanFile&& file) {
-  plan::ComparedPlan compared;
-  compared.title =
-      !file.name.empty() ? std::move(file.name) : path.substr(path.find_last_of('/') + 1);
-  compared.further = std::move(file.further);
-  plan::MemoryPlanSheet sheet;
-  for (std::size_t i = 0; i < plan::kInputFields.size(); ++i) {
-    compared.inputs[i] = file.texts[i];
-    sheet.TakeInputText(plan::kInputFields[i], std::move(file.texts[i]));
-  }
-  if (const auto failure = plan::CalculatePlan(sheet)) {
-    compared.why_no_figures = plan::FailureReason(*failure, sheet);
-  } else {
-    compared.figures = plan::FiguresOfCompletedPlan(sheet);
-    compared.completed = std::move(sheet);
-  }
-  return compared;
-}
-
 // The plans of the files side by side, as tab-separated lines.
 int Compare(const std::vector<std::string>& paths) {
   std::vector<plan::ComparedPlan> plans;
@@ -280,7 +260,7 @@ int Compare(const std::vector<std::string>& paths) {
       }
       return UsageError(message);
     }
-    plans.push_back(ComparedFile(path, std::get<plan::PlanFile>(std::move(read))));
+    plans.push_back(plan::ComparedPlanFile(path, std::get<plan::PlanFile>(std::move(read))));
   }
   return Print(plan::ComparisonAsTabSeparatedText(plans), kExitCompleted);
 }
