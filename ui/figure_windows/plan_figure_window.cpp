@@ -15,6 +15,7 @@
 #include "ui/input_field.h"
 #include "ui/japanese_fonts.h"
 #include "ui/plan_settings.h"
+#include "ui/read_only_table.h"
 #include "ui/secondary_window.h"
 #include "ui/status_announcement.h"
 #include "ui/text_conversion.h"
@@ -75,19 +76,9 @@ void PlanFigureWindow::PlaceChart(QWidget* chart, std::string_view name) {
 QTableView* PlanFigureWindow::AddTable(const QStringList& column_captions, int visible_rows) {
   visible_rows_ = visible_rows;
   model_ = new FigureTableModel(column_captions, this);
-  table_ = new QTableView(content_);
-  table_->setObjectName(objectName().chopped(6) + "Table");
-  table_->setModel(model_);
-  table_->setAccessibleName(ToQString(words_.table_name));
-  table_->setAccessibleDescription(ToQString(words_.table_description));
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  // Tab leaves the table; the arrow keys, Home, End and the page keys walk it.
-  table_->setTabKeyNavigation(false);
+  table_ = NewReadOnlyTable(*model_, content_, objectName().chopped(6) + "Table",
+                            ToQString(words_.table_name), ToQString(words_.table_description));
   table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   column_->addWidget(table_);
   return table_;
 }
