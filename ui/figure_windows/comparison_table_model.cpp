@@ -1,0 +1,73 @@
+#include "ui/comparison_table_model.h"
+
+#include <QFont>
+
+#include "ui/text_conversion.h"
+#include "wording/comparison_window_text.h"
+
+namespace ui {
+
+ComparisonTableModel::ComparisonTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ComparisonTableModel::SetPlans(const std::vector<plan::ComparedPlan>& plans) {
+  beginResetModel();
+  titles_.clear();
+  for (const plan::ComparedPlan& compared : plans) titles_.append(ToQString(compared.title));
+  rows_ = plans.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRows(plans);
+  endResetModel();
+}
+
+int ComparisonTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ComparisonTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+}
+
+const plan::ComparisonCell& ComparisonTableModel::Cell(const QModelIndex& index) const {
+  return rows_[static_cast<std::size_t>(index.row())]
+      .cells[static_cast<std::size_t>(index.column())];
+}
+
+QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+  const plan::ComparisonCell& cell = Cell(index);
+  switch (role) {
+    case Qt::DisplayRole:
+      if (cell.differs && !cell.difference.empty())
+        return ToQString(plan::CellWithDifference(cell.text, cell.difference));
+      return ToQString(cell.text);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::FontRole: {
+      if (!cell.differs) return {};
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
+    case Qt::ToolTipRole:
+      if (!cell.reason.empty()) return ToQString(cell.reason);
+      return {};
+    case Qt::AccessibleDescriptionRole:
+      if (!cell.reason.empty()) return ToQString(cell.reason);
+      if (cell.differs) return ToQString(plan::kDiffersFromFirstNote);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant ComparisonTableModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Horizontal) {
+    if (section < 0 || section >= columnCount()) return {};
+    return titles_[section];
+  }
+  if (section < 0 || section >= rowCount()) return {};
+  const plan::ComparisonRow& row = rows_[static_cast<std::size_t>(section)];
+  return ToQString(plan::ComparisonRowHeader(row.block, row.caption));
+}
+
+}  // namespace ui

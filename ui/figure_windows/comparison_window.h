@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <set>
+#include <vector>
+
+#include "wording/plan_comparison.h"
+
+class QPushButton;
+class QTableView;
+
+namespace ui {
+
+class ComparisonTableModel;
+class StatusAnnouncement;
+
+// The window 「計画の比較」: several plans side by side, one column each, the
+// first the reference the others are measured against. Its columns are
+// the plans of the open plan windows, which follow their windows as those
+// calculate, and plan files added with 「ファイルを追加…」, calculated as
+// they stand. A column can be removed and moved; the marks of difference
+// are drawn up again against whichever plan stands first.
+//
+// The table is a table with its headers for screen readers; Tab reaches
+// the buttons and the table, the arrow keys every cell. What could not be
+// added is said in the window's status line (a notification readers
+// announce). Esc or Ctrl+W puts the window away; its columns stay for the
+// next time it is opened.
+class ComparisonWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ComparisonWindow(QWidget* parent = nullptr);
+
+  // The plan of an open plan window (source), new or as it now stands. A
+  // new one joins at the end while there is room; a window whose column
+  // the user removed stays out until IncludeAgain.
+  void PutWindowPlan(const QObject* source, plan::ComparedPlan compared);
+  // The window closed: its column leaves.
+  void RemoveWindowPlan(const QObject* source);
+  // The window asks for its plan again (the comparison opened from it).
+  void IncludeAgain(const QObject* source);
+
+  // Reads the plan files and adds each as a column; a file that cannot be
+  // read, one already compared, and those beyond the most columns are
+  // left out, and the status line says which and why.
+  void AddFiles(const QStringList& paths);
+
+  void RemoveColumn(int column);
+  // Moves a column to another place; the marks follow the new first column.
+  void MoveColumn(int column, int to);
+
+  // The table as tab-separated text, onto the clipboard.
+  void CopyAsText() const;
+
+  std::vector<plan::ComparedPlan> Plans() const;
+  QTableView* Table() const { return table_; }
+  // The status line's text: why something was not added; empty otherwise.
+  QString StatusText() const;
+
+  // Shown beside the plan window it was opened from the first time;
+  // brought to the front.
+  void OpenBeside(const QWidget& plan_window);
+
+ private:
+  struct Column {
+    const QObject* source = nullptr;  // the plan window, or none for a file
+    QString file;                     // the file's canonical path, for a file
+    plan::ComparedPlan plan;
+  };
+
+  void AskForFiles();
+  void ShowColumns(int current_column);
+  void UpdateButtons();
+  int CurrentColumn() const;
+  void ColumnMenu(const QPoint& global_position, int column);
+
+  std::vector<Column> columns_;
+  std::set<const QObject*> removed_;
+  ComparisonTableModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  StatusAnnouncement* status_ = nullptr;
+  QWidget* empty_note_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  QPushButton* left_ = nullptr;
+  QPushButton* right_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  bool placed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plan {
+
+// The words of the window 「計画の比較」 beyond the rows of the comparison
+// (wording/plan_comparison): its commands, what a screen reader hears of
+// its table, why a plan's column has no figures, and its messages.
+
+inline constexpr std::string_view kAddPlanFilesCommand = "ファイルを追加…";
+inline constexpr std::string_view kAddPlanFilesTitle = "比較する計画ファイルを選択";
+inline constexpr std::string_view kRemoveColumnCommand = "列を削除";
+inline constexpr std::string_view kMoveColumnLeftCommand = "左へ移動";
+inline constexpr std::string_view kMoveColumnRightCommand = "右へ移動";
+inline constexpr std::string_view kCopyComparisonCommand = "表をコピー";
+inline constexpr std::string_view kComparisonTableName = "計画の比較の表";
+inline constexpr std::string_view kComparisonTableDescription =
+    "計画を列見出し、項目を行見出しとして並べます。1列目が基準で、"
+    "1列目と異なる値は太字にし、数値には1列目との差を括弧で添えます。";
+// What a reader hears of a cell that differs from the first column.
+inline constexpr std::string_view kDiffersFromFirstNote = "1列目と異なります";
+// The column of a plan whose window has not calculated it yet.
+inline constexpr std::string_view kPlanNotCalculatedReason =
+    "この計画はまだ計算されていません。「計算」を押してください";
+inline constexpr std::string_view kComparisonEmptyNote =
+    "比較する計画がありません。計画のウィンドウで計算するか、「ファイルを追加…」で計画ファイルを"
+    "選んでください。";
+
+// A cell's text with its difference to the first column: 「660（+180）」.
+std::string CellWithDifference(std::string_view text, std::string_view difference);
+
+// A row's header: its block and its caption, 「入力：建築費」.
+std::string ComparisonRowHeader(std::string_view block, std::string_view caption);
+
+// Why a file was not added: it is already a column; the columns are full.
+std::string FileAlreadyComparedMessage(std::string_view path);
+std::string ComparisonFullMessage(std::size_t most);
+
+}  // namespace plan
