@@ -6,6 +6,7 @@
 #include "estate_text.h"
 #include "indicator_captions.h"
 #include "input_units.h"
+#include "plan_comparison.h"
 #include "projection_help.h"
 #include "projection_text.h"
 #include "workbook_text.h"
@@ -132,7 +133,10 @@ std::string Commands() {
          "：空室、家賃の下落、返済の終わり、減価償却と税を入れた年ごとの収支と、そのグラフ\n" +
          "・" + Command(kEstateTitle, "Ctrl+J") +
          "：建てた場合と建てない場合の相続税の総額の目安と、年がたつにつれての変わり方\n" + "・" +
-         Command(kReadableColoursCommand) +
+         Command(kComparisonTitle, "Ctrl+K") +
+         "：開いているウィンドウの計画と追加した計画ファイル（6件まで）を1列ずつ並べ、1列目と"
+         "異なる値を太字と差で示します\n" +
+         "・" + Command(kReadableColoursCommand) +
          "：計画表の文字と枠を同じ色合いのまま濃くして見やすくします（次に開いたときも続きます）。"
          "デスクトップがハイコントラストの配色のときは、その配色に従います\n" +
          "・" + Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
@@ -156,7 +160,8 @@ std::string HelpText() {
          "・印刷プレビュー：Ctrl+P または Return で印刷、Ctrl+Shift+P "
          "でページ設定、Ctrl++・Ctrl+-・"
          "Ctrl+0 で拡大・縮小・ページ全体、PageUp・PageDown でページを移ります\n"
-         "・使い方や「投資指標」、「長期収支」、「相続税の試算」、印刷プレビューは Esc か Ctrl+W "
+         "・使い方や「投資指標」、「長期収支」、「相続税の試算」、「計画の比較」、印刷プレビューは "
+         "Esc か Ctrl+W "
          "で閉じ、元の欄に"
          "戻ります\n"
          "・「計算」のあと、結果（年間収支合計と30年目の年間収入金合計）、または計算できなかった"

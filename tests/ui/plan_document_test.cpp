@@ -958,8 +958,8 @@ class PlanDocumentTest : public QObject {
                           "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ", "印刷(&P)… Ctrl+P",
                           "PDFに保存(&D)… ", "Excel形式で保存(&E)… ", "終了(&X) Ctrl+Q",
                           "計画表をコピー(&C) Ctrl+Shift+C", "投資指標(&I) Ctrl+I",
-                          "長期収支(&L) Ctrl+L", "相続税の試算(&J) Ctrl+J", "見やすい配色(&C) ",
-                          "使い方(&H) F1", "バージョン情報(&A) "}));
+                          "長期収支(&L) Ctrl+L", "相続税の試算(&J) Ctrl+J", "計画の比較(&K) Ctrl+K",
+                          "見やすい配色(&C) ", "使い方(&H) F1", "バージョン情報(&A) "}));
     QVERIFY(bar->geometry().bottom() <
             testing::LayoutArea(*window_)->mapTo(window_.get(), QPoint()).y());
   }

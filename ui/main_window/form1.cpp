@@ -191,6 +191,7 @@ void Form1::CreateMenuBar() {
                                      output_->ShowIndicatorsAction(),
                                      output_->ShowProjectionAction(),
                                      output_->ShowEstateAction(),
+                                     output_->ShowComparisonAction(),
                                      readable,
                                      help,
                                      about};

@@ -52,7 +52,8 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
   AddMenu(*bar, plan::kViewMenu, 'V',
           {{{commands.show_indicators, 'I'},
             {commands.show_projection, 'L'},
-            {commands.show_estate, 'J'}},
+            {commands.show_estate, 'J'},
+            {commands.show_comparison, 'K'}},
            {{commands.readable_colours, 'C'}}});
   AddMenu(*bar, plan::kHelpMenu, 'H', {{{commands.help, 'H'}, {commands.about, 'A'}}});
   // F10 opens the menu bar's first menu, as on most desktops; the arrow

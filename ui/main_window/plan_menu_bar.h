@@ -25,6 +25,7 @@ struct PlanMenuCommands {
   QAction* show_indicators;
   QAction* show_projection;
   QAction* show_estate;
+  QAction* show_comparison;
   QAction* readable_colours;
   QAction* help;
   QAction* about;

@@ -13,6 +13,7 @@
 #include "calc/plan_projection.h"
 #include "ui/indicators_window.h"
 #include "ui/own_message.h"
+#include "ui/plan_comparison.h"
 #include "ui/plan_document.h"
 #include "ui/plan_page.h"
 #include "ui/plan_workbook.h"
@@ -45,7 +46,11 @@ PlanOutput::PlanOutput(QWidget& window, const plan::PlanSheet& sheet,
       save_workbook_(new QAction(ToQString(plan::kSaveWorkbookCommand), this)),
       show_indicators_(new QAction(ToQString(plan::kIndicatorsTitle), this)),
       show_projection_(new QAction(ToQString(plan::kProjectionTitle), this)),
-      show_estate_(new QAction(ToQString(plan::kEstateTitle), this)) {
+      show_estate_(new QAction(ToQString(plan::kEstateTitle), this)),
+      show_comparison_(new QAction(ToQString(plan::kComparisonTitle), this)) {
+  show_comparison_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  window.addAction(show_comparison_);
+  connect(show_comparison_, &QAction::triggered, this, [this] { ShowPlanComparison(window_); });
   show_indicators_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   window.addAction(show_indicators_);
   connect(show_indicators_, &QAction::triggered, this, &PlanOutput::ShowIndicators);
@@ -91,6 +96,7 @@ void PlanOutput::NameIndicators() {
     projection_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kProjectionTitle, label)));
   if (estate_ != nullptr)
     estate_->setWindowTitle(ToQString(plan::BesideWindowTitle(plan::kEstateTitle, label)));
+  emit PlanChanged();
 }
 
 void PlanOutput::ShowAssumptions() {
@@ -101,6 +107,7 @@ void PlanOutput::ShowAssumptions() {
     estate_->SetAssumptions(further.assumptions);
     estate_->SetInputs(further.estate);
   }
+  emit PlanChanged();
 }
 
 template <typename Texts>
@@ -283,6 +290,14 @@ void PlanOutput::FollowPlan() {
                      !outcome_.Current());
     }
   }
+  emit PlanChanged();
+}
+
+plan::ComparedPlan PlanOutput::Compared() const {
+  return ComparedPlanOf(document_ != nullptr ? document_->PlanName() : QString(),
+                        document_ != nullptr ? document_->FilePath() : QString(),
+                        document_ != nullptr ? document_->FurtherInputs() : plan::FurtherInputs(),
+                        sheet_, outcome_);
 }
 
 }  // namespace ui

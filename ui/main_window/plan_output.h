@@ -13,6 +13,7 @@
 #include "ui/indicators_window.h"
 #include "ui/plan_page.h"
 #include "ui/projection_window.h"
+#include "wording/plan_comparison.h"
 
 class QAction;
 class QLabel;
@@ -48,6 +49,7 @@ class PlanOutput : public QObject {
   QAction* ShowIndicatorsAction() const { return show_indicators_; }  // 「投資指標」 Ctrl+I
   QAction* ShowProjectionAction() const { return show_projection_; }  // 「長期収支」 Ctrl+L
   QAction* ShowEstateAction() const { return show_estate_; }  // 「相続税の試算」 Ctrl+J
+  QAction* ShowComparisonAction() const { return show_comparison_; }  // 「計画の比較」 Ctrl+K
 
   // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
   void SetReadableColours(bool readable);
@@ -83,6 +85,14 @@ class PlanOutput : public QObject {
   IndicatorsWindow* Indicators() const { return indicators_; }
   ProjectionWindow* Projection() const { return projection_; }
   EstateWindow* Estate() const { return estate_; }
+  // The plan as a column of 「計画の比較」: its figures only while they are
+  // the plan of the inputs as they are.
+  plan::ComparedPlan Compared() const;
+
+ signals:
+  // The plan's name, its further inputs or its calculation changed: what
+  // Compared() gives may be another.
+  void PlanChanged();
 
  private:
   QWidget& window_;
@@ -114,6 +124,7 @@ class PlanOutput : public QObject {
   QAction* show_indicators_;
   QAction* show_projection_;
   QAction* show_estate_;
+  QAction* show_comparison_;
   QPointer<IndicatorsWindow> indicators_;
   QPointer<ProjectionWindow> projection_;
   QPointer<EstateWindow> estate_;

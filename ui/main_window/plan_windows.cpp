@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/form1.h"
+#include "ui/plan_comparison.h"
 
 namespace ui {
 namespace {
@@ -17,9 +18,13 @@ std::vector<QPointer<Form1>>& Windows() {
 
 }  // namespace
 
-void RegisterPlanWindow(Form1& window) { Windows().emplace_back(&window); }
+void RegisterPlanWindow(Form1& window) {
+  Windows().emplace_back(&window);
+  JoinPlanComparison(window);
+}
 
 void UnregisterPlanWindow(Form1& window) {
+  LeavePlanComparison(window);
   std::erase_if(Windows(), [&](const QPointer<Form1>& w) { return w == nullptr || w == &window; });
 }
 
@@ -35,6 +40,13 @@ Form1& OpenPlanWindowBeside(const QWidget& opener) {
     window->show();
   }
   return *window;
+}
+
+std::vector<Form1*> PlanWindowsInOrder() {
+  std::vector<Form1*> windows;
+  for (const QPointer<Form1>& window : Windows())
+    if (window != nullptr) windows.push_back(window.data());
+  return windows;
 }
 
 bool CloseAllPlanWindows() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace ui {
@@ -20,5 +22,8 @@ Form1& OpenPlanWindowBeside(const QWidget& opener);
 // asking about its unsaved plan; the first キャンセル stops it, leaving that
 // window and the ones after it open. Whether every window closed.
 bool CloseAllPlanWindows();
+
+// The plan windows open, in the order they were opened.
+std::vector<Form1*> PlanWindowsInOrder();
 
 }  // namespace ui
