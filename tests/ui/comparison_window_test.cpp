@@ -1,0 +1,289 @@
+// The window 「計画の比較」 as the plan windows open it and feed it: each
+// window's plan a column that follows its calculation, a failed or stale
+// plan the dash and why (never an old figure), the marks of difference
+// against whichever column stands first, plan files added once each, the
+// table read with its headers, and the keys that copy and close it.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "calc/plan_fields.h"
+#include "ui/calculate_button.h"
+#include "ui/comparison_window.h"
+#include "ui/form1.h"
+#include "ui/plan_comparison.h"
+#include "window_test_support.h"
+#include "wording/comparison_window_text.h"
+#include "wording/document_text.h"
+#include "wording/plan_comparison.h"
+
+namespace ui {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The row whose header ends in the caption: 「入力：世帯数」 for 「世帯数」,
+// 「主な結果：収入合計② 年間収入」 for 「年間収入」.
+int RowOf(const QTableView& table, const QString& caption) {
+  const QAbstractItemModel& model = *table.model();
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString().endsWith(caption))
+      return row;
+  }
+  qFatal("no row %s", qPrintable(caption));
+}
+
+struct ShownCell {
+  QString text;
+  bool bold = false;
+  QString tooltip;
+  QString description;
+};
+
+ShownCell CellOf(const QTableView& table, const QString& caption, int column) {
+  const QModelIndex index = table.model()->index(RowOf(table, caption), column);
+  return {index.data(Qt::DisplayRole).toString(), index.data(Qt::FontRole).value<QFont>().bold(),
+          index.data(Qt::ToolTipRole).toString(),
+          index.data(Qt::AccessibleDescriptionRole).toString()};
+}
+
+const QString kUnitsRow = "世帯数";
+const QString kIncomeRow = "年間収入";
+
+class ComparisonWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    delete PlanComparison();
+    for (auto& window : windows_) window->setWindowModified(false);
+    windows_.clear();
+  }
+
+  void plansSideBySideWithTheirDifferencesAndTheirReasons() {
+    Form1& worked = Calculated({});
+    Calculated({{plan::kUnits, "10"}});
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    Form1& failed = Calculated({{plan::kRepaymentYears, "0"}});
+    Form1& stale = Calculated({});
+    testing::Text1(stale, plan::kConstructionCost)->setText("6000");
+    Q_UNUSED(failed);
+
+    OpenFrom(worked);
+    ComparisonWindow* comparison = PlanComparison();
+    QVERIFY(comparison != nullptr);
+    QTRY_VERIFY(comparison->isVisible());
+    const QTableView& table = *comparison->Table();
+    QCOMPARE(table.model()->columnCount(), 4);
+    QCOMPARE(table.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+             ToQString(plan::kUntitledPlan));
+
+    // The first column is the reference; the second differs by two units
+    // and 180 of income, bold and with the signed difference beside it.
+    QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("8"));
+    QVERIFY(!CellOf(table, kUnitsRow, 0).bold);
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("10（+2）"));
+    QVERIFY(CellOf(table, kUnitsRow, 1).bold);
+    QCOMPARE(CellOf(table, kUnitsRow, 1).description, ToQString(plan::kDiffersFromFirstNote));
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("900（+180）"));
+    QVERIFY(CellOf(table, kIncomeRow, 1).bold);
+
+    // The failed plan and the stale one: their inputs as typed, no figure,
+    // the dash with why in the tooltip and the description.
+    QCOMPARE(CellOf(table, "返済期間", 2).text, QString("0（-30）"));
+    const ShownCell failed_income = CellOf(table, kIncomeRow, 2);
+    QCOMPARE(failed_income.text, QString("—"));
+    QVERIFY(!failed_income.tooltip.isEmpty());
+    QVERIFY2(failed_income.tooltip.contains("返済期間"), qPrintable(failed_income.tooltip));
+    QCOMPARE(failed_income.description, failed_income.tooltip);
+    const ShownCell stale_income = CellOf(table, kIncomeRow, 3);
+    QCOMPARE(stale_income.text, QString("—"));
+    QCOMPARE(stale_income.tooltip, ToQString(plan::kInputsChangedNotice));
+    QCOMPARE(stale_income.description, stale_income.tooltip);
+    QCOMPARE(CellOf(table, "建築費", 3).text, QString("6000（+1000）"));
+
+    // Copied as the tab-separated table, from the key.
+    QVERIFY(QTest::qWaitForWindowActive(comparison));
+    QTest::keySequence(comparison, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(QApplication::clipboard()->text(),
+             ToQString(plan::ComparisonAsTabSeparatedText(comparison->Plans())));
+  }
+
+  void theTableFollowsTheWindowsAsTheyCalculateOpenAndClose() {
+    Form1& worked = Calculated({});
+    Form1& other = Calculated({});
+    ShowPlanComparison(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    const QTableView& table = *comparison.Table();
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("720"));
+
+    // An edit greys nothing: the column has no figure until 計算.
+    testing::Text1(other, plan::kUnits)->setText("10");
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("—"));
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("10（+2）"));
+    QTest::mouseClick(testing::Comd(other), Qt::LeftButton);
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("900（+180）"));
+
+    // A window opened later joins; a window that goes leaves.
+    Form1& later = Calculated({{plan::kUnits, "9"}});
+    QCOMPARE(table.model()->columnCount(), 3);
+    QCOMPARE(CellOf(table, kUnitsRow, 2).text, QString("9（+1）"));
+    windows_.erase(windows_.begin());  // worked
+    QCOMPARE(table.model()->columnCount(), 2);
+    // The window 「10」 is the reference now.
+    QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("10"));
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("9（-1）"));
+    Q_UNUSED(later);
+  }
+
+  void columnsAreRemovedAndMovedAndTheFirstIsTheReference() {
+    Form1& worked = Calculated({});
+    Form1& ten = Calculated({{plan::kUnits, "10"}});
+    ShowPlanComparison(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    QTableView& table = *comparison.Table();
+    auto* left = comparison.findChild<QPushButton*>("MoveColumnLeft");
+    auto* right = comparison.findChild<QPushButton*>("MoveColumnRight");
+    auto* remove = comparison.findChild<QPushButton*>("RemoveColumn");
+
+    // By the keyboard: into the table, to the second column, then 左へ移動.
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 0));
+    QVERIFY(!left->isEnabled());
+    QTest::keyClick(&table, Qt::Key_Right);
+    QCOMPARE(table.currentIndex().column(), 1);
+    QVERIFY(left->isEnabled());
+    QVERIFY(!right->isEnabled());
+    QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(table.currentIndex().column(), 0);
+    QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("10"));
+    QVERIFY(!CellOf(table, kUnitsRow, 0).bold);
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("8（-2）"));
+    QVERIFY(CellOf(table, kUnitsRow, 1).bold);
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("720（-180）"));
+
+    // The first removed: the other stands alone, unmarked, and stays when
+    // its window calculates again.
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(table.model()->columnCount(), 1);
+    QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("8"));
+    QVERIFY(!CellOf(table, kUnitsRow, 0).bold);
+    QTest::mouseClick(testing::Comd(ten), Qt::LeftButton);
+    QCOMPARE(table.model()->columnCount(), 1);
+    // Opened again from that window, its plan is back.
+    OpenFrom(ten);
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("10（+2）"));
+  }
+
+  void planFilesAreAddedOnceEachAndABadOneIsNamed() {
+    QTemporaryDir folder;
+    Form1& worked = Calculated({});
+    const QString path = folder.filePath("駅前.aplan");
+    QVERIFY(worked.Document().SaveTo(path));
+    const QString bad = folder.filePath("壊れた.aplan");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("# apartment-plan plan 3\nText1(4)=1\n") > 0);
+    file.close();
+    ShowPlanComparison(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    const QTableView& table = *comparison.Table();
+
+    comparison.AddFiles({path, path, bad});
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QString("駅前.aplan"));
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("720"));
+    const QString said = comparison.StatusText();
+    QVERIFY2(said.contains(ToQString(plan::FileAlreadyComparedMessage(path.toStdString()))),
+             qPrintable(said));
+    QVERIFY2(said.contains("壊れた.aplan") && said.contains("2 行目"), qPrintable(said));
+    // Added again later: still once.
+    comparison.AddFiles({path});
+    QCOMPARE(table.model()->columnCount(), 2);
+
+    // Copies under other names up to six columns; the seventh is refused.
+    QStringList more;
+    for (int i = 0; i < 5; ++i) {
+      const QString copy = folder.filePath(QString("案%1.aplan").arg(i));
+      QVERIFY(QFile::copy(path, copy));
+      more.append(copy);
+    }
+    comparison.AddFiles(more);
+    QCOMPARE(table.model()->columnCount(), static_cast<int>(plan::kMostComparedPlans));
+    QCOMPARE(comparison.StatusText(),
+             ToQString(plan::ComparisonFullMessage(plan::kMostComparedPlans)));
+  }
+
+  void theTableIsReadWithItsHeadersAndClosesByEsc() {
+    Form1& worked = Calculated({});
+    Calculated({{plan::kUnits, "10"}});
+    OpenFrom(worked);
+    ComparisonWindow* comparison = PlanComparison();
+    QVERIFY(QTest::qWaitForWindowExposed(comparison));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(comparison->Table());
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), ToQString(plan::kComparisonTableName));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->columnCount(), 2);
+    const int units = RowOf(*comparison->Table(), kUnitsRow);
+    QAccessibleTableCellInterface* cell = cells->cellAt(units, 1)->tableCellInterface();
+    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("入力：世帯数"));
+    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name),
+             ToQString(plan::kUntitledPlan));
+
+    QVERIFY(QTest::qWaitForWindowActive(comparison));
+    QTest::keyClick(comparison, Qt::Key_Escape);
+    QVERIFY(!comparison->isVisible());
+    // Opened again from another window: the same window, its columns kept.
+    OpenFrom(*windows_.back());
+    QCOMPARE(PlanComparison(), comparison);
+    QVERIFY(QTest::qWaitForWindowActive(comparison));
+    QCOMPARE(comparison->Table()->model()->columnCount(), 2);
+    QTest::keySequence(comparison, QKeySequence(Qt::CTRL | Qt::Key_W));
+    QVERIFY(!comparison->isVisible());
+  }
+
+ private:
+  // Ctrl+K in the plan window, active as the user has it.
+  static void OpenFrom(Form1& window) {
+    QVERIFY(testing::ShowAndActivate(window));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_K));
+  }
+
+  // A new plan window with the worked example, changed by the edits, and
+  // calculated.
+  Form1& Calculated(std::initializer_list<std::pair<int, const char*>> edits) {
+    windows_.push_back(std::make_unique<Form1>());
+    Form1& window = *windows_.back();
+    window.show();
+    testing::TypeWorkedExample(window);
+    for (const auto& [field, text] : edits) testing::Text1(window, field)->setText(text);
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    return window;
+  }
+
+  std::vector<std::unique_ptr<Form1>> windows_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::ComparisonWindowTest)
+#include "comparison_window_test.moc"
