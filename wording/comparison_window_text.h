@@ -28,6 +28,10 @@ inline constexpr std::string_view kPlanNotCalculatedReason =
 inline constexpr std::string_view kComparisonEmptyNote =
     "比較する計画がありません。計画のウィンドウで計算するか、「ファイルを追加…」で計画ファイルを"
     "選んでください。";
+inline constexpr std::string_view kComparisonChartName = "累計の比較グラフ";
+inline constexpr std::string_view kComparisonChartDescription =
+    "計画ごとの税引後CFの累計を、年ごとの線で示します。線は色と線の種類で区別し、凡例に計画の名前"
+    "を示します。計算が完了していない計画の線はありません。数値は表で読めます。";
 
 // A cell's text with its difference to the first column: 「660（+180）」.
 std::string CellWithDifference(std::string_view text, std::string_view difference);

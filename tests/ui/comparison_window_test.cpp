@@ -6,10 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 
 #include "calc/plan_fields.h"
 #include "ui/calculate_button.h"
+#include "ui/comparison_chart.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/plan_comparison.h"
@@ -66,6 +69,12 @@ class ComparisonWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The chart module linked in, as the program loads it from its folder.
+    static ComparisonChart* (*volatile const linked)(QWidget*) = &MakeComparisonChart;
+    QVERIFY(linked != nullptr);
+  }
+
   void cleanup() {
     delete PlanComparison();
     for (auto& window : windows_) window->setWindowModified(false);
@@ -227,6 +236,32 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(table.model()->columnCount(), static_cast<int>(plan::kMostComparedPlans));
     QCOMPARE(comparison.StatusText(),
              ToQString(plan::ComparisonFullMessage(plan::kMostComparedPlans)));
+  }
+
+  void theChartDrawsALineForEachPlanWithFigures() {
+    Form1& worked = Calculated({});
+    Calculated({{plan::kUnits, "10"}});
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    Calculated({{plan::kRepaymentYears, "0"}});
+    ShowPlanComparison(worked);
+    auto* view = PlanComparison()->findChild<QChartView*>("ComparisonChart");
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->accessibleName(), ToQString(plan::kComparisonChartName));
+    // The failed plan has no line; the two others are told apart by colour
+    // and by dash pattern, each named in the legend.
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    QCOMPARE(series.size(), 2);
+    const auto* first = qobject_cast<QLineSeries*>(series[0]);
+    const auto* second = qobject_cast<QLineSeries*>(series[1]);
+    QCOMPARE(first->name(), ToQString(plan::kUntitledPlan));
+    QCOMPARE(first->count(), 35);
+    QVERIFY(first->pen().color() != second->pen().color());
+    QVERIFY(first->pen().style() != second->pen().style() ||
+            first->pen().dashPattern() != second->pen().dashPattern());
+    // The cumulative of the last year, as the table's summary row has it.
+    QCOMPARE(QString::number(first->at(first->count() - 1).y(), 'f', 1),
+             CellOf(*PlanComparison()->Table(), "累計（最終年）", 0).text);
   }
 
   void theTableIsReadWithItsHeadersAndClosesByEsc() {

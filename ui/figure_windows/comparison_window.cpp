@@ -13,8 +13,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <variant>
 
+#include "calc/plan_projection.h"
 #include "plan_io/compared_file.h"
 #include "plan_io/plan_file.h"
 #include "plan_io/read_failure_text.h"
@@ -24,12 +26,14 @@
 #include "ui/comparison_table_model.h"
 #include "ui/form_layout.h"
 #include "ui/japanese_fonts.h"
+#include "ui/projection_chart_library.h"
 #include "ui/read_only_table.h"
 #include "ui/secondary_window.h"
 #include "ui/status_announcement.h"
 #include "ui/text_conversion.h"
 #include "wording/comparison_window_text.h"
 #include "wording/document_text.h"
+#include "wording/projection_window_text.h"
 #include "wording/read_failure.h"
 
 namespace ui {
@@ -41,6 +45,24 @@ constexpr QSize kFirstSize(1000, 720);
 
 QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
   return new QPushButton(ToQString(plan::WithAccessKey(caption, key)), parent);
+}
+
+// The plans' lines: colours that stay apart for readers who do not tell red
+// from green (Okabe and Ito's), each with a dash pattern of its own as well.
+struct LineLook {
+  QColor colour;
+  QList<qreal> dashes;
+};
+const std::array<LineLook, plan::kMostComparedPlans>& LineLooks() {
+  static const std::array<LineLook, plan::kMostComparedPlans> looks{{
+      {QColor(0, 114, 178), {}},
+      {QColor(230, 159, 0), {6, 3}},
+      {QColor(0, 158, 115), {1, 2}},
+      {QColor(204, 121, 167), {6, 2, 1, 2}},
+      {QColor(86, 180, 233), {10, 4}},
+      {QColor(213, 94, 0), {6, 2, 1, 2, 1, 2}},
+  }};
+  return looks;
 }
 
 }  // namespace
@@ -115,7 +137,21 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
           });
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &ComparisonWindow::UpdateButtons);
-  column->addWidget(table_, 1);
+  column->addWidget(table_, 2);
+
+  chart_ = NewComparisonChart(this);
+  if (chart_ != nullptr) {
+    QWidget* chart = chart_->Widget();
+    chart->setAccessibleName(ToQString(plan::kComparisonChartName));
+    chart->setAccessibleDescription(ToQString(plan::kComparisonChartDescription));
+    chart->setFocusPolicy(Qt::StrongFocus);
+    column->addWidget(chart, 1);
+  } else {
+    auto* missing = new QLabel(ToQString(plan::kProjectionChartUnavailable), this);
+    missing->setTextFormat(Qt::PlainText);
+    missing->setWordWrap(true);
+    column->addWidget(missing);
+  }
 
   CloseByKeyboard(*this);
   ShowColumns(-1);
@@ -236,6 +272,32 @@ void ComparisonWindow::ShowColumns(int current_column) {
     table_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), current_column));
   }
   UpdateButtons();
+  DrawChart();
+}
+
+// A line for each plan whose figures are current and whose years can be
+// drawn up; the others are in the table with their reasons.
+void ComparisonWindow::DrawChart() {
+  if (chart_ == nullptr) return;
+  ComparisonChartData data;
+  data.amount_axis = ToQString(plan::kProjectionAmountAxis);
+  data.year_axis = ToQString(plan::kProjectionYearAxis);
+  data.focus_colour = FocusRingOn(Qt::white, palette());
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const plan::ComparedPlan& compared = columns_[i].plan;
+    if (!compared.completed) continue;
+    const plan::ProjectionOutcome outcome =
+        plan::ProjectPlan(*compared.completed, compared.further.assumptions);
+    const auto* projection = std::get_if<plan::Projection>(&outcome);
+    if (projection == nullptr) continue;
+    ComparisonChartData::Line line{
+        ToQString(compared.title), {}, LineLooks()[i].colour, LineLooks()[i].dashes};
+    for (const plan::ProjectionYear& year : projection->years)
+      line.values.append(year[plan::ProjectionColumn::Cumulative]);
+    data.years = std::max(data.years, static_cast<int>(line.values.size()));
+    data.lines.append(line);
+  }
+  chart_->Show(data);
 }
 
 void ComparisonWindow::UpdateButtons() {

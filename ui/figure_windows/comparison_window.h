@@ -13,11 +13,13 @@ class QTableView;
 
 namespace ui {
 
+class ComparisonChart;
 class ComparisonTableModel;
 class StatusAnnouncement;
 
 // The window 「計画の比較」: several plans side by side, one column each, the
-// first the reference the others are measured against. Its columns are
+// first the reference the others are measured against, and below them a
+// chart of each plan's cumulative after-tax cash flow over the years. Its columns are
 // the plans of the open plan windows, which follow their windows as those
 // calculate, and plan files added with 「ファイルを追加…」, calculated as
 // they stand. A column can be removed and moved; the marks of difference
@@ -74,6 +76,7 @@ class ComparisonWindow : public QWidget {
   void AskForFiles();
   void ShowColumns(int current_column);
   void UpdateButtons();
+  void DrawChart();
   int CurrentColumn() const;
   void ColumnMenu(const QPoint& global_position, int column);
 
@@ -81,6 +84,7 @@ class ComparisonWindow : public QWidget {
   std::set<const QObject*> removed_;
   ComparisonTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
+  ComparisonChart* chart_ = nullptr;
   StatusAnnouncement* status_ = nullptr;
   QWidget* empty_note_ = nullptr;
   QPushButton* add_ = nullptr;

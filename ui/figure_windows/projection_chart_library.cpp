@@ -43,4 +43,10 @@ EstateChart* NewEstateChart(QWidget* parent) {
   return make != nullptr ? make(parent) : nullptr;
 }
 
+ComparisonChart* NewComparisonChart(QWidget* parent) {
+  using Make = ComparisonChart* (*)(QWidget*);
+  static const auto make = reinterpret_cast<Make>(Entry(kMakeComparisonChartSymbol));
+  return make != nullptr ? make(parent) : nullptr;
+}
+
 }  // namespace ui

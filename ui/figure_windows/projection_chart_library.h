@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/comparison_chart.h"
 #include "ui/estate_chart.h"
 #include "ui/projection_chart.h"
 
@@ -13,5 +14,8 @@ ProjectionChart* NewProjectionChart(QWidget* parent);
 
 // The same for the chart of the inheritance-tax estimate.
 EstateChart* NewEstateChart(QWidget* parent);
+
+// The same for the chart of 「計画の比較」.
+ComparisonChart* NewComparisonChart(QWidget* parent);
 
 }  // namespace ui
