@@ -150,12 +150,16 @@ class ComparisonWindowTest : public QObject {
     Form1& later = Calculated({{plan::kUnits, "9"}});
     QCOMPARE(table.model()->columnCount(), 3);
     QCOMPARE(CellOf(table, kUnitsRow, 2).text, QString("9（+1）"));
-    windows_.erase(windows_.begin());  // worked
+    worked.setWindowModified(false);
+    QVERIFY(worked.close());
     QCOMPARE(table.model()->columnCount(), 2);
     // The window 「10」 is the reference now.
     QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("10"));
     QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("9（-1）"));
-    Q_UNUSED(later);
+    // A window that goes without closing (deleted) leaves as well.
+    later.setWindowModified(false);
+    windows_.pop_back();
+    QCOMPARE(table.model()->columnCount(), 1);
   }
 
   void columnsAreRemovedAndMovedAndTheFirstIsTheReference() {

@@ -30,6 +30,7 @@
 #include "ui/help_window.h"
 #include "ui/input_field.h"
 #include "ui/japanese_fonts.h"
+#include "ui/plan_comparison.h"
 #include "ui/plan_menu_bar.h"
 #include "ui/plan_windows.h"
 #include "ui/result_navigation.h"
@@ -296,6 +297,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
   if (document_->MayDiscard()) {
     event->accept();
+    // A closed window's plan is no longer one of the plans compared.
+    LeavePlanComparison(*this);
   } else {
     event->ignore();
   }
