@@ -283,9 +283,14 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(cells->columnCount(), 2);
     const int units = RowOf(*comparison->Table(), kUnitsRow);
     QAccessibleTableCellInterface* cell = cells->cellAt(units, 1)->tableCellInterface();
-    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), QString("入力：世帯数"));
-    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name),
-             ToQString(plan::kUntitledPlan));
+    // Qt makes each header cell anew and leaves it to whoever asked; in the
+    // accessibility cache, as a screen reader's bridge puts it, it is freed.
+    QAccessibleInterface* row_header = cell->rowHeaderCells().value(0);
+    QAccessibleInterface* column_header = cell->columnHeaderCells().value(0);
+    QAccessible::uniqueId(row_header);
+    QAccessible::uniqueId(column_header);
+    QCOMPARE(row_header->text(QAccessible::Name), QString("入力：世帯数"));
+    QCOMPARE(column_header->text(QAccessible::Name), ToQString(plan::kUntitledPlan));
 
     QVERIFY(QTest::qWaitForWindowActive(comparison));
     QTest::keyClick(comparison, Qt::Key_Escape);
