@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/accessible_roles.h"
+#include "ui/beside_window.h"
 #include "ui/figure_box.h"
 #include "ui/form_layout.h"
 #include "ui/japanese_fonts.h"
@@ -140,10 +138,10 @@ void IndicatorsWindow::Follow(const std::optional<plan::PlanFigures>& figures) {
   SetColours();
   // Grown at once to longer figures, as far as the screen lets it.
   content_->layout()->activate();
-  const QSize room = Room();
+  const QSize room = RoomBeside(*this, main_window_);
   const QSize before = size();
-  resize(before.expandedTo(Wanted(room)).boundedTo(room));
-  if (placed_ && size() != before) MoveOnScreen(pos());
+  resize(before.expandedTo(WantedWithin(*scroll_, *content_, room)).boundedTo(room));
+  if (placed_ && size() != before) MoveOnScreen(*this, main_window_, pos());
 }
 
 void IndicatorsWindow::Clear() {
@@ -172,52 +170,17 @@ void IndicatorsWindow::SetColours() {
   }
 }
 
-QSize IndicatorsWindow::Room() const {
-  const QScreen* screen = isVisible() ? this->screen() : main_window_.screen();
-  if (screen == nullptr) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QSize frame = main_window_.frameGeometry().size() - main_window_.size();
-  return screen->availableGeometry().size() - frame;
-}
-
-QSize IndicatorsWindow::Wanted(const QSize& room) const {
-  QSize wanted = content_->sizeHint();
-  // The note wraps to the width of the figures.
-  if (content_->hasHeightForWidth()) {
-    wanted.setHeight(std::max(wanted.height(), content_->heightForWidth(wanted.width())));
-  }
-  const QSize figures = wanted;
-  if (figures.height() > room.height()) {
-    wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
-  }
-  if (figures.width() > room.width()) {
-    wanted.rheight() += scroll_->horizontalScrollBar()->sizeHint().height();
-  }
-  return wanted;
-}
-
 void IndicatorsWindow::OpenBeside(const QWidget& main_window) {
   if (!placed_) {
-    const QSize room = Room();
-    resize(Wanted(room).boundedTo(room));
+    const QSize room = RoomBeside(*this, main_window_);
+    resize(WantedWithin(*scroll_, *content_, room).boundedTo(room));
     const QRect frame = main_window.frameGeometry();
-    MoveOnScreen(QPoint(frame.right() + 1, frame.top()));
+    MoveOnScreen(*this, main_window_, QPoint(frame.right() + 1, frame.top()));
     placed_ = true;
   }
   show();
   raise();
   activateWindow();
-}
-
-void IndicatorsWindow::MoveOnScreen(QPoint place) {
-  const QScreen* screen = isVisible() ? this->screen() : main_window_.screen();
-  if (screen == nullptr) return move(place);
-  const QRect free = screen->availableGeometry();
-  const QSize frame = size() + (main_window_.frameGeometry().size() - main_window_.size());
-  place.setX(
-      std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
-  place.setY(
-      std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
-  move(place);
 }
 
 }  // namespace ui

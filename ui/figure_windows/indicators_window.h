@@ -45,13 +45,6 @@ class IndicatorsWindow : public QWidget {
 
  private:
   void SetColours();
-  // The room the screen leaves the window: its free area, less the frame
-  // the desktop draws around a window.
-  QSize Room() const;
-  // What the figures ask for; with a scroll bar where they exceed the room.
-  QSize Wanted(const QSize& room) const;
-  // At place, or as near it as keeps the whole window on the screen.
-  void MoveOnScreen(QPoint place);
 
   QWidget& main_window_;
   QScrollArea* scroll_ = nullptr;
