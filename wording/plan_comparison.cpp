@@ -44,15 +44,6 @@ Figure FromCompleted(const ComparedPlan& plan,
   return {text(plan), {}};
 }
 
-// The projection of a plan, or why it has none.
-std::variant<Projection, std::string> ProjectionOfPlan(const ComparedPlan& plan) {
-  if (!plan.completed) return plan.why_no_figures;
-  ProjectionOutcome outcome = ProjectPlan(*plan.completed, plan.further.assumptions);
-  if (const auto* failure = std::get_if<ProjectionFailure>(&outcome))
-    return ProjectionFailureMessage(*failure, *plan.completed, plan.further.assumptions);
-  return std::get<Projection>(std::move(outcome));
-}
-
 struct RowSource {
   std::string_view block;
   std::string caption;
@@ -100,7 +91,7 @@ std::vector<RowSource> RowSources() {
   // The projection's summary, each from the plan's own assumptions.
   const auto from_projection = [](std::function<std::optional<std::string>(const Projection&)> of) {
     return [of](const ComparedPlan& plan) -> Figure {
-      auto projection = ProjectionOfPlan(plan);
+      auto projection = ProjectionOfComparedPlan(plan);
       if (auto* why = std::get_if<std::string>(&projection)) return {std::nullopt, *why};
       return {of(std::get<Projection>(projection)), {}};
     };
@@ -138,6 +129,26 @@ std::vector<RowSource> RowSources() {
 }
 
 }  // namespace
+
+std::variant<Projection, std::string> ProjectionOfComparedPlan(const ComparedPlan& plan) {
+  if (!plan.completed) return plan.why_no_figures;
+  ProjectionOutcome outcome = ProjectPlan(*plan.completed, plan.further.assumptions);
+  if (const auto* failure = std::get_if<ProjectionFailure>(&outcome))
+    return ProjectionFailureMessage(*failure, *plan.completed, plan.further.assumptions);
+  return std::get<Projection>(std::move(outcome));
+}
+
+std::vector<double> CumulativeAfterTax(const ComparedPlan& plan) {
+  std::vector<double> cumulative;
+  if (!plan.completed) return cumulative;
+  const ProjectionOutcome outcome = ProjectPlan(*plan.completed, plan.further.assumptions);
+  const auto* projection = std::get_if<Projection>(&outcome);
+  if (projection == nullptr) return cumulative;
+  cumulative.reserve(projection->years.size());
+  for (const ProjectionYear& year : projection->years)
+    cumulative.push_back(year[ProjectionColumn::Cumulative]);
+  return cumulative;
+}
 
 std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans) {
   std::vector<ComparisonRow> rows;

@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calc/further_inputs.h"
 #include "calc/memory_plan_sheet.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_figures.h"
+#include "calc/plan_projection.h"
 
 namespace plan {
 
@@ -48,6 +50,16 @@ struct ComparisonRow {
   std::string caption;
   std::vector<ComparisonCell> cells;  // a cell for each plan, in order
 };
+
+// The plan over the years of a plan whose figures are current, or why it
+// has none (no current calculation, or assumptions it cannot be drawn up
+// with), in words.
+std::variant<Projection, std::string> ProjectionOfComparedPlan(const ComparedPlan& plan);
+
+// The cumulative after-tax cash flow of each year (year 1 first), the line
+// a plan draws in the comparison's chart; empty for a plan without a
+// projection, which the table explains.
+std::vector<double> CumulativeAfterTax(const ComparedPlan& plan);
 
 // Every row of the comparison, block by block: the inputs as typed, the
 // main results, the indicators, two stress cells, and the projection's

@@ -13,16 +13,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <variant>
 
-#include "calc/plan_projection.h"
 #include "plan_io/compared_file.h"
 #include "plan_io/plan_file.h"
 #include "plan_io/read_failure_text.h"
 #include "project_identity.h"
 #include "ui/accessible_roles.h"
 #include "ui/beside_window.h"
+#include "ui/comparison_line_looks.h"
 #include "ui/comparison_table_model.h"
 #include "ui/form_layout.h"
 #include "ui/japanese_fonts.h"
@@ -45,24 +44,6 @@ constexpr QSize kFirstSize(1000, 720);
 
 QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
   return new QPushButton(ToQString(plan::WithAccessKey(caption, key)), parent);
-}
-
-// The plans' lines: colours that stay apart for readers who do not tell red
-// from green (Okabe and Ito's), each with a dash pattern of its own as well.
-struct LineLook {
-  QColor colour;
-  QList<qreal> dashes;
-};
-const std::array<LineLook, plan::kMostComparedPlans>& LineLooks() {
-  static const std::array<LineLook, plan::kMostComparedPlans> looks{{
-      {QColor(0, 114, 178), {}},
-      {QColor(230, 159, 0), {6, 3}},
-      {QColor(0, 158, 115), {1, 2}},
-      {QColor(204, 121, 167), {6, 2, 1, 2}},
-      {QColor(86, 180, 233), {10, 4}},
-      {QColor(213, 94, 0), {6, 2, 1, 2, 1, 2}},
-  }};
-  return looks;
 }
 
 }  // namespace
@@ -285,15 +266,11 @@ void ComparisonWindow::DrawChart() {
   data.focus_colour = FocusRingOn(Qt::white, palette());
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     const plan::ComparedPlan& compared = columns_[i].plan;
-    if (!compared.completed) continue;
-    const plan::ProjectionOutcome outcome =
-        plan::ProjectPlan(*compared.completed, compared.further.assumptions);
-    const auto* projection = std::get_if<plan::Projection>(&outcome);
-    if (projection == nullptr) continue;
-    ComparisonChartData::Line line{
-        ToQString(compared.title), {}, LineLooks()[i].colour, LineLooks()[i].dashes};
-    for (const plan::ProjectionYear& year : projection->years)
-      line.values.append(year[plan::ProjectionColumn::Cumulative]);
+    const std::vector<double> cumulative = plan::CumulativeAfterTax(compared);
+    if (cumulative.empty()) continue;
+    const ComparisonLineLook& look = ComparisonLineLookAt(i);
+    ComparisonChartData::Line line{ToQString(compared.title), {}, look.colour, look.dashes};
+    for (const double value : cumulative) line.values.append(value);
     data.years = std::max(data.years, static_cast<int>(line.values.size()));
     data.lines.append(line);
   }
