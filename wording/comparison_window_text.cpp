@@ -9,6 +9,12 @@ std::string CellWithDifference(std::string_view text, std::string_view differenc
   return FillTemplate("{1}（{2}）", {text, difference});
 }
 
+std::string ShownComparisonCell(const ComparisonCell& cell) {
+  if (cell.differs && !cell.difference.empty())
+    return CellWithDifference(cell.text, cell.difference);
+  return cell.text;
+}
+
 std::string ComparisonRowHeader(std::string_view block, std::string_view caption) {
   return FillTemplate("{1}：{2}", {block, caption});
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "plan_comparison.h"
+
 namespace plan {
 
 // The words of the window 「計画の比較」 beyond the rows of the comparison
@@ -35,6 +37,9 @@ inline constexpr std::string_view kComparisonChartDescription =
 
 // A cell's text with its difference to the first column: 「660（+180）」.
 std::string CellWithDifference(std::string_view text, std::string_view difference);
+// A cell as the table shows it, on the screen and on paper: its text, with
+// its difference beside it where it differs by a number.
+std::string ShownComparisonCell(const ComparisonCell& cell);
 
 // A row's header: its block and its caption, 「入力：建築費」.
 std::string ComparisonRowHeader(std::string_view block, std::string_view caption);

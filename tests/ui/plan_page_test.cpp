@@ -19,6 +19,7 @@
 #include "ui/form_layout.h"
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
+#include "window_test_support.h"
 #include "wording/captions.h"
 #include "wording/estate_text.h"
 #include "wording/indicator_captions.h"
@@ -32,13 +33,7 @@ namespace ui {
 namespace {
 
 QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-    qWarning() << program << arguments << process.readAllStandardError();
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return testing::ToolOutput(program, arguments);
 }
 
 using plan::testing::WorkedExampleSheet;

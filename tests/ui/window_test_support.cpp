@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -185,6 +186,16 @@ QRect ShownPart(const Form1& window) {
 
 QColor RenderedColour(QWidget* widget, QPoint at) {
   return widget->grab().toImage().pixelColor(at);
+}
+
+QString ToolOutput(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    qWarning() << program << arguments << process.readAllStandardError();
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }

@@ -82,6 +82,10 @@ QRect ShownPart(const Form1& window);
 // so that any markup it took from a text would show here.
 QString ToolTipAsShown();
 
+// What a program (pdftotext, pdfinfo) writes on its standard output, as
+// UTF-8; empty, with a warning of what it said, when it failed.
+QString ToolOutput(const QString& program, const QStringList& arguments);
+
 // WCAG's contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
 

@@ -35,9 +35,7 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
   const plan::ComparisonCell& cell = Cell(index);
   switch (role) {
     case Qt::DisplayRole:
-      if (cell.differs && !cell.difference.empty())
-        return ToQString(plan::CellWithDifference(cell.text, cell.difference));
-      return ToQString(cell.text);
+      return ToQString(plan::ShownComparisonCell(cell));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole: {

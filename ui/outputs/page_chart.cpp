@@ -11,6 +11,7 @@
 #include "ui/chart_axis.h"
 #include "ui/page_body.h"
 #include "ui/text_conversion.h"
+#include "ui/text_fit.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"
 
@@ -28,6 +29,9 @@ constexpr qreal kTickLength = 60;
 constexpr qreal kLabelGap = 60;
 constexpr qreal kLineWidth = 30;
 constexpr int kMostSteps = 8;
+// The comparison's legend: the entries to a row, and a line's sample.
+constexpr int kLegendEntriesPerRow = 3;
+constexpr qreal kSampleWidth = 480;
 // Up to this many years each is labelled; more, every fifth.
 constexpr int kEveryYearLabelled = 20;
 
@@ -57,28 +61,42 @@ struct Scale {
   }
 };
 
+// A comparison's line: its colour and its dash pattern, with flat ends so
+// that the dashes stay as drawn.
+QPen LinePen(const ComparisonLineLook& look, qreal width) {
+  QPen pen(look.colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  if (!look.dashes.isEmpty()) pen.setDashPattern(look.dashes);
+  return pen;
+}
+
 QString NumberLabel(double value) { return ToQString(plan::GeneralNumberText(value)); }
 
 void Label(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text) {
   painter.drawText(box, alignment | Qt::TextDontClip, text);
 }
 
-// The values of a column, those that are finite.
+// The values of a series, those that are finite.
 template <typename Each>
-void ForEachFinite(const plan::Projection& projection, plan::ProjectionColumn column,
-                   const Each& each) {
-  for (std::size_t i = 0; i < projection.years.size(); ++i) {
-    const double value = projection.years[i][column];
-    if (std::isfinite(value)) each(static_cast<int>(i), value);
+void ForEachFinite(const std::vector<double>& values, const Each& each) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (std::isfinite(values[i])) each(static_cast<int>(i), values[i]);
   }
 }
 
-std::pair<double, double> Extent(const plan::Projection& projection,
-                                 std::initializer_list<plan::ProjectionColumn> columns) {
+std::vector<double> ColumnValues(const plan::Projection& projection,
+                                 plan::ProjectionColumn column) {
+  std::vector<double> values;
+  values.reserve(projection.years.size());
+  for (const plan::ProjectionYear& year : projection.years) values.push_back(year[column]);
+  return values;
+}
+
+// The least and the most of the series and zero.
+std::pair<double, double> Extent(std::initializer_list<const std::vector<double>*> series) {
   double least = 0;
   double most = 0;
-  for (const plan::ProjectionColumn column : columns) {
-    ForEachFinite(projection, column, [&](int, double value) {
+  for (const std::vector<double>* values : series) {
+    ForEachFinite(*values, [&](int, double value) {
       least = std::min(least, value);
       most = std::max(most, value);
     });
@@ -86,13 +104,13 @@ std::pair<double, double> Extent(const plan::Projection& projection,
   return {least, most};
 }
 
-// A column as a line through the middle of each year's slot, broken where
+// A series as a line through the middle of each year's slot, broken where
 // a year has no value.
-void PaintLine(QPainter& painter, const plan::Projection& projection, plan::ProjectionColumn column,
-               const Scale& scale, qreal slot, const QPen& pen) {
+void PaintLine(QPainter& painter, const std::vector<double>& values, const Scale& scale, qreal slot,
+               const QPen& pen) {
   QPainterPath path;
   int previous = -2;
-  ForEachFinite(projection, column, [&](int i, double value) {
+  ForEachFinite(values, [&](int i, double value) {
     const QPointF point(scale.plot.left() + (i + 0.5) * slot, scale.Y(value));
     if (i == previous + 1) {
       path.lineTo(point);
@@ -104,6 +122,49 @@ void PaintLine(QPainter& painter, const plan::Projection& projection, plan::Proj
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
+}
+
+// The amounts' title above the plot at the left, and its grid and labels.
+void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, const Scale& amounts,
+                     const Ink& ink) {
+  const QRectF& plot = amounts.plot;
+  painter.setPen(ink.Text());
+  Label(painter, QRectF(place.left(), titles_top, plot.left() - place.left(), kTitleRoom),
+        Qt::AlignLeft | Qt::AlignVCenter, ToQString(plan::kProjectionAmountAxis));
+  for (int i = 0; i <= amounts.axis.Steps(); ++i) {
+    const double value = amounts.axis.Tick(i);
+    const qreal y = amounts.Y(value);
+    painter.setPen(QPen(ink(kGrid), kPenTwips));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.setPen(ink.Text());
+    Label(painter,
+          QRectF(place.left(), y - kFieldHeight / 2.0,
+                 plot.left() - place.left() - kTickLength - kLabelGap, kFieldHeight),
+          Qt::AlignRight | Qt::AlignVCenter, NumberLabel(value));
+    painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
+  }
+}
+
+// The years across, below the plot, in slots of slot, and their title.
+void PaintYearAxis(QPainter& painter, const QRectF& plot, int years, qreal slot, const Ink& ink) {
+  painter.setPen(ink.Text());
+  for (int year = 1; year <= years; ++year) {
+    if (years > kEveryYearLabelled && year != 1 && year % 5 != 0) continue;
+    const qreal x = plot.left() + (year - 0.5) * slot;
+    painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
+    Label(painter, QRectF(x - slot, plot.bottom() + kTickLength, 2 * slot, kFieldHeight),
+          Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
+  }
+  Label(painter, QRectF(plot.left(), plot.bottom(), plot.width(), kBottomRoom),
+        Qt::AlignHCenter | Qt::AlignBottom, ToQString(plan::kProjectionYearAxis));
+}
+
+// The zero line over everything, and the plot's left side.
+void PaintZeroAndSide(QPainter& painter, const Scale& amounts, const Ink& ink) {
+  painter.setPen(QPen(ink.Text(), kPenTwips));
+  const qreal zero = amounts.Y(0);
+  painter.drawLine(QPointF(amounts.plot.left(), zero), QPointF(amounts.plot.right(), zero));
+  painter.drawLine(amounts.plot.topLeft(), amounts.plot.bottomLeft());
 }
 
 // The legend across the top: a sample of each series and its name.
@@ -152,35 +213,25 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   const QFontMetricsF metrics(painter.font());
   const QRectF plot =
       place.adjusted(kSideRoom, kLegendHeight + kTitleRoom, -kSideRoom, -kBottomRoom);
-  const auto [least, most] = Extent(
-      projection, {plan::ProjectionColumn::AfterTaxCashFlow, plan::ProjectionColumn::Cumulative});
+  const std::vector<double> cash_flow =
+      ColumnValues(projection, plan::ProjectionColumn::AfterTaxCashFlow);
+  const std::vector<double> cumulative =
+      ColumnValues(projection, plan::ProjectionColumn::Cumulative);
+  const std::vector<double> loan = ColumnValues(projection, plan::ProjectionColumn::LoanBalance);
+  const auto [least, most] = Extent({&cash_flow, &cumulative});
   const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
-  const auto [no_debt, most_debt] = Extent(projection, {plan::ProjectionColumn::LoanBalance});
+  const auto [no_debt, most_debt] = Extent({&loan});
   const Scale balance{NiceAxis(no_debt, most_debt, kMostSteps), plot};
   const qreal slot = plot.width() / years;
 
   PaintLegend(painter, QRectF(place.left(), place.top(), place.width(), kLegendHeight), ink);
-  painter.setPen(ink.Text());
   const qreal titles_top = place.top() + kLegendHeight;
-  Label(painter, QRectF(place.left(), titles_top, plot.left() - place.left(), kTitleRoom),
-        Qt::AlignLeft | Qt::AlignVCenter, ToQString(plan::kProjectionAmountAxis));
+  PaintAmountAxis(painter, place, titles_top, amounts, ink);
+  painter.setPen(ink.Text());
   Label(painter, QRectF(plot.right(), titles_top, place.right() - plot.right(), kTitleRoom),
         Qt::AlignRight | Qt::AlignVCenter, ToQString(plan::kProjectionBalanceAxis));
 
-  // The amounts' grid and labels at the left, the balance's ticks and
-  // labels at the right.
-  for (int i = 0; i <= amounts.axis.Steps(); ++i) {
-    const double value = amounts.axis.Tick(i);
-    const qreal y = amounts.Y(value);
-    painter.setPen(QPen(ink(kGrid), kPenTwips));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.setPen(ink.Text());
-    Label(painter,
-          QRectF(place.left(), y - kFieldHeight / 2.0,
-                 plot.left() - place.left() - kTickLength - kLabelGap, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter, NumberLabel(value));
-    painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
-  }
+  // The balance's ticks and labels at the right.
   for (int i = 0; i <= balance.axis.Steps(); ++i) {
     const double value = balance.axis.Tick(i);
     const qreal y = balance.Y(value);
@@ -194,7 +245,7 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
 
   // The bars from the zero line, each year in its slot.
   const qreal zero = amounts.Y(0);
-  ForEachFinite(projection, plan::ProjectionColumn::AfterTaxCashFlow, [&](int i, double value) {
+  ForEachFinite(cash_flow, [&](int i, double value) {
     const qreal left = plot.left() + (i + 0.2) * slot;
     const qreal top = amounts.Y(value);
     painter.fillRect(
@@ -202,21 +253,11 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
         ink(value < 0 ? kNegativeBar : kPositiveBar));
   });
 
-  // The years across, below the plot.
-  painter.setPen(ink.Text());
-  for (int year = 1; year <= years; ++year) {
-    if (years > kEveryYearLabelled && year != 1 && year % 5 != 0) continue;
-    const qreal x = plot.left() + (year - 0.5) * slot;
-    painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
-    Label(painter, QRectF(x - slot, plot.bottom() + kTickLength, 2 * slot, kFieldHeight),
-          Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
-  }
-  Label(painter, QRectF(plot.left(), plot.bottom(), plot.width(), kBottomRoom),
-        Qt::AlignHCenter | Qt::AlignBottom, ToQString(plan::kProjectionYearAxis));
+  PaintYearAxis(painter, plot, years, slot, ink);
 
-  PaintLine(painter, projection, plan::ProjectionColumn::Cumulative, amounts, slot,
+  PaintLine(painter, cumulative, amounts, slot,
             QPen(ink(kCumulativeLine), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  PaintLine(painter, projection, plan::ProjectionColumn::LoanBalance, balance, slot,
+  PaintLine(painter, loan, balance, slot,
             QPen(ink(kLoanLine), kLineWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
 
   // The dead cross: a dotted line through its year, named at its top.
@@ -236,10 +277,59 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   }
 
   // The axes over everything: the zero line the bars stand on, the sides.
-  painter.setPen(QPen(ink.Text(), kPenTwips));
-  painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
-  painter.drawLine(plot.topLeft(), plot.bottomLeft());
+  PaintZeroAndSide(painter, amounts, ink);
   painter.drawLine(plot.topRight(), plot.bottomRight());
+}
+
+void PaintComparisonChart(QPainter& painter, const QRectF& place,
+                          const std::vector<ComparisonChartLine>& lines) {
+  const Ink ink{false};
+  int years = 0;
+  for (const ComparisonChartLine& line : lines)
+    years = std::max(years, static_cast<int>(line.values.size()));
+  if (years == 0) return;
+  painter.setFont(PageFont(kChartFont));
+  const int legend_rows =
+      (static_cast<int>(lines.size()) + kLegendEntriesPerRow - 1) / kLegendEntriesPerRow;
+  const qreal legend_height = legend_rows * kLegendHeight;
+  // No scale at the right: the room there is only the plot's margin.
+  const QRectF plot =
+      place.adjusted(kSideRoom, legend_height + kTitleRoom, -kSideRoom / 3, -kBottomRoom);
+  double least = 0;
+  double most = 0;
+  for (const ComparisonChartLine& line : lines) {
+    const auto [low, high] = Extent({&line.values});
+    least = std::min(least, low);
+    most = std::max(most, high);
+  }
+  const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
+  const qreal slot = plot.width() / years;
+
+  // The legend: a sample of each line and the plan's name, cut with 「…」
+  // to its place, three to a row.
+  const qreal entry_width = (place.width() - kSideRoom) / kLegendEntriesPerRow;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ComparisonChartLine& line = lines[i];
+    const int row = static_cast<int>(i) / kLegendEntriesPerRow;
+    const int column = static_cast<int>(i) % kLegendEntriesPerRow;
+    const QRectF entry(place.left() + kSideRoom + column * entry_width,
+                       place.top() + row * kLegendHeight, entry_width, kLegendHeight);
+    const qreal middle = entry.center().y();
+    painter.setPen(LinePen(line.look, kLineWidth));
+    painter.drawLine(QPointF(entry.left(), middle), QPointF(entry.left() + kSampleWidth, middle));
+    painter.setPen(ink.Text());
+    const QRectF name = entry.adjusted(kSampleWidth + kLabelGap, 0, -kLabelGap, 0);
+    DrawFitted(painter, name,
+               FitText(line.title.simplified(), painter.font(), name.width(), Qt::AlignLeft,
+                       FontUnit{kTwipsPerPoint}),
+               Qt::AlignLeft);
+  }
+  painter.setFont(PageFont(kChartFont));
+  PaintAmountAxis(painter, place, place.top() + legend_height, amounts, ink);
+  PaintYearAxis(painter, plot, years, slot, ink);
+  for (const ComparisonChartLine& line : lines)
+    PaintLine(painter, line.values, amounts, slot, LinePen(line.look, kLineWidth));
+  PaintZeroAndSide(painter, amounts, ink);
 }
 
 }  // namespace ui

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
+#include <vector>
 
 #include "calc/plan_projection.h"
+#include "ui/comparison_line_looks.h"
 
 class QPainter;
 
@@ -17,5 +20,20 @@ namespace ui {
 // greys, as the window greys figures the inputs no longer give.
 void PaintProjectionChart(QPainter& painter, const QRectF& place,
                           const plan::Projection& projection, bool stale);
+
+// A plan's line in the comparison's chart: its name for the legend, its
+// cumulative after-tax cash flow year by year, and how it is drawn.
+struct ComparisonChartLine {
+  QString title;
+  std::vector<double> values;
+  ComparisonLineLook look;
+};
+
+// The comparison's chart in place, in the sheet's twips, drawn as vectors
+// with its words as text: each plan's cumulative after-tax cash flow as a
+// line in its colour and dash pattern on one scale of 万円 over the years,
+// the zero line, and a legend of the plans' names. Nothing for no lines.
+void PaintComparisonChart(QPainter& painter, const QRectF& place,
+                          const std::vector<ComparisonChartLine>& lines);
 
 }  // namespace ui
