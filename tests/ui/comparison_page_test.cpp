@@ -68,6 +68,20 @@ QString PageText(const QString& path, int page) {
       "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"}));
 }
 
+// The PDF is the table's page and the chart's, A4 landscape, titled as the
+// comparison; its lines and words are vectors and text, no picture.
+bool TwoA4LandscapePagesOfTextAndVectors(const QString& path) {
+  const QString info = testing::ToolOutput("pdfinfo", {path});
+  const QStringList images =
+      testing::ToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+  const bool right = info.contains(QRegularExpression("Pages:\\s+2\\n")) &&
+                     info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")) &&
+                     info.contains(QRegularExpression("Title:\\s+計画の比較\\n")) &&
+                     images.size() == 2;  // the list's heading and its rule
+  if (!right) qWarning() << info << images;
+  return right;
+}
+
 class ComparisonPageTest : public QObject {
   Q_OBJECT
 
@@ -80,11 +94,7 @@ class ComparisonPageTest : public QObject {
     const QString path = folder_.filePath("two.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
 
-    const QString info = testing::ToolOutput("pdfinfo", {path});
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")),
-             qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression("Title:\\s+計画の比較\\n")), qPrintable(info));
+    QVERIFY(TwoA4LandscapePagesOfTextAndVectors(path));
 
     const QString table = PageText(path, 1);
     for (const QString& text :
@@ -103,10 +113,6 @@ class ComparisonPageTest : public QObject {
                                 QString("10戸案"), QString("万円"), QString("年目")}) {
       QVERIFY2(chart.contains(text), qPrintable(text + "\n" + chart));
     }
-    // The lines and their words are vectors and text: no picture anywhere.
-    const QStringList images =
-        testing::ToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(images.size(), 2);  // the list's heading and its rule: no image
   }
 
   void sixPlansWithAFailedAndAStaleOne() {
@@ -121,10 +127,7 @@ class ComparisonPageTest : public QObject {
     };
     const QString path = folder_.filePath("six.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
-    const QString info = testing::ToolOutput("pdfinfo", {path});
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")),
-             qPrintable(info));
+    QVERIFY(TwoA4LandscapePagesOfTextAndVectors(path));
 
     const QString table = PageText(path, 1);
     // Every name as it was typed, markup and all; the long one cut with
@@ -166,9 +169,6 @@ class ComparisonPageTest : public QObject {
       QVERIFY2(chart.contains(QString::fromUtf8(title)), qPrintable(chart));
     QVERIFY(chart.contains(Squeezed(ToQString(
         plan::PlansWithoutLineNote(std::vector<std::string>{plans[2].title, plans[3].title})))));
-    QCOMPARE(
-        testing::ToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts).size(),
-        2);
   }
 
   void noPlanWithAProjectionSaysWhyInsteadOfTheChart() {

@@ -124,6 +124,15 @@ void PaintLine(QPainter& painter, const std::vector<double>& values, const Scale
   painter.drawPath(path);
 }
 
+// Each tick of an axis: its value and its height on the page.
+template <typename Each>
+void ForEachTick(const Scale& scale, const Each& each) {
+  for (int i = 0; i <= scale.axis.Steps(); ++i) {
+    const double value = scale.axis.Tick(i);
+    each(value, scale.Y(value));
+  }
+}
+
 // The amounts' title above the plot at the left, and its grid and labels.
 void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, const Scale& amounts,
                      const Ink& ink) {
@@ -131,9 +140,7 @@ void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, c
   painter.setPen(ink.Text());
   Label(painter, QRectF(place.left(), titles_top, plot.left() - place.left(), kTitleRoom),
         Qt::AlignLeft | Qt::AlignVCenter, ToQString(plan::kProjectionAmountAxis));
-  for (int i = 0; i <= amounts.axis.Steps(); ++i) {
-    const double value = amounts.axis.Tick(i);
-    const qreal y = amounts.Y(value);
+  ForEachTick(amounts, [&](double value, qreal y) {
     painter.setPen(QPen(ink(kGrid), kPenTwips));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(ink.Text());
@@ -142,7 +149,7 @@ void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, c
                  plot.left() - place.left() - kTickLength - kLabelGap, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter, NumberLabel(value));
     painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
-  }
+  });
 }
 
 // The years across, below the plot, in slots of slot, and their title.
@@ -232,16 +239,14 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
         Qt::AlignRight | Qt::AlignVCenter, ToQString(plan::kProjectionBalanceAxis));
 
   // The balance's ticks and labels at the right.
-  for (int i = 0; i <= balance.axis.Steps(); ++i) {
-    const double value = balance.axis.Tick(i);
-    const qreal y = balance.Y(value);
+  ForEachTick(balance, [&](double value, qreal y) {
     painter.setPen(ink.Text());
     painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + kTickLength, y));
     Label(painter,
           QRectF(plot.right() + kTickLength + kLabelGap, y - kFieldHeight / 2.0,
                  place.right() - plot.right(), kFieldHeight),
           Qt::AlignLeft | Qt::AlignVCenter, NumberLabel(value));
-  }
+  });
 
   // The bars from the zero line, each year in its slot.
   const qreal zero = amounts.Y(0);
