@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -12,12 +11,12 @@
 #include "calc/inheritance_tax.h"
 #include "calc/plan_projection.h"
 #include "ui/indicators_window.h"
+#include "ui/output_commands.h"
 #include "ui/own_message.h"
 #include "ui/plan_comparison.h"
 #include "ui/plan_document.h"
 #include "ui/plan_page.h"
 #include "ui/plan_workbook.h"
-#include "ui/print_preview.h"
 #include "ui/save_dialog.h"
 #include "ui/text_conversion.h"
 #include "wording/captions.h"
@@ -193,21 +192,10 @@ void PlanOutput::CopyPlan() {
 }
 
 void PlanOutput::PrintWithPreview() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(DefaultPlanPageLayout());
-  // The print dialog offers the document's name for a print to a file.
-  printer.setDocName(FileStem());
-  PrintPreview preview(&printer, &window_);
-  preview.setWindowTitle(ToQString(plan::kPrintPreviewTitle));
   const PageDetails details = Details();
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, details](QPrinter* target) {
-    const QString failed = PrintPlanTo(*target, sheet_, details);
-    if (!failed.isEmpty()) {
-      messages_.Show(ToQString(plan::AsSentence(plan::kPrintFailedHeadline)), failed, false);
-    }
+  PrintAfterPreview(window_, messages_, FileStem(), [this, details](QPrinter& printer) {
+    return PrintPlanTo(printer, sheet_, details);
   });
-  messages_.KeepCaretForDialog();
-  preview.exec();
 }
 
 void PlanOutput::SavePdf() {
@@ -226,15 +214,8 @@ void PlanOutput::SaveWorkbook() {
 // not.
 void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
   const QString folder = document_ != nullptr ? document_->SuggestedFolder() : DefaultFolder();
-  messages_.KeepCaretForDialog();
-  const QString suffix = ToQString(kind.suffix);
-  const QString path = AskWhereToSave(
-      &window_, {ToQString(kind.title), QDir(folder).filePath(FileStem() + "." + suffix),
-                 ToQString(kind.filter), suffix});
-  if (path.isEmpty()) return;
-  const QString details = save(path, sheet_, Details());
-  if (!details.isEmpty())
-    messages_.Show(ToQString(plan::AsSentence(kind.failed_headline)), details, false);
+  SaveAsAsked(window_, messages_, kind, folder, FileStem(),
+              [this, save](const QString& path) { return save(path, sheet_, Details()); });
 }
 
 void PlanOutput::ShowProjection() {

@@ -11,6 +11,7 @@
 #include "ui/calculation_outcome.h"
 #include "ui/estate_window.h"
 #include "ui/indicators_window.h"
+#include "ui/output_commands.h"
 #include "ui/plan_page.h"
 #include "ui/projection_window.h"
 #include "wording/plan_comparison.h"
@@ -62,14 +63,6 @@ class PlanOutput : public QObject {
   void PrintWithPreview();
   void SavePdf();
   void SaveWorkbook();
-  // A kind of file the plan is saved as: the dialog's title and filter, the
-  // suffix, and the headline of a failure.
-  struct SavedKind {
-    std::string_view title;
-    std::string_view filter;
-    std::string_view suffix;
-    std::string_view failed_headline;
-  };
   using SaveFunction = QString (*)(const QString& path, const plan::PlanSheet& sheet,
                                    const PageDetails& details);
   void SaveFile(const SavedKind& kind, SaveFunction save);
