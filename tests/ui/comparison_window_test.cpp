@@ -8,11 +8,16 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,15 +25,20 @@
 #include <vector>
 
 #include "calc/plan_fields.h"
+#include "tiny_file_system.h"
 #include "ui/calculate_button.h"
 #include "ui/comparison_chart.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/plan_comparison.h"
+#include "ui/save_dialog.h"
 #include "window_test_support.h"
+#include "wording/comparison_page_text.h"
 #include "wording/comparison_window_text.h"
 #include "wording/document_text.h"
 #include "wording/plan_comparison.h"
+#include "wording/save_failure.h"
+#include "wording/text_template.h"
 
 namespace ui {
 namespace {
@@ -60,6 +70,15 @@ ShownCell CellOf(const QTableView& table, const QString& caption, int column) {
   return {index.data(Qt::DisplayRole).toString(), index.data(Qt::FontRole).value<QFont>().bold(),
           index.data(Qt::ToolTipRole).toString(),
           index.data(Qt::AccessibleDescriptionRole).toString()};
+}
+
+// Picks path in a save dialog and accepts it, as its own button does; the
+// name typed into its name field too, which keeps its text while it has
+// the caret.
+void ChooseFile(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
+  static_cast<QDialog&>(dialog).accept();
 }
 
 const QString kUnitsRow = "世帯数";
@@ -302,6 +321,114 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(comparison->Table()->model()->columnCount(), 2);
     QTest::keySequence(comparison, QKeySequence(Qt::CTRL | Qt::Key_W));
     QVERIFY(!comparison->isVisible());
+  }
+
+  // 「印刷…」 and 「PDFに保存…」: buttons with access keys, and keys of the
+  // whole window, offered only while there is a column to print.
+  void printAndPdfAreOfferedWhileThereAreColumns() {
+    Form1& worked = Calculated({});
+    OpenFrom(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    auto* print = comparison.findChild<QPushButton*>("PrintComparison");
+    auto* pdf = comparison.findChild<QPushButton*>("SaveComparisonPdf");
+    QVERIFY(print != nullptr && pdf != nullptr);
+    QCOMPARE(print->text(), ToQString(plan::WithAccessKey(plan::kPrintCommand, 'P')));
+    QCOMPARE(pdf->text(), ToQString(plan::WithAccessKey(plan::kSavePdfCommand, 'F')));
+    QVERIFY(print->isEnabled());
+    QVERIFY(pdf->isEnabled());
+
+    comparison.RemoveColumn(0);
+    QVERIFY(!print->isEnabled());
+    QVERIFY(!pdf->isEnabled());
+    // Nor do their keys ask for anything (a disabled button takes no
+    // access key).
+    QSignalSpy print_asked(&comparison, &ComparisonWindow::PrintAsked);
+    QSignalSpy pdf_asked(&comparison, &ComparisonWindow::SavePdfAsked);
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    QTest::keySequence(&comparison, QKeySequence::Print);
+    QTest::keySequence(&comparison, QKeySequence::Save);
+    QCOMPARE(print_asked.count(), 0);
+    QCOMPARE(pdf_asked.count(), 0);
+  }
+
+  // Ctrl+P shows the comparison's two pages in the preview, landscape; Esc
+  // leaves it and the comparison is still there.
+  void printShowsBothPagesInThePreview() {
+    Form1& worked = Calculated({});
+    Calculated({{plan::kUnits, "10"}});
+    OpenFrom(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    bool previewed = false;
+    testing::WhenOpen<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& preview) {
+          QCOMPARE(preview.windowTitle(), ToQString(plan::kPrintPreviewTitle));
+          auto* pages = preview.findChild<QPrintPreviewWidget*>();
+          QVERIFY(pages != nullptr);
+          QTRY_COMPARE(pages->pageCount(), 2);
+          QCOMPARE(pages->orientation(), QPageLayout::Landscape);
+          QTest::keyClick(&preview, Qt::Key_Escape);
+          QTRY_VERIFY(!preview.isVisible());
+        },
+        &previewed);
+    QTest::keySequence(&comparison, QKeySequence::Print);
+    QVERIFY(previewed);
+    QVERIFY(comparison.isVisible());
+  }
+
+  // Ctrl+S asks where, offering 「計画の比較.pdf」 in the folder the program
+  // saves in, and writes the comparison there; a save that fails (a full
+  // disk, by the button's access key this time) says so with why.
+  void thePdfCommandWritesTheComparisonOrSaysWhyNot() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Form1& worked = Calculated({});
+    Calculated({{plan::kUnits, "10"}});
+    OpenFrom(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    const QString path = folder.filePath("比較.pdf");
+    QString offered;
+    bool chosen = false;
+    testing::WhenOpen<QFileDialog>(
+        [&](QFileDialog& dialog) {
+          offered = dialog.selectedFiles().value(0);
+          ChooseFile(dialog, path);
+        },
+        &chosen);
+    QTest::keySequence(&comparison, QKeySequence::Save);
+    QVERIFY(chosen);
+    QCOMPARE(offered,
+             QDir(DefaultFolder()).filePath(ToQString(plan::kComparisonFileStem) + ".pdf"));
+    const QString text = testing::ToolOutput("pdftotext", {path, "-"});
+    QVERIFY2(text.contains(ToQString(plan::kUntitledPlan)) && text.contains("10（+2）") &&
+                 text.contains(ToQString(plan::kComparisonChartName)),
+             qPrintable(text));
+
+    const plan::testing::TinyFileSystem disk(folder.path().toStdString(), 64 * 1024);
+    if (!disk.Mounted()) QSKIP(disk.WhyNot().c_str());
+    QVERIFY(plan::testing::FillUp(disk.Path()));
+    const QString full = QString::fromStdString(disk.Path()) + "/比較.pdf";
+    testing::ShownMessage shown;
+    chosen = false;
+    testing::WhenOpen<QFileDialog>(
+        [&](QFileDialog& dialog) {
+          testing::CloseNextMessageBox(&shown);
+          ChooseFile(dialog, full);
+        },
+        &chosen);
+    // The offscreen platform does not give the activation back after a
+    // dialog, as a window manager does.
+    comparison.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    QTest::keyClick(&comparison, Qt::Key_F, Qt::AltModifier);
+    // The button clicks itself a moment later, as it shows it is pressed.
+    QTRY_VERIFY(chosen);
+    QTRY_COMPARE(shown.text, ToQString(plan::AsSentence(plan::kPdfSaveFailedHeadline)));
+    QVERIFY2(shown.informative_text.contains("ディスクの空き容量が足りません"),
+             qPrintable(shown.informative_text));
+    QVERIFY(shown.plain_text_only);
+    QVERIFY(!QFileInfo::exists(full));
   }
 
  private:

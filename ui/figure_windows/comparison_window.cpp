@@ -66,7 +66,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   right_->setObjectName("MoveColumnRight");
   copy_ = Button(plan::kCopyComparisonCommand, 'C', this);
   copy_->setObjectName("CopyComparison");
-  for (QPushButton* button : {add_, remove_, left_, right_, copy_}) {
+  print_ = Button(plan::kPrintCommand, 'P', this);
+  print_->setObjectName("PrintComparison");
+  save_pdf_ = Button(plan::kSavePdfCommand, 'F', this);
+  save_pdf_->setObjectName("SaveComparisonPdf");
+  for (QPushButton* button : {add_, remove_, left_, right_, copy_, print_, save_pdf_}) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
   }
@@ -87,6 +91,21 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   copy->setShortcutContext(Qt::WindowShortcut);
   addAction(copy);
   connect(copy, &QAction::triggered, this, &ComparisonWindow::CopyAsText);
+
+  // Printing and the PDF, by their buttons or, as in the plan window, by
+  // their keys wherever the keyboard is in the window.
+  print_key_ = new QAction(this);
+  print_key_->setShortcut(QKeySequence::Print);
+  save_pdf_key_ = new QAction(this);
+  save_pdf_key_->setShortcut(QKeySequence::Save);
+  for (QAction* key : {print_key_, save_pdf_key_}) {
+    key->setShortcutContext(Qt::WindowShortcut);
+    addAction(key);
+  }
+  connect(print_, &QPushButton::clicked, this, &ComparisonWindow::PrintAsked);
+  connect(print_key_, &QAction::triggered, this, &ComparisonWindow::PrintAsked);
+  connect(save_pdf_, &QPushButton::clicked, this, &ComparisonWindow::SavePdfAsked);
+  connect(save_pdf_key_, &QAction::triggered, this, &ComparisonWindow::SavePdfAsked);
 
   status_ = new StatusAnnouncement(this);
   status_->setObjectName("ComparisonStatus");
@@ -283,7 +302,9 @@ void ComparisonWindow::UpdateButtons() {
   remove_->setEnabled(current >= 0);
   left_->setEnabled(current > 0);
   right_->setEnabled(current >= 0 && current < count - 1);
-  copy_->setEnabled(count > 0);
+  for (QPushButton* output : {copy_, print_, save_pdf_}) output->setEnabled(count > 0);
+  print_key_->setEnabled(count > 0);
+  save_pdf_key_->setEnabled(count > 0);
 }
 
 void ComparisonWindow::ColumnMenu(const QPoint& global_position, int column) {

@@ -8,6 +8,7 @@
 
 #include "wording/plan_comparison.h"
 
+class QAction;
 class QPushButton;
 class QTableView;
 
@@ -66,6 +67,13 @@ class ComparisonWindow : public QWidget {
   // brought to the front.
   void OpenBeside(const QWidget& plan_window);
 
+ signals:
+  // The user asked for the comparison on paper (「印刷…」, Ctrl+P) or as a
+  // PDF file (「PDFに保存…」, Ctrl+S); what prints and saves it answers.
+  // Never while there are no columns.
+  void PrintAsked();
+  void SavePdfAsked();
+
  private:
   struct Column {
     const QObject* source = nullptr;  // the plan window, or none for a file
@@ -92,6 +100,10 @@ class ComparisonWindow : public QWidget {
   QPushButton* left_ = nullptr;
   QPushButton* right_ = nullptr;
   QPushButton* copy_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* save_pdf_ = nullptr;
+  QAction* print_key_ = nullptr;
+  QAction* save_pdf_key_ = nullptr;
   bool placed_ = false;
 };
 

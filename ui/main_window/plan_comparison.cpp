@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "ui/comparison_output.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/plan_windows.h"
@@ -69,6 +70,7 @@ void ShowPlanComparison(QWidget& from) {
     // windows come and go, and does not keep the program running once the
     // last plan window has closed.
     auto* comparison = new ComparisonWindow();
+    new ComparisonOutput(*comparison);
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, comparison, &QObject::deleteLater);
     TheComparison() = comparison;

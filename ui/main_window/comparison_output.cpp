@@ -1,0 +1,42 @@
+#include "ui/comparison_output.h"
+
+#include <QDate>
+#include <QPrinter>
+#include <vector>
+
+#include "ui/comparison_page.h"
+#include "ui/comparison_window.h"
+#include "ui/output_commands.h"
+#include "ui/save_dialog.h"
+#include "ui/text_conversion.h"
+#include "wording/comparison_page_text.h"
+#include "wording/document_text.h"
+#include "wording/save_failure.h"
+
+namespace ui {
+
+ComparisonOutput::ComparisonOutput(ComparisonWindow& window)
+    : QObject(&window), window_(window), messages_(window) {
+  connect(&window, &ComparisonWindow::PrintAsked, this, &ComparisonOutput::PrintWithPreview);
+  connect(&window, &ComparisonWindow::SavePdfAsked, this, &ComparisonOutput::SavePdf);
+}
+
+// The plans as they stand when the command is given, dated today.
+void ComparisonOutput::PrintWithPreview() {
+  const std::vector<plan::ComparedPlan> plans = window_.Plans();
+  const QDate today = QDate::currentDate();
+  PrintAfterPreview(
+      window_, messages_, ToQString(plan::kComparisonFileStem),
+      [&plans, today](QPrinter& printer) { return PrintComparisonTo(printer, plans, today); });
+}
+
+void ComparisonOutput::SavePdf() {
+  const std::vector<plan::ComparedPlan> plans = window_.Plans();
+  SaveAsAsked(window_, messages_,
+              {plan::kSavePdfTitle, plan::kPdfFilter, "pdf", plan::kPdfSaveFailedHeadline},
+              DefaultFolder(), ToQString(plan::kComparisonFileStem), [&plans](const QString& path) {
+                return SaveComparisonPdf(path, plans, QDate::currentDate());
+              });
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+#include "ui/own_message.h"
+
+namespace ui {
+
+class ComparisonWindow;
+
+// The comparison taken out of its window: printed after the preview and
+// saved as a PDF file (「計画の比較.pdf」 in the folder the program saves in),
+// as the window's commands ask; a failure is said in a message of the
+// window with its details.
+class ComparisonOutput : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ComparisonOutput(ComparisonWindow& window);
+
+  void PrintWithPreview();
+  void SavePdf();
+
+ private:
+  ComparisonWindow& window_;
+  OwnMessages messages_;
+};
+
+}  // namespace ui
