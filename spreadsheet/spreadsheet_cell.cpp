@@ -155,6 +155,29 @@ SpreadsheetCell PercentCell(std::string_view text) {
   return cell;
 }
 
+SpreadsheetCell SignedDifferenceCell(std::string_view text) {
+  // The sign as written, then the rest as a figure: the format's sections
+  // for positive, negative and zero values each write their own sign, and
+  // a negative value's section has no minus of its own.
+  constexpr std::string_view kSigns[] = {"+", "-", "±"};
+  const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns),
+                                 [text](std::string_view s) { return text.starts_with(s); });
+  if (sign == std::end(kSigns)) return TextCell(text);
+  const std::string_view magnitude = text.substr(sign->size());
+  SpreadsheetCell cell = magnitude.ends_with('%') ? PercentCell(magnitude) : ResultCell(magnitude);
+  if (cell.kind != SpreadsheetCell::Kind::Number || magnitude.starts_with('-')) {
+    return TextCell(text);
+  }
+  // 「±」 stands for a difference that rounds to nothing; its value is the
+  // zero it shows, whatever digits follow it.
+  if (*sign == "-" && cell.value != 0.0) cell.value = -cell.value;
+  if (*sign == "±") cell.value = 0.0;
+  const std::string& shown = cell.number_format;
+  cell.number_format = "\"+\"" + shown + ";\"-\"" + shown + ";\"±\"" + shown;
+  if (!cell.typed_text.empty()) cell.typed_text = CellString(text);
+  return cell;
+}
+
 std::string RedWhenNegative(const std::string& number_format) {
   return number_format + ";[Red]\\-" + number_format;
 }

@@ -143,6 +143,44 @@ TEST(PercentCell, IsTheFractionInAPercentFormat) {
   }
 }
 
+// A difference between two plans' figures: the signed number it stands for,
+// shown with its sign as written; anything else stays the text it is.
+TEST(SignedDifferenceCell, IsTheSignedNumberShownWithItsSign) {
+  struct DifferenceCase {
+    std::string_view text;
+    Kind kind;
+    double value;
+    std::string_view format;
+  };
+  constexpr DifferenceCase kDifferences[] = {
+      {"+180", Kind::Number, 180, "\"+\"0;\"-\"0;\"±\"0"},
+      {"-42.5", Kind::Number, -42.5, "\"+\"0.0;\"-\"0.0;\"±\"0.0"},
+      {"+3.11%", Kind::Number, 0.0311, "\"+\"0.00%;\"-\"0.00%;\"±\"0.00%"},
+      {"-1.32%", Kind::Number, -0.0132, "\"+\"0.00%;\"-\"0.00%;\"±\"0.00%"},
+      {"±0", Kind::Number, 0, "\"+\"0;\"-\"0;\"±\"0"},
+      {"±0.00", Kind::Number, 0, "\"+\"0.00;\"-\"0.00;\"±\"0.00"},
+      {"180", Kind::Text, 0, ""},
+      {"+", Kind::Text, 0, ""},
+      {"+-5", Kind::Text, 0, ""},
+      {"+abc", Kind::Text, 0, ""},
+      {"—", Kind::Text, 0, ""},
+  };
+  for (const DifferenceCase& c : kDifferences) {
+    SCOPED_TRACE(c.text);
+    const SpreadsheetCell cell = SignedDifferenceCell(c.text);
+    EXPECT_EQ(cell.kind, c.kind);
+    EXPECT_EQ(cell.value, c.value);
+    if (c.value == 0) {
+      EXPECT_FALSE(std::signbit(cell.value));
+    }
+    EXPECT_EQ(cell.number_format, c.format);
+    EXPECT_EQ(cell.typed_text, "");
+    if (c.kind == Kind::Text) {
+      EXPECT_EQ(cell.text, c.text);
+    }
+  }
+}
+
 // What a workbook's XML cannot hold is replaced; a literal escape of the
 // workbook format keeps its meaning of text by an escaped underscore.
 TEST(CellString, HoldsOnlyWhatTheWorkbooksXmlCan) {
