@@ -11,15 +11,6 @@
 #include "wording/page_text.h"
 
 namespace ui {
-namespace {
-
-// A figure as a cell: a percentage is the fraction it stands for, in a
-// percent format.
-plan::SpreadsheetCell FigureOf(const std::string& text) {
-  return text.ends_with('%') ? plan::PercentCell(text) : plan::ResultCell(text);
-}
-
-}  // namespace
 
 // A failed plan of the stress table has its reason in its cell's comment;
 // a plan without figures (its calculation did not complete) says so.
@@ -37,7 +28,8 @@ void WriteFiguresWorksheet(XlsxWorkbook& workbook, const PageDetails& details) {
   const plan::PlanFigures& figures = *details.figures;
   for (std::size_t i = 0; i < plan::kIndicators.size(); ++i) {
     const plan::Indicator indicator = plan::kIndicators[i];
-    const plan::SpreadsheetCell value = FigureOf(plan::ShownFigure(figures.indicator_texts[i]));
+    const plan::SpreadsheetCell value =
+        ShownFigureCell(plan::ShownFigure(figures.indicator_texts[i]));
     workbook.Write(worksheet, row, 0, plan::TextCell(plan::IndicatorCaption(indicator)),
                    looks.caption);
     workbook.Write(worksheet, row, 1, value, looks.Figure(value.number_format));

@@ -7,6 +7,7 @@
 
 #include "calc/plan_sheet.h"
 #include "ui/plan_page.h"
+#include "ui/workbook_file.h"
 
 namespace ui {
 
@@ -26,11 +27,6 @@ namespace ui {
 // The workbook's bytes, made in a private temporary folder named after the
 // program and the process; nothing when they could not be made.
 std::optional<QByteArray> PlanWorkbook(const plan::PlanSheet& sheet, const PageDetails& details);
-
-// Removes the temporary folders that runs of the program which ended
-// without cleaning up (killed while making a workbook) left in the
-// temporary folder. A folder of a process still running is left alone.
-void RemoveWorkbookFoldersOfEndedRuns();
 
 // Writes the workbook at path, whole or not at all, an existing file left as
 // it was on failure. Returns the details of the message on failure (the

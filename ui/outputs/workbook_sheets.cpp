@@ -66,6 +66,10 @@ std::optional<BegunSheet> BeginFigureSheet(XlsxWorkbook& workbook, const PageDet
   return BegunSheet{worksheet, row};
 }
 
+plan::SpreadsheetCell ShownFigureCell(const std::string& text) {
+  return text.ends_with('%') ? plan::PercentCell(text) : plan::ResultCell(text);
+}
+
 void WriteInputRow(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
                    std::string_view caption, std::string_view text, std::string_view unit,
                    const FigureLooks& looks) {
@@ -75,13 +79,13 @@ void WriteInputRow(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
   if (!unit.empty()) workbook.Write(worksheet, row, 2, plan::TextCell(unit), looks.note);
 }
 
+std::string NameAndDateHeader(const QString& name, const QDate& date) {
+  return plan::LeftAndRightHeader(ToUtf8(name.simplified()),
+                                  plan::PrintDate(date.year(), date.month(), date.day()));
+}
+
 void PrintAsThePlan(XlsxWorkbook& workbook, lxw_worksheet* worksheet, const PageDetails& details) {
-  // The plan's name at the left, the date at the right, as the printed
-  // page has them.
-  const QDate& date = details.printed_on;
-  workbook.PrintOnOneA4Page(
-      worksheet, plan::LeftAndRightHeader(ToUtf8(details.plan_name.simplified()),
-                                          plan::PrintDate(date.year(), date.month(), date.day())));
+  workbook.PrintOnA4(worksheet, {NameAndDateHeader(details.plan_name, details.printed_on)});
 }
 
 }  // namespace ui

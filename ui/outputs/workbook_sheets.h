@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,12 +86,20 @@ std::optional<BegunSheet> BeginFigureSheet(XlsxWorkbook& workbook, const PageDet
                                            const FigureSheetLayout& layout, bool complete,
                                            const FigureLooks& looks);
 
+// A figure as its text shows it: a percentage (「12.41%」) the fraction it
+// stands for in a percent format, any other text as a result's.
+plan::SpreadsheetCell ShownFigureCell(const std::string& text);
+
 // A typed input of the plan in a row: its caption, its text (a number where
 // it reads as one, the typed text in the comment where a spreadsheet cannot
 // show it as typed) and its unit.
 void WriteInputRow(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
                    std::string_view caption, std::string_view text, std::string_view unit,
                    const FigureLooks& looks);
+
+// The code of a page header with the name at the left and the date at the
+// right, as the printed page has them.
+std::string NameAndDateHeader(const QString& name, const QDate& date);
 
 // Printed as the plan is printed, under the header that names the plan and
 // the date.

@@ -11,6 +11,24 @@ lxw_color_t Colour(std::uint32_t rgb) {
   return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
 }
 
+std::uint8_t DashType(CellChart::Dash dash) {
+  switch (dash) {
+    case CellChart::Dash::Solid:
+      break;
+    case CellChart::Dash::RoundDot:
+      return LXW_CHART_LINE_DASH_ROUND_DOT;
+    case CellChart::Dash::Dash:
+      return LXW_CHART_LINE_DASH_DASH;
+    case CellChart::Dash::LongDash:
+      return LXW_CHART_LINE_DASH_LONG_DASH;
+    case CellChart::Dash::DashDot:
+      return LXW_CHART_LINE_DASH_DASH_DOT;
+    case CellChart::Dash::LongDashDotDot:
+      return LXW_CHART_LINE_DASH_LONG_DASH_DOT_DOT;
+  }
+  return LXW_CHART_LINE_DASH_SOLID;
+}
+
 }  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const std::string& path, const std::string& temporary_folder)
@@ -55,14 +73,27 @@ void XlsxWorkbook::HideGridlines(lxw_worksheet* sheet) {
   Library().worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
 }
 
-void XlsxWorkbook::PrintOnOneA4Page(lxw_worksheet* sheet, const std::string& header_code) {
+void XlsxWorkbook::PrintOnA4(lxw_worksheet* sheet, const Printing& printing) {
   if (!Ok()) return;
   constexpr uint8_t kA4 = 9;
   Library().worksheet_set_landscape(sheet);
   Library().worksheet_set_paper(sheet, kA4);
-  Library().worksheet_fit_to_pages(sheet, 1, 1);
+  // A height of 0 pages: as many as the rows take.
+  Library().worksheet_fit_to_pages(sheet, 1, printing.one_page_tall ? 1 : 0);
   Library().worksheet_center_horizontally(sheet);
-  Check(Library().worksheet_set_header(sheet, header_code.c_str()));
+  Check(Library().worksheet_set_header(sheet, printing.header_code.c_str()));
+  if (!printing.footer_code.empty())
+    Check(Library().worksheet_set_footer(sheet, printing.footer_code.c_str()));
+  if (printing.repeated_row) {
+    const auto row = static_cast<lxw_row_t>(*printing.repeated_row);
+    Check(Library().worksheet_repeat_rows(sheet, row, row));
+  }
+}
+
+void XlsxWorkbook::FreezeAbove(lxw_worksheet* sheet, int row, int column) {
+  if (!Ok()) return;
+  Library().worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(row),
+                                   static_cast<lxw_col_t>(column));
 }
 
 lxw_format* XlsxWorkbook::Format(const CellFormat& look) {
@@ -162,6 +193,7 @@ void XlsxWorkbook::InsertChart(lxw_worksheet* sheet, int row, int column, const 
     // The library copies the line and the fill.
     lxw_chart_line line{};
     line.color = Colour(described.colour);
+    line.dash_type = DashType(described.dash);
     Library().chart_series_set_line(series, &line);
     if (chart.kind == CellChart::Kind::Columns) {
       lxw_chart_fill fill{};

@@ -47,9 +47,13 @@ struct CellRange {
 // in header_row, over the categories of category_column in the same rows.
 struct CellChart {
   enum class Kind { Columns, Lines };
+  // The patterns a spreadsheet offers for a line, by the names its dialog
+  // gives them.
+  enum class Dash { Solid, RoundDot, Dash, LongDash, DashDot, LongDashDotDot };
   struct Series {
     int column;
     std::uint32_t colour;  // 0xRRGGBB
+    Dash dash = Dash::Solid;
   };
 
   Kind kind = Kind::Columns;
@@ -87,9 +91,21 @@ class XlsxWorkbook {
   void SetRowPixels(lxw_worksheet* sheet, int row, int pixels);
   void HideGridlines(lxw_worksheet* sheet);
 
-  // Printed as the plan is printed: A4 landscape, centred across, on one
-  // page, under a page header given by its code.
-  void PrintOnOneA4Page(lxw_worksheet* sheet, const std::string& header_code);
+  // How a worksheet is printed: on A4 landscape, centred across, under a
+  // page header and over a page footer given by their codes (none where
+  // empty); on one page, or one page wide and as many tall as it takes,
+  // with a row repeated atop every page.
+  struct Printing {
+    std::string header_code;
+    std::string footer_code = {};
+    bool one_page_tall = true;
+    std::optional<int> repeated_row = std::nullopt;
+  };
+  void PrintOnA4(lxw_worksheet* sheet, const Printing& printing);
+
+  // The rows above row and the columns left of column stay in view while
+  // the rest scrolls.
+  void FreezeAbove(lxw_worksheet* sheet, int row, int column);
 
   // The cell's value and, where it has one, its comment, in the format.
   void Write(lxw_worksheet* sheet, const CellRange& range, const plan::SpreadsheetCell& cell,

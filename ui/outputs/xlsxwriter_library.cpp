@@ -48,10 +48,13 @@ const XlsxWriter* Load() {
       Resolve(library, "workbook_new_opt", functions.workbook_new_opt) &&
       Resolve(library, "worksheet_center_horizontally", functions.worksheet_center_horizontally) &&
       Resolve(library, "worksheet_fit_to_pages", functions.worksheet_fit_to_pages) &&
+      Resolve(library, "worksheet_freeze_panes", functions.worksheet_freeze_panes) &&
       Resolve(library, "worksheet_gridlines", functions.worksheet_gridlines) &&
       Resolve(library, "worksheet_insert_chart_opt", functions.worksheet_insert_chart_opt) &&
       Resolve(library, "worksheet_merge_range", functions.worksheet_merge_range) &&
+      Resolve(library, "worksheet_repeat_rows", functions.worksheet_repeat_rows) &&
       Resolve(library, "worksheet_set_column_pixels", functions.worksheet_set_column_pixels) &&
+      Resolve(library, "worksheet_set_footer", functions.worksheet_set_footer) &&
       Resolve(library, "worksheet_set_header", functions.worksheet_set_header) &&
       Resolve(library, "worksheet_set_landscape", functions.worksheet_set_landscape) &&
       Resolve(library, "worksheet_set_paper", functions.worksheet_set_paper) &&

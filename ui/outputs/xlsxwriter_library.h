@@ -38,10 +38,13 @@ struct XlsxWriter {
   decltype(&::workbook_new_opt) workbook_new_opt;
   decltype(&::worksheet_center_horizontally) worksheet_center_horizontally;
   decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
+  decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
   decltype(&::worksheet_gridlines) worksheet_gridlines;
   decltype(&::worksheet_insert_chart_opt) worksheet_insert_chart_opt;
   decltype(&::worksheet_merge_range) worksheet_merge_range;
+  decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
   decltype(&::worksheet_set_column_pixels) worksheet_set_column_pixels;
+  decltype(&::worksheet_set_footer) worksheet_set_footer;
   decltype(&::worksheet_set_header) worksheet_set_header;
   decltype(&::worksheet_set_landscape) worksheet_set_landscape;
   decltype(&::worksheet_set_paper) worksheet_set_paper;
