@@ -1,14 +1,11 @@
 // The plan as an Excel workbook, read back by the tools people open it
-// with: openpyxl for the cells' values, number formats, fills and
-// comments, LibreOffice for what a spreadsheet shows in each cell.
+// with (workbook_reading): openpyxl for the cells' values, number formats,
+// fills and comments, LibreOffice for what a spreadsheet shows in each cell.
 
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -31,132 +28,17 @@
 #include "wording/projection_text.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
+#include "workbook_reading.h"
 #include "worked_example.h"
 
 namespace ui {
 namespace {
 
-QByteArray Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning() << program << arguments << process.readAllStandardError();
-    return {};
-  }
-  return process.readAllStandardOutput();
-}
+using namespace testing;
 
 using plan::testing::WorkedExampleSheet;
 
 const QDate kPrintDate(2026, 12, 20);
-// Debian's own Python, where python3-openpyxl is installed.
-const QString kPython = "/usr/bin/python3";
-
-// A cell as openpyxl reads it.
-struct Cell {
-  int row = 0;
-  int column = 0;
-  QString type;  // "number", "text" or empty
-  QJsonValue value;
-  QString format;
-  QString fill;  // "FFC0FF", empty for none
-  QString font;
-  QString comment;
-  bool top_border = false;
-  QString align;  // "right", "center", empty for the general alignment
-  bool shrink = false;
-};
-
-// A chart of a worksheet: its kind (「barChart」, 「lineChart」), title,
-// whether it has a legend, and each series' references: name, categories,
-// values.
-struct Chart {
-  QString kind;
-  QString title;
-  bool legend = false;
-  std::vector<std::array<QString, 3>> series;
-};
-
-struct Worksheet {
-  QString name;
-  int max_column = 0;
-  std::vector<double> widths;  // of each column from the first
-  QStringList merged;
-  std::vector<Cell> cells;
-  // orientation, paper, fit, fit_width, fit_height, centred, header_left, header_right
-  QJsonObject page;
-  std::vector<Chart> charts = {};
-};
-
-std::vector<Worksheet> ReadWorkbook(const QString& path) {
-  const QJsonDocument document = QJsonDocument::fromJson(Run(kPython, {READ_WORKBOOK, path}));
-  std::vector<Worksheet> sheets;
-  for (const QJsonValue sheet : document.object()["sheets"].toArray()) {
-    Worksheet read{sheet["name"].toString(), sheet["max_column"].toInt(), {}, {}, {},
-                   sheet["page"].toObject()};
-    for (const QJsonValue width : sheet["widths"].toArray())
-      read.widths.push_back(width.toDouble());
-    for (const QJsonValue range : sheet["merged"].toArray()) read.merged << range.toString();
-    for (const QJsonValue cell : sheet["cells"].toArray()) {
-      read.cells.push_back({cell["row"].toInt(), cell["column"].toInt(), cell["type"].toString(),
-                            cell["value"], cell["format"].toString(), cell["fill"].toString(),
-                            cell["font"].toString(), cell["comment"].toString(),
-                            !cell["top_border"].toString().isEmpty(), cell["align"].toString(),
-                            cell["shrink"].toBool()});
-    }
-    for (const QJsonValue chart : sheet["charts"].toArray()) {
-      Chart read_chart{
-          chart["kind"].toString(), chart["title"].toString(), chart["legend"].toBool(), {}};
-      for (const QJsonValue series : chart["series"].toArray()) {
-        read_chart.series.push_back({series["name"].toString(), series["categories"].toString(),
-                                     series["values"].toString()});
-      }
-      read.charts.push_back(read_chart);
-    }
-    sheets.push_back(read);
-  }
-  return sheets;
-}
-
-// Each worksheet as LibreOffice shows it, saved as CSV with the cells'
-// texts as shown: rows of cells, worksheet by worksheet.
-std::vector<std::vector<QStringList>> ReadWithLibreOffice(const QString& path,
-                                                          const std::vector<Worksheet>& sheets,
-                                                          const QTemporaryDir& folder) {
-  const QString out = folder.filePath("csv");
-  // A profile of its own, so that no running office and no user setting
-  // takes part.
-  const QString profile = QUrl::fromLocalFile(folder.filePath("office-profile")).toString();
-  Run("timeout",
-      {"110", "soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to",
-       "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
-       out, path});
-  const QString base = QFileInfo(path).completeBaseName();
-  QStringList files;
-  for (const Worksheet& sheet : sheets) {
-    files << QDir(out).filePath(base + "-" + sheet.name + ".csv");
-  }
-  const QJsonDocument document =
-      QJsonDocument::fromJson(Run(kPython, QStringList{READ_WORKBOOK, "--csv"} + files));
-  std::vector<std::vector<QStringList>> shown;
-  for (const QJsonValue sheet : document.array()) {
-    std::vector<QStringList> rows;
-    for (const QJsonValue row : sheet.toArray()) {
-      QStringList cells;
-      for (const QJsonValue cell : row.toArray()) cells << cell.toString();
-      rows.push_back(cells);
-    }
-    shown.push_back(rows);
-  }
-  return shown;
-}
-
-QString Shown(const std::vector<QStringList>& rows, const Cell& cell) {
-  const auto row = static_cast<std::size_t>(cell.row - 1);
-  if (row >= rows.size() || cell.column - 1 >= rows[row].size()) return {};
-  return rows[row][cell.column - 1];
-}
 
 // A field of the window at its place: the swatch of the legend is the one
 // filled box that is no field.
@@ -198,42 +80,12 @@ std::vector<Cell> FilledCellsInReadingOrder(const Worksheet& sheet) {
   return cells;
 }
 
-// A column's letters, as a range names it: 1 is 「A」, 28 「AB」.
-QString ColumnLetters(int column) {
-  QString letters;
-  for (; column > 0; column = (column - 1) / 26) {
-    letters.prepend(QChar(u'A' + (column - 1) % 26));
-  }
-  return letters;
-}
-
 QString Hex(const QColor& colour) { return colour.name().mid(1).toUpper(); }
-
-const Cell* FindText(const Worksheet& sheet, const QString& text) {
-  for (const Cell& cell : sheet.cells) {
-    if (cell.type == "text" && cell.value.toString() == text) return &cell;
-  }
-  return nullptr;
-}
-
-const Cell* CellAt(const Worksheet& sheet, int row, int column) {
-  for (const Cell& cell : sheet.cells) {
-    if (cell.row == row && cell.column == column) return &cell;
-  }
-  return nullptr;
-}
 
 // The cell to the right of a caption.
 const Cell* RightOf(const Worksheet& sheet, std::string_view caption, int columns = 1) {
   const Cell* found = FindText(sheet, ToQString(caption));
   return found != nullptr ? CellAt(sheet, found->row, found->column + columns) : nullptr;
-}
-
-// 「'長期収支'!$N$17:$N$51」: a column's cells from row first to last, as a
-// chart refers to them.
-QString RangeReference(const QString& sheet, int column, int first, int last) {
-  const QString letters = "$" + ColumnLetters(column) + "$";
-  return QString("'%1'!%2%3:%2%4").arg(sheet, letters).arg(first).arg(last);
 }
 
 // The worked example, calculated, with the details of a completed plan:
@@ -499,13 +351,15 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(columns.kind, QString("barChart"));
     QCOMPARE(columns.title, ToQString(plan::kAfterTaxCashFlowChartTitle));
     QVERIFY(columns.legend);
-    QCOMPARE(columns.series, (std::vector{series_of(plan::ProjectionColumn::AfterTaxCashFlow)}));
+    QCOMPARE(SeriesReferences(columns),
+             (std::vector{series_of(plan::ProjectionColumn::AfterTaxCashFlow)}));
     const Chart& lines = projection.charts[1];
     QCOMPARE(lines.kind, QString("lineChart"));
     QCOMPARE(lines.title, ToQString(plan::kBalancesChartTitle));
     QVERIFY(lines.legend);
-    QCOMPARE(lines.series, (std::vector{series_of(plan::ProjectionColumn::Cumulative),
-                                        series_of(plan::ProjectionColumn::LoanBalance)}));
+    QCOMPARE(SeriesReferences(lines),
+             (std::vector{series_of(plan::ProjectionColumn::Cumulative),
+                          series_of(plan::ProjectionColumn::LoanBalance)}));
   }
 
   // 「相続税の試算」: the inputs, the values of the land and the building, the

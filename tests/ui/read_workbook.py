@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Reads a workbook back as openpyxl sees it and prints it as JSON: the
 worksheet names, and for each worksheet its columns' widths, its merged ranges,
-its page setup and header, and every cell that has a value, a fill or a
-border, with its value, number format, fill, font colour, alignment,
-shrink-to-fit and comment. With --csv, reads CSV files (as LibreOffice writes
+its page setup, header and footer, its rows printed atop every page and its
+frozen panes, its charts with their series' references, colours and dashes,
+and every cell that has a value, a fill or a border, with its value, number
+format, fill, font colour and weight, alignment, shrink-to-fit and comment. With --csv, reads CSV files (as LibreOffice writes
 them) and prints their rows as JSON lists of lists, file by file."""
 import csv
 import json
@@ -44,18 +45,37 @@ def title_of(chart):
     return "".join(run.t for paragraph in chart.title.tx.rich.p for run in (paragraph.r or []))
 
 
+def line_of(series):
+    """The colour (「0072B2」) and the preset dash (「sysDot」, empty for a
+    solid line) of a series' line."""
+    line = series.spPr.ln if series.spPr is not None else None
+    if line is None:
+        return "", ""
+    fill = line.solidFill
+    rgb = fill.srgbClr if fill is not None else None
+    rgb = getattr(rgb, "val", rgb)
+    dash = line.prstDash if line.prstDash not in (None, "solid") else ""
+    return (rgb.upper() if isinstance(rgb, str) else ""), dash
+
+
 def charts_of(sheet):
     charts = []
     for chart in sheet._charts:
         series = []
         for s in chart.series:
+            colour, dash = line_of(s)
             series.append({
                 "name": s.tx.strRef.f if s.tx is not None and s.tx.strRef is not None else "",
                 "categories": (s.cat.numRef or s.cat.strRef).f if s.cat is not None else "",
                 "values": s.val.numRef.f if s.val is not None and s.val.numRef is not None else "",
+                "colour": colour,
+                "dash": dash,
             })
         charts.append({"kind": chart.tagname, "title": title_of(chart),
-                       "legend": chart.legend is not None, "series": series})
+                       "legend": chart.legend is not None,
+                       "category_axis": title_of(chart.x_axis),
+                       "value_axis": title_of(chart.y_axis),
+                       "series": series})
     return charts
 
 
@@ -95,6 +115,9 @@ def main():
                 "centred": bool(sheet.print_options.horizontalCentered),
                 "header_left": sheet.oddHeader.left.text or "",
                 "header_right": sheet.oddHeader.right.text or "",
+                "footer_centre": sheet.oddFooter.center.text or "",
+                "title_rows": sheet.print_title_rows or "",
+                "frozen": sheet.freeze_panes or "",
             },
         })
     json.dump({"sheets": sheets}, sys.stdout, ensure_ascii=False)
