@@ -10,6 +10,10 @@ namespace plan {
 // units with its codes.
 inline constexpr std::size_t kMostHeaderLength = 255;
 
+// The code of a page footer with the page's number and the number of pages
+// at its centre: 「3 / 5」.
+inline constexpr std::string_view kPageNumberFooter = "&C&P / &N";
+
 // The code of a worksheet's page header with one text at its left and one
 // at its right (「&L駅前&R2026年12月20日」). Each 「&」 of the texts is doubled,
 // the header's codes starting with one; the left text is cut with 「…」 where

@@ -16,7 +16,6 @@
 namespace plan {
 namespace {
 
-constexpr std::string_view kInputsBlock = "入力";
 constexpr std::string_view kResultsBlock = "主な結果";
 constexpr std::string_view kStressBlock = "金利上昇・空室";
 
@@ -53,9 +52,10 @@ struct RowSource {
 std::vector<RowSource> RowSources() {
   std::vector<RowSource> rows;
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-    rows.push_back({kInputsBlock, InputName(kInputFields[i]), [i](const ComparedPlan& plan) {
-                      return Figure{plan.inputs[i], {}};
-                    }});
+    rows.push_back(
+        {kComparisonInputsBlock, InputName(kInputFields[i]), [i](const ComparedPlan& plan) {
+           return Figure{plan.inputs[i], {}};
+         }});
   }
   for (const int result : kComparedResults) {
     rows.push_back({kResultsBlock, FieldCaption({FieldArray::Lbl, result}),

@@ -45,6 +45,9 @@ struct ComparisonCell {
   std::string difference;
 };
 
+// The block of the rows of the inputs as typed, read as an input is read.
+inline constexpr std::string_view kComparisonInputsBlock = "入力";
+
 struct ComparisonRow {
   std::string_view block;  // "入力", "主な結果", "投資指標", "金利上昇・空室", "長期収支"
   std::string caption;

@@ -34,6 +34,7 @@
 #include "wording/document_text.h"
 #include "wording/projection_window_text.h"
 #include "wording/read_failure.h"
+#include "wording/workbook_text.h"
 
 namespace ui {
 namespace {
@@ -70,7 +71,10 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   print_->setObjectName("PrintComparison");
   save_pdf_ = Button(plan::kSavePdfCommand, 'F', this);
   save_pdf_->setObjectName("SaveComparisonPdf");
-  for (QPushButton* button : {add_, remove_, left_, right_, copy_, print_, save_pdf_}) {
+  save_workbook_ = Button(plan::kSaveWorkbookCommand, 'E', this);
+  save_workbook_->setObjectName("SaveComparisonWorkbook");
+  for (QPushButton* button :
+       {add_, remove_, left_, right_, copy_, print_, save_pdf_, save_workbook_}) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
   }
@@ -83,6 +87,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   connect(right_, &QPushButton::clicked, this,
           [this] { MoveColumn(CurrentColumn(), CurrentColumn() + 1); });
   connect(copy_, &QPushButton::clicked, this, &ComparisonWindow::CopyAsText);
+  connect(save_workbook_, &QPushButton::clicked, this, &ComparisonWindow::SaveWorkbookAsked);
 
   // The copy's key, as the plan window's 「計画表をコピー」, wherever the
   // keyboard is in the window.
@@ -302,7 +307,8 @@ void ComparisonWindow::UpdateButtons() {
   remove_->setEnabled(current >= 0);
   left_->setEnabled(current > 0);
   right_->setEnabled(current >= 0 && current < count - 1);
-  for (QPushButton* output : {copy_, print_, save_pdf_}) output->setEnabled(count > 0);
+  for (QPushButton* output : {copy_, print_, save_pdf_, save_workbook_})
+    output->setEnabled(count > 0);
   print_key_->setEnabled(count > 0);
   save_pdf_key_->setEnabled(count > 0);
 }

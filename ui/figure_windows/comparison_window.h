@@ -27,7 +27,8 @@ class StatusAnnouncement;
 // are drawn up again against whichever plan stands first.
 //
 // The table is a table with its headers for screen readers; Tab reaches
-// the buttons and the table, the arrow keys every cell. What could not be
+// the buttons and the table, the arrow keys every cell. 「Excel形式で保存…」
+// asks for the columns as a workbook. What could not be
 // added is said in the window's status line (a notification readers
 // announce). Esc or Ctrl+W puts the window away; its columns stay for the
 // next time it is opened.
@@ -73,6 +74,9 @@ class ComparisonWindow : public QWidget {
   // Never while there are no columns.
   void PrintAsked();
   void SavePdfAsked();
+  // The user asked for the columns as an Excel workbook (「Excel形式で保存…」);
+  // what saves it answers. Never while there are no columns.
+  void SaveWorkbookAsked();
 
  private:
   struct Column {
@@ -104,6 +108,7 @@ class ComparisonWindow : public QWidget {
   QPushButton* save_pdf_ = nullptr;
   QAction* print_key_ = nullptr;
   QAction* save_pdf_key_ = nullptr;
+  QPushButton* save_workbook_ = nullptr;
   bool placed_ = false;
 };
 

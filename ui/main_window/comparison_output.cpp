@@ -6,12 +6,14 @@
 
 #include "ui/comparison_page.h"
 #include "ui/comparison_window.h"
+#include "ui/comparison_workbook.h"
 #include "ui/output_commands.h"
 #include "ui/save_dialog.h"
 #include "ui/text_conversion.h"
 #include "wording/comparison_page_text.h"
 #include "wording/document_text.h"
 #include "wording/save_failure.h"
+#include "wording/workbook_text.h"
 
 namespace ui {
 
@@ -19,6 +21,7 @@ ComparisonOutput::ComparisonOutput(ComparisonWindow& window)
     : QObject(&window), window_(window), messages_(window) {
   connect(&window, &ComparisonWindow::PrintAsked, this, &ComparisonOutput::PrintWithPreview);
   connect(&window, &ComparisonWindow::SavePdfAsked, this, &ComparisonOutput::SavePdf);
+  connect(&window, &ComparisonWindow::SaveWorkbookAsked, this, &ComparisonOutput::SaveWorkbook);
 }
 
 // The plans as they stand when the command is given, dated today.
@@ -37,6 +40,16 @@ void ComparisonOutput::SavePdf() {
               DefaultFolder(), ToQString(plan::kComparisonFileStem), [&plans](const QString& path) {
                 return SaveComparisonPdf(path, plans, QDate::currentDate());
               });
+}
+
+void ComparisonOutput::SaveWorkbook() {
+  const std::vector<plan::ComparedPlan> plans = window_.Plans();
+  SaveAsAsked(
+      window_, messages_,
+      {plan::kSaveWorkbookTitle, plan::kWorkbookFilter, "xlsx", plan::kWorkbookSaveFailedHeadline},
+      DefaultFolder(), ToQString(plan::kComparisonFileStem), [&plans](const QString& path) {
+        return SaveComparisonWorkbook(path, plans, QDate::currentDate());
+      });
 }
 
 }  // namespace ui

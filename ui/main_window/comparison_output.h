@@ -9,9 +9,9 @@ namespace ui {
 class ComparisonWindow;
 
 // The comparison taken out of its window: printed after the preview and
-// saved as a PDF file (「計画の比較.pdf」 in the folder the program saves in),
-// as the window's commands ask; a failure is said in a message of the
-// window with its details.
+// saved as a PDF file or an Excel workbook (「計画の比較.pdf」, 「計画の比較.xlsx」
+// in the folder the program saves in), as the window's commands ask; a
+// failure is said in a message of the window with its details.
 class ComparisonOutput : public QObject {
   Q_OBJECT
 
@@ -20,6 +20,7 @@ class ComparisonOutput : public QObject {
 
   void PrintWithPreview();
   void SavePdf();
+  void SaveWorkbook();
 
  private:
   ComparisonWindow& window_;

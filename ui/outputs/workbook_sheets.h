@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "ui/form_layout.h"
 #include "ui/plan_page.h"
 #include "ui/xlsx_workbook.h"
+#include "wording/plan_comparison.h"
 
 namespace ui {
 
@@ -32,6 +34,13 @@ void WriteProjectionWorksheet(XlsxWorkbook& workbook, const PageDetails& details
 // 「相続税の試算」 (estate_worksheet.cpp): the inheritance-tax estimate of a
 // completed plan over the years of its projection.
 void WriteEstateWorksheet(XlsxWorkbook& workbook, const PageDetails& details);
+
+// The one worksheet of the comparison's workbook.
+
+// 「計画の比較」 (comparison_worksheet.cpp): the plans side by side and the
+// chart of their cumulative after-tax cash flow, as of the date.
+void WriteComparisonWorksheet(XlsxWorkbook& workbook, std::span<const plan::ComparedPlan> plans,
+                              const QDate& date);
 
 // What the worksheets share.
 

@@ -1,0 +1,199 @@
+// The comparison's worksheet 「計画の比較」: the plans side by side as the
+// window shows them, a row for each row of the comparison, and below the
+// table a chart of each plan's cumulative after-tax cash flow over a block
+// of the years' figures.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "spreadsheet/page_header.h"
+#include "spreadsheet/spreadsheet_cell.h"
+#include "ui/comparison_line_looks.h"
+#include "ui/text_conversion.h"
+#include "ui/workbook_sheets.h"
+#include "wording/comparison_window_text.h"
+#include "wording/page_text.h"
+#include "wording/projection_text.h"
+#include "wording/projection_window_text.h"
+#include "wording/workbook_text.h"
+
+namespace ui {
+namespace {
+
+constexpr int kBlockColumn = 0;
+constexpr int kCaptionColumn = 1;
+constexpr int kHeaderRow = 2;
+
+// The first plan's column, then for each other plan its column and the
+// column of its difference to the first.
+int PlanColumn(std::size_t place) { return place == 0 ? 2 : 2 * static_cast<int>(place) + 1; }
+int DifferenceColumn(std::size_t place) { return PlanColumn(place) + 1; }
+int LastColumn(std::size_t plans) {
+  return plans <= 1 ? PlanColumn(0) : DifferenceColumn(plans - 1);
+}
+
+// The pattern a spreadsheet offers nearest to a line's dash pattern (in
+// line widths): a dot, a dash, or a long one; a dash with one dot or two.
+CellChart::Dash DashOf(const QList<qreal>& dashes) {
+  constexpr qreal kLongestDot = 1;
+  constexpr qreal kShortestLongDash = 8;
+  switch (dashes.size()) {
+    case 0:
+      return CellChart::Dash::Solid;
+    case 2:
+      if (dashes[0] <= kLongestDot) return CellChart::Dash::RoundDot;
+      return dashes[0] >= kShortestLongDash ? CellChart::Dash::LongDash : CellChart::Dash::Dash;
+    case 4:
+      return CellChart::Dash::DashDot;
+    default:
+      return CellChart::Dash::LongDashDotDot;
+  }
+}
+
+std::uint32_t Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
+
+// A figure of a row as a cell: an input read as the sheet reads what is
+// typed, any other figure as a result; the dash of a plan without the
+// figure carries the reason in its comment.
+plan::SpreadsheetCell CellOf(const plan::ComparisonRow& row, const plan::ComparisonCell& cell) {
+  plan::SpreadsheetCell value = row.block == plan::kComparisonInputsBlock
+                                    ? plan::InputCell(cell.text)
+                                    : ShownFigureCell(cell.text);
+  if (!cell.reason.empty()) value.typed_text = plan::CellString(cell.reason);
+  return value;
+}
+
+// The table: a heading row of the plans' titles, then a row for each row of
+// the comparison. Returns the row after it.
+int WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
+               std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
+  workbook.Write(worksheet, kHeaderRow, kBlockColumn, plan::TextCell(plan::kComparisonBlockHeading),
+                 looks.caption);
+  workbook.Write(worksheet, kHeaderRow, kCaptionColumn,
+                 plan::TextCell(plan::kComparisonCaptionHeading), looks.caption);
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    // A title is what the user named the plan: a text, whatever it reads as.
+    workbook.Write(worksheet, kHeaderRow, PlanColumn(i), plan::TextCell(plans[i].title),
+                   looks.caption);
+    if (i > 0) {
+      workbook.Write(worksheet, kHeaderRow, DifferenceColumn(i),
+                     plan::TextCell(plan::kComparisonDifferenceHeading), looks.caption);
+    }
+  }
+  int row = kHeaderRow + 1;
+  for (const plan::ComparisonRow& compared : plan::ComparisonRows(plans)) {
+    workbook.Write(worksheet, row, kBlockColumn, plan::TextCell(compared.block), looks.caption);
+    workbook.Write(worksheet, row, kCaptionColumn, plan::TextCell(compared.caption), looks.caption);
+    for (std::size_t i = 0; i < compared.cells.size(); ++i) {
+      const plan::ComparisonCell& cell = compared.cells[i];
+      const plan::SpreadsheetCell value = CellOf(compared, cell);
+      CellFormat look = looks.Figure(value.number_format);
+      look.bold = cell.differs;
+      workbook.Write(worksheet, row, PlanColumn(i), value, look);
+      if (i == 0) continue;
+      // Blank where the plans do not differ or either figure is no number.
+      const plan::SpreadsheetCell difference = plan::SignedDifferenceCell(cell.difference);
+      workbook.Write(worksheet, row, DifferenceColumn(i), difference,
+                     looks.Figure(difference.number_format));
+    }
+    ++row;
+  }
+  return row;
+}
+
+// The chart at row, and below it the block of its figures: a heading row
+// (the years, then each plan's title above its column), a row a year. A
+// plan without a projection has no column there and no line; the table
+// says why.
+void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
+                std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
+  std::vector<std::vector<double>> cumulative;
+  std::size_t years = 0;
+  for (const plan::ComparedPlan& compared : plans) {
+    cumulative.push_back(plan::CumulativeAfterTax(compared));
+    years = std::max(years, cumulative.back().size());
+  }
+  if (years == 0) return;
+  constexpr int kChartWidth = 760;
+  constexpr int kChartHeight = 380;
+  constexpr int kRowPixels = 20;  // a row's default height
+  const int chart_row = row;
+  const int title_row = chart_row + kChartHeight / kRowPixels + 2;
+  const int header_row = title_row + 1;
+  const int first_row = header_row + 1;
+  workbook.Write(worksheet, title_row, kBlockColumn, plan::TextCell(plan::kComparisonChartName),
+                 looks.heading);
+  workbook.Write(worksheet, header_row, kCaptionColumn,
+                 plan::TextCell(plan::kProjectionYearHeading), looks.caption);
+  for (std::size_t year = 0; year < years; ++year) {
+    const plan::SpreadsheetCell shown =
+        plan::ResultCell(plan::ProjectionYearText(static_cast<double>(year + 1)));
+    workbook.Write(worksheet, first_row + static_cast<int>(year), kCaptionColumn, shown,
+                   looks.Figure(shown.number_format));
+  }
+  CellChart chart{.kind = CellChart::Kind::Lines,
+                  .title = std::string(plan::kComparisonChartName),
+                  .category_axis = std::string(plan::kProjectionYearAxis),
+                  .value_axis = std::string(plan::kProjectionAmountAxis),
+                  .sheet_name = std::string(plan::kComparisonTitle),
+                  .header_row = header_row,
+                  .first_row = first_row,
+                  .last_row = first_row + static_cast<int>(years) - 1,
+                  .category_column = kCaptionColumn,
+                  .series = {}};
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    if (cumulative[i].empty()) continue;
+    const int column = PlanColumn(i);
+    workbook.Write(worksheet, header_row, column, plan::TextCell(plans[i].title), looks.caption);
+    for (std::size_t year = 0; year < cumulative[i].size(); ++year) {
+      const plan::SpreadsheetCell figure =
+          plan::ResultCell(plan::ProjectionFigureShown(cumulative[i][year]));
+      workbook.Write(worksheet, first_row + static_cast<int>(year), column, figure,
+                     looks.Figure(figure.number_format, true));
+    }
+    const ComparisonLineLook& look = ComparisonLineLookAt(i);
+    chart.series.push_back({column, Rgb(look.colour), DashOf(look.dashes)});
+  }
+  workbook.InsertChart(worksheet, chart_row, kBlockColumn, chart, kChartWidth, kChartHeight);
+}
+
+}  // namespace
+
+// Printed one page wide, the plans' titles atop every page; on the screen
+// the titles and the captions stay in view while the figures scroll.
+void WriteComparisonWorksheet(XlsxWorkbook& workbook, std::span<const plan::ComparedPlan> plans,
+                              const QDate& date) {
+  lxw_worksheet* worksheet = workbook.AddSheet(plan::kComparisonTitle);
+  if (worksheet == nullptr) return;
+  const FigureLooks looks(false);
+  const int last_column = LastColumn(plans.size());
+  constexpr int kBlockPixels = 110;
+  constexpr int kCaptionPixels = 250;
+  constexpr int kPlanPixels = 130;
+  constexpr int kDifferencePixels = 72;
+  workbook.SetColumnPixels(worksheet, kBlockColumn, kBlockColumn, kBlockPixels);
+  workbook.SetColumnPixels(worksheet, kCaptionColumn, kCaptionColumn, kCaptionPixels);
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    workbook.SetColumnPixels(worksheet, PlanColumn(i), PlanColumn(i), kPlanPixels);
+    if (i > 0) {
+      workbook.SetColumnPixels(worksheet, DifferenceColumn(i), DifferenceColumn(i),
+                               kDifferencePixels);
+    }
+  }
+  workbook.PrintOnA4(worksheet,
+                     {.header_code = NameAndDateHeader(ToQString(plan::kComparisonTitle), date),
+                      .footer_code = std::string(plan::kPageNumberFooter),
+                      .one_page_tall = false,
+                      .repeated_row = kHeaderRow});
+  workbook.FreezeAbove(worksheet, kHeaderRow + 1, kCaptionColumn + 1);
+  workbook.Write(worksheet, 0, kBlockColumn, plan::TextCell(plan::kComparisonTitle), looks.heading);
+  CellFormat dated = looks.note;
+  dated.right_aligned = true;
+  workbook.Write(worksheet, 0, last_column,
+                 plan::TextCell(plan::PrintDate(date.year(), date.month(), date.day())), dated);
+  const int row = WriteTable(workbook, worksheet, plans, looks);
+  WriteChart(workbook, worksheet, row + 1, plans, looks);
+}
+
+}  // namespace ui
