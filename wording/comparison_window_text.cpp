@@ -15,6 +15,10 @@ std::string ShownComparisonCell(const ComparisonCell& cell) {
   return cell.text;
 }
 
+std::string DiffersFromFirstBy(std::string_view difference) {
+  return FillTemplate("{1}（差 {2}）", {kDiffersFromFirstNote, difference});
+}
+
 std::string ComparisonRowHeader(std::string_view block, std::string_view caption) {
   return FillTemplate("{1}：{2}", {block, caption});
 }

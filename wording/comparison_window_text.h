@@ -41,6 +41,10 @@ std::string CellWithDifference(std::string_view text, std::string_view differenc
 // its difference beside it where it differs by a number.
 std::string ShownComparisonCell(const ComparisonCell& cell);
 
+// What a reader hears of a number that differs from the first column, with
+// the difference: 「1列目と異なります（差 +2）」.
+std::string DiffersFromFirstBy(std::string_view difference);
+
 // A row's header: its block and its caption, 「入力：建築費」.
 std::string ComparisonRowHeader(std::string_view block, std::string_view caption);
 

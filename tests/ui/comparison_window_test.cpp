@@ -125,7 +125,7 @@ class ComparisonWindowTest : public QObject {
     QVERIFY(!CellOf(table, kUnitsRow, 0).bold);
     QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("10（+2）"));
     QVERIFY(CellOf(table, kUnitsRow, 1).bold);
-    QCOMPARE(CellOf(table, kUnitsRow, 1).description, ToQString(plan::kDiffersFromFirstNote));
+    QCOMPARE(CellOf(table, kUnitsRow, 1).description, ToQString(plan::DiffersFromFirstBy("+2")));
     QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("900（+180）"));
     QVERIFY(CellOf(table, kIncomeRow, 1).bold);
 
@@ -310,6 +310,11 @@ class ComparisonWindowTest : public QObject {
     QAccessible::uniqueId(column_header);
     QCOMPARE(row_header->text(QAccessible::Name), QString("入力：世帯数"));
     QCOMPARE(column_header->text(QAccessible::Name), ToQString(plan::kUntitledPlan));
+    // The figure as the cell's name, the difference in its description.
+    QAccessibleInterface* differing = cells->cellAt(units, 1);
+    QCOMPARE(differing->text(QAccessible::Name), QString("10"));
+    QCOMPARE(differing->text(QAccessible::Description), ToQString(plan::DiffersFromFirstBy("+2")));
+    QCOMPARE(cells->cellAt(units, 0)->text(QAccessible::Description), QString());
 
     QVERIFY(QTest::qWaitForWindowActive(comparison));
     QTest::keyClick(comparison, Qt::Key_Escape);

@@ -47,8 +47,16 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       if (!cell.reason.empty()) return ToQString(cell.reason);
       return {};
+    // A reader hears the figure alone as the cell's name, and the mark of
+    // difference, with the difference, as its description: 「10（+2）」
+    // read out whole is a figure in brackets, which a reader cannot tell
+    // from the figure itself.
+    case Qt::AccessibleTextRole:
+      return ToQString(cell.text);
     case Qt::AccessibleDescriptionRole:
       if (!cell.reason.empty()) return ToQString(cell.reason);
+      if (cell.differs && !cell.difference.empty())
+        return ToQString(plan::DiffersFromFirstBy(cell.difference));
       if (cell.differs) return ToQString(plan::kDiffersFromFirstNote);
       return {};
     default:

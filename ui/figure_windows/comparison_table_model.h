@@ -12,7 +12,8 @@ namespace ui {
 // header the plan's title), a row a figure under its block and caption.
 // A cell that differs from the first column is bold and, for a number,
 // shows its signed difference beside the text, so that the mark is never
-// colour alone; readers hear that it differs. A cell without a figure shows
+// colour alone; readers hear the figure alone and, as its description,
+// that it differs and by how much. A cell without a figure shows
 // the dash, and why, as its tooltip and its description. Screen readers
 // read it as a table with its row and column headers.
 class ComparisonTableModel : public QAbstractTableModel {
