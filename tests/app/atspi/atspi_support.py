@@ -101,6 +101,20 @@ class Announcements:
         return wait_for(lambda: any(text in heard for heard in self.heard), f"「{text}」 announced")
 
 
+class FocusEvents:
+    """The object a screen reader speaks as the keyboard moves: the source
+    of the last focus event, as Orca follows it (a table's cell is focused
+    inside its focused table, so the tree alone does not tell which)."""
+
+    def __init__(self):
+        self.last = None
+        pyatspi.Registry.registerEventListener(self._hear, "object:state-changed:focused")
+
+    def _hear(self, event):
+        if event.detail1 == 1:
+            self.last = event.source
+
+
 def keys(*names):
     """Presses keys through the X server, as xdotool names them: "Tab", "ctrl+w"."""
     subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
