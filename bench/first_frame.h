@@ -1,7 +1,16 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Ends the process as soon as the window's first frame has been painted, so
 // that the time from process start to exit is the time to the first frame.
 void ExitAfterFirstFrame(QWidget* window);
+
+// For a window opened in a program that is already running: calls open,
+// then runs the event loop until the window it opened (the first window for
+// which is_window is true) has painted its first frame, the same moment
+// ExitAfterFirstFrame ends the process at.
+void OpenUntilFirstFrame(const std::function<void()>& open,
+                         const std::function<bool(const QWidget&)>& is_window);

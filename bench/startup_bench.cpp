@@ -5,14 +5,27 @@
 // plan window's captions and notes as plain labels in their fonts. The time is the wall-clock
 // time; "cpu_ms" is the processor time the process used (user and system).
 // The platform is the one in QT_QPA_PLATFORM (offscreen unless set).
+//
+// Beside them, a new plan window as 「新しいウィンドウ」 opens it in a
+// running program, to its first frame: a program of its own each time that
+// starts and paints its first window first, so that each measures the first
+// new window of a run; the time is the one the program measures itself,
+// from the command to the frame. It is to stay under 1.1 times the first
+// window's start-up (BM_StartUp_PlanWindow).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 extern char** environ;
 
@@ -43,6 +56,47 @@ void StartUntilFirstFrame(benchmark::State& state, const char* program) {
   state.counters["cpu_ms"] = benchmark::Counter(cpu_seconds * 1000 / state.iterations());
 }
 
+// The helper's own measure, in nanoseconds on its standard output.
+void OpenedInRunningProgram(benchmark::State& state, const char* program) {
+  for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) return state.SkipWithError("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string told;
+    char buffer[64];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      told.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    if (spawned != 0) return state.SkipWithError("cannot start the program");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::int64_t nanoseconds = 0;
+    const auto parsed = std::from_chars(told.data(), told.data() + told.size(), nanoseconds);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || parsed.ec != std::errc() ||
+        parsed.ptr != told.data() + told.size()) {
+      return state.SkipWithError("the new window did not reach its first frame");
+    }
+    state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+  }
+}
+
+void BM_NewPlanWindow(benchmark::State& state) {
+  OpenedInRunningProgram(state, STARTUP_NEW_WINDOW);
+}
+
 void BM_StartUp_PlanWindow(benchmark::State& state) {
   StartUntilFirstFrame(state, STARTUP_PLAN_WINDOW);
 }
@@ -66,6 +120,7 @@ BENCHMARK(BM_StartUp_CaptionsWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 BENCHMARK(BM_StartUp_PlanWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_NewPlanWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 
