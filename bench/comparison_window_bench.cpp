@@ -1,0 +1,78 @@
+// The window 「計画の比較」 opened on six plan files until its first frame is
+// painted: made anew, the six files read, calculated and set side by side
+// with their chart, and shown beside a main window. The first time in the
+// run (the chart module loaded from the program's folder, as the program
+// loads it) and again. A person notices 100 ms; both stay below it.
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "first_frame.h"
+#include "plan_io/atomic_file.h"
+#include "plan_io/plan_file.h"
+#include "ui/comparison_window.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+// Six plans that differ from each other, made from the examples: each
+// example under six names, with six numbers of units.
+struct SixPlanFiles {
+  SixPlanFiles() {
+    const char* examples[] = {EXAMPLES_FOLDER "/ten-units.aplan",
+                              EXAMPLES_FOLDER "/higher-rate.aplan"};
+    for (int i = 0; i < 6; ++i) {
+      auto read = plan::ReadPlanFileAt(examples[i % 2]);
+      auto* plan_file = std::get_if<plan::PlanFile>(&read);
+      if (plan_file == nullptr) return;
+      plan_file->name += "・" + std::to_string(i + 1);
+      plan_file->Text(plan::kUnits) = std::to_string(6 + i);
+      const QString path = folder.filePath(QString("案%1.aplan").arg(i + 1));
+      if (plan::WriteFileAtomically(ui::ToFileSystemPath(path), plan::PlanFileText(*plan_file)))
+        return;
+      paths.append(path);
+    }
+  }
+
+  QTemporaryDir folder;
+  QStringList paths;
+};
+
+void OpenAndPaint(benchmark::State& state) {
+  const SixPlanFiles files;
+  if (files.paths.size() != 6) return state.SkipWithError("the plan files were not written");
+  QWidget main_window;
+  main_window.resize(400, 300);
+  main_window.show();
+  for (auto _ : state) {
+    std::unique_ptr<ui::ComparisonWindow> window;
+    OpenUntilFirstFrame(
+        [&] {
+          window = std::make_unique<ui::ComparisonWindow>();
+          window->AddFiles(files.paths);
+          window->OpenBeside(main_window);
+        },
+        [&](const QWidget& painted) { return &painted == window.get(); });
+    state.PauseTiming();
+    const bool complete = window->Plans().size() == 6 && window->StatusText().isEmpty() &&
+                          window->findChild<QWidget*>("ComparisonChart") != nullptr;
+    window.reset();
+    state.ResumeTiming();
+    if (!complete) return state.SkipWithError("not six plans with their chart");
+  }
+}
+
+// Registered first, so that its one run is the first open of the run.
+void BM_OpenComparisonOfSixFilesFirstTime(benchmark::State& state) { OpenAndPaint(state); }
+BENCHMARK(BM_OpenComparisonOfSixFilesFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenComparisonOfSixFilesAgain(benchmark::State& state) { OpenAndPaint(state); }
+BENCHMARK(BM_OpenComparisonOfSixFilesAgain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
