@@ -89,22 +89,49 @@ class PlanWindowsTest : public QObject {
     QVERIFY(first_->isWindowModified());
   }
 
+  // Three windows, some with an unsaved plan ("1"), the others never typed
+  // into ("0"); 終了 pressed in the last. The questions are answered in
+  // turn; after the first キャンセル no window is asked or closed.
+  void quitAsksEachUnsavedPlanAndStopsAtCancel_data() {
+    QTest::addColumn<QString>("unsaved");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("left_open");
+    QTest::newRow("the last cancelled")
+        << "101" << QStringList{"保存しない", "キャンセル"} << "001";
+    QTest::newRow("the first cancelled") << "101" << QStringList{"キャンセル"} << "111";
+    QTest::newRow("the middle cancelled")
+        << "111" << QStringList{"保存しない", "キャンセル"} << "011";
+  }
+
   void quitAsksEachUnsavedPlanAndStopsAtCancel() {
-    testing::Text1(*first_, 1)->setText("5000");  // unsaved
-    Form1& second = OpenAnother();                // nothing typed
+    QFETCH(QString, unsaved);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, left_open);
+    Form1& second = OpenAnother();
     Form1& third = OpenAnother();
-    testing::Text1(third, 1)->setText("8000");  // unsaved
-    QPointer<Form1> second_left(&second);
+    const QList<QPointer<Form1>> windows{first_.get(), &second, &third};
+    const QStringList typed{"5000", "7000", "8000"};
+    for (int i = 0; i < 3; ++i) {
+      if (unsaved[i] == '1') testing::Text1(*windows[i], 1)->setText(typed[i]);
+    }
     QStringList asked;
-    testing::AnswerQuestionsInTurn(&asked, {"保存しない", "キャンセル"});
+    testing::AnswerQuestionsInTurn(&asked, answers);
     QTest::keySequence(&third, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // The first window's plan is discarded, the second closes without a
-    // question, the third is asked and stays.
-    QCOMPARE(asked.size(), 2);
-    QVERIFY(!first_->isVisible());
-    QTRY_VERIFY(second_left == nullptr);
-    QVERIFY(third.isVisible());
-    QCOMPARE(testing::Text1(third, 1)->text(), QString("8000"));
+    // One question an answer, the last the キャンセル.
+    QCOMPARE(asked.size(), answers.size());
+    for (int i = 0; i < 3; ++i) {
+      if (left_open[i] == '1') {
+        // Open with its plan as it was, still unsaved.
+        QVERIFY2(windows[i] != nullptr && windows[i]->isVisible(), qPrintable(QString::number(i)));
+        if (unsaved[i] == '1') {
+          QCOMPARE(testing::Text1(*windows[i], 1)->text(), typed[i]);
+          QVERIFY(windows[i]->isWindowModified());
+        }
+      } else {
+        QTRY_VERIFY2(windows[i] == nullptr || !windows[i]->isVisible(),
+                     qPrintable(QString::number(i)));
+      }
+    }
   }
 
  private:
