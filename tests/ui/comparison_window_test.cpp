@@ -150,6 +150,63 @@ class ComparisonWindowTest : public QObject {
              ToQString(plan::ComparisonAsTabSeparatedText(comparison->Plans())));
   }
 
+  // Two plans and six, of which one failed and one is stale, in the order
+  // of their windows: each column's inputs as typed, and its figures or
+  // the dash with why, marked against the first column even where that
+  // one has no figure (a figure beside its dash differs, without a
+  // difference; two dashes do not).
+  void failedAndStalePlansAmongTwoAndSix_data() {
+    QTest::addColumn<QStringList>("plans");
+    QTest::addColumn<QStringList>("years");   // 返済期間 as shown
+    QTest::addColumn<QStringList>("income");  // 年間収入 as shown
+    QTest::addColumn<QString>("bold");        // the income cells marked as differing
+    QTest::newRow("two") << QStringList{"failed", "stale"} << QStringList{"0", "30（+30）"}
+                         << QStringList{"—", "—"} << "00";
+    QTest::newRow("six") << QStringList{"stale", "worked", "ten", "failed", "nine", "worked"}
+                         << QStringList{"30", "30", "30", "0（-30）", "30", "30"}
+                         << QStringList{"—", "720", "900", "—", "810", "720"} << "011011";
+  }
+
+  void failedAndStalePlansAmongTwoAndSix() {
+    QFETCH(QStringList, plans);
+    QFETCH(QStringList, years);
+    QFETCH(QStringList, income);
+    QFETCH(QString, bold);
+    for (const QString& kind : plans) {
+      if (kind == "failed") {
+        testing::ShownMessage shown;
+        testing::CloseNextMessageBox(&shown);
+        Calculated({{plan::kRepaymentYears, "0"}});
+      } else if (kind == "stale") {
+        testing::Text1(Calculated({}), plan::kConstructionCost)->setText("6000");
+      } else {
+        Calculated({{plan::kUnits, kind == "ten" ? "10" : kind == "nine" ? "9" : "8"}});
+      }
+    }
+    OpenFrom(*windows_.front());
+    const QTableView& table = *PlanComparison()->Table();
+    QCOMPARE(table.model()->columnCount(), static_cast<int>(plans.size()));
+    for (int column = 0; column < static_cast<int>(plans.size()); ++column) {
+      const QString& kind = plans[column];
+      QCOMPARE(CellOf(table, "返済期間", column).text, years[column]);
+      const ShownCell cell = CellOf(table, kIncomeRow, column);
+      QCOMPARE(cell.text, income[column]);
+      QCOMPARE(cell.bold, bold[column] == '1');
+      if (kind == "failed") {
+        QVERIFY2(cell.tooltip.contains("返済期間"), qPrintable(cell.tooltip));
+        QCOMPARE(cell.description, cell.tooltip);
+      } else if (kind == "stale") {
+        QCOMPARE(CellOf(table, "建築費", column).text.left(4), QString("6000"));
+        QCOMPARE(cell.tooltip, ToQString(plan::kInputsChangedNotice));
+        QCOMPARE(cell.description, cell.tooltip);
+      } else {
+        QCOMPARE(cell.tooltip, QString());
+        // Beside a reference without figures, differing with no difference to tell.
+        QCOMPARE(cell.description, cell.bold ? ToQString(plan::kDiffersFromFirstNote) : QString());
+      }
+    }
+  }
+
   void theTableFollowsTheWindowsAsTheyCalculateOpenAndClose() {
     Form1& worked = Calculated({});
     Form1& other = Calculated({});
