@@ -3,16 +3,16 @@ from the second of two plan windows, each with a plan file of its own: the
 table as a table with its name, the plans' titles as its column headers and
 each row's block and caption as its row header; a cell's figure as its name
 and, where it differs from the first column, its description saying so with
-the difference; a stale plan's cells the dash with why; every cell reached
-by the arrow keys; the buttons by their names; Esc and Ctrl+W putting the
-window away and giving the keyboard back to the plan window it came from,
-the caret where it was."""
+the difference; a stale plan's cells the dash with why, its figures back
+once it is calculated again; every cell reached by the arrow keys; the
+buttons by their names; Esc and Ctrl+W putting the window away and giving
+the keyboard back to the plan window it came from, the caret where it was."""
 
 import os
 
 import pyatspi
 
-from atspi_support import FocusEvents, Program, find, keys, run, text_of, type_text, wait_for, walk
+from atspi_support import FocusEvents, Program, find, keys, run, type_text, wait_for, walk
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -195,6 +195,16 @@ def test_a_stale_plan_reads_the_dash_and_why_and_the_keys_close_the_window():
         keys("ctrl+w")
         wait_for(lambda: not showing(window), "the comparison put away by Ctrl+W")
         caret_back_in(program, second, "建築費", 3)
+
+        # Calculated again (from 建築費 back to 「計算」): the column follows.
+        keys("shift+Tab")
+        wait_for(lambda: program.focused().name == "計算", "the caret on 計算")
+        keys("space")
+        window = open_comparison(program)
+        _, table = table_of(window)
+        income = table.getAccessibleAt(row_of(table, INCOME_ROW), 1)
+        assert income.name == "720", income.name
+        assert "-180" in income.description, income.description
     finally:
         program.close()
 
