@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "wording/input_output_reason.h"
 
@@ -33,10 +34,26 @@ std::string StreamFailureReason(int fd, int error) {
 }
 
 std::variant<std::string, ReadFailure> ReadAtMost(int fd, std::size_t most) {
-  // One byte more than the bound tells a descriptor that holds more.
-  std::string bytes(most + 1, '\0');
+  // One byte more than the bound tells a descriptor that holds more. The
+  // buffer starts at what the descriptor says it holds and grows as bytes
+  // keep coming, up to that one byte: a plan file is a few hundred bytes,
+  // and a buffer of the whole bound, zeroed at each read, cost more than
+  // reading and calculating the plan.
+  const std::size_t limit = most + 1;
+  std::size_t first = 4096;
+  struct stat told {};
+  if (fstat(fd, &told) == 0 && told.st_size > 0) {
+    first = static_cast<std::uintmax_t>(told.st_size) < limit
+                ? std::max(first, static_cast<std::size_t>(told.st_size) + 1)
+                : limit;
+  }
+  std::string bytes(std::min(first, limit), '\0');
   std::size_t got = 0;
-  while (got < bytes.size()) {
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() == limit) break;
+      bytes.resize(bytes.size() > limit / 2 ? limit : bytes.size() * 2);
+    }
     const long read = ReadSome(fd, bytes.data() + got, bytes.size() - got);
     if (read < 0) return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(fd, errno));
     if (read == 0) break;

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_limit.h"
@@ -253,6 +255,57 @@ TEST_F(PlanFileOnDisk, AFileThatGrowsPastTheBoundIsRefusedNotCut) {
   close(again);
   ASSERT_TRUE(std::holds_alternative<std::string>(whole));
   EXPECT_EQ(std::get<std::string>(whole).size(), kHeader.size() + plan::kPlanFileMostBytes);
+}
+
+// The buffer starts at the size a file tells (a pipe tells none) and grows
+// as the bytes keep coming: at every size around its steps, from a file
+// and from a pipe, the bytes are read whole up to the bound and refused
+// past it.
+TEST_F(PlanFileOnDisk, ReadsWholeUpToTheBoundFromAFileAndAPipe) {
+  constexpr std::size_t kMost = 70000;
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+        std::size_t{9000}, std::size_t{65537}, kMost, kMost + 1, kMost + 5000}) {
+    std::string bytes(size, 'x');
+    for (std::size_t i = 0; i < size; i += 97) bytes[i] = static_cast<char>('a' + i % 26);
+    for (const bool pipe_in : {false, true}) {
+      SCOPED_TRACE(std::to_string(size) + (pipe_in ? " bytes from a pipe" : " bytes from a file"));
+      int fd = -1;
+      std::thread writer;
+      if (pipe_in) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        fd = ends[0];
+        // The reader stops at the bound's byte; the writer's rest is refused.
+        writer = std::thread([&bytes, in = ends[1]] {
+          signal(SIGPIPE, SIG_IGN);
+          for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t wrote = write(in, bytes.data() + sent, bytes.size() - sent);
+            if (wrote <= 0) break;
+            sent += static_cast<std::size_t>(wrote);
+          }
+          close(in);
+        });
+      } else {
+        fd = open(Write("sized.aplan", bytes).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+      }
+      const auto read = plan::ReadAtMost(fd, kMost);
+      close(fd);
+      if (writer.joinable()) writer.join();
+      if (size <= kMost) {
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_EQ(std::get<std::string>(read), bytes);
+      } else {
+        ASSERT_TRUE(std::holds_alternative<plan::ReadFailure>(read));
+        const plan::ReadFailure& failure = std::get<plan::ReadFailure>(read);
+        EXPECT_EQ(failure.problem, ReadProblem::kTooLarge);
+        // A file tells its whole size; of a pipe, what came before the stop.
+        EXPECT_EQ(failure.count, pipe_in ? kMost + 1 : size);
+        EXPECT_EQ(failure.most, kMost);
+      }
+    }
+  }
 }
 
 // Root reads every file, so the file is read as nobody.
