@@ -2,7 +2,7 @@
 // painted: made anew, the six files read, calculated and set side by side
 // with their chart, and shown beside a main window. The first time in the
 // run (the chart module loaded from the program's folder, as the program
-// loads it) and again. A person notices 100 ms; both stay below it.
+// loads it) and again. A person notices 100 ms: both are to stay below it.
 
 #include <benchmark/benchmark.h>
 
