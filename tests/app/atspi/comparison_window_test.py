@@ -12,7 +12,7 @@ import os
 
 import pyatspi
 
-from atspi_support import FocusEvents, Program, find, keys, run, type_text, wait_for, walk
+from atspi_support import FocusEvents, Program, find, keys, run, text_of, wait_for, walk
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -50,10 +50,23 @@ def open_two_plans():
     program = Program(FIRST)
     first = wait_for(lambda: plan_window(program, TITLES[0]), "the first plan's window")
     keys("ctrl+o")
-    wait_for(lambda: next((n for n in walk(program.app, limit=1)
-                           if n.getRoleName() in ("dialog", "file chooser") and showing(n)), None),
-             "the dialog 開く")
-    type_text(SECOND)
+    dialog = wait_for(lambda: next((n for n in walk(program.app, limit=1)
+                                    if n.getRoleName() in ("dialog", "file chooser")
+                                    and showing(n)), None), "the dialog 開く")
+
+    def file_name_field():
+        node = program.focused()
+        inside = node is not None and node.getRoleName() == "text"
+        parent = node
+        while inside and parent is not None and parent != dialog:
+            parent = parent.parent
+        return node if inside and parent == dialog else None
+
+    field = wait_for(file_name_field, "the caret in the dialog's file name")
+    # The name put in whole, as a paste would: typed a key at a time, the
+    # dialog's completion list could come up under the Return and take it.
+    field.queryEditableText().setTextContents(SECOND)
+    wait_for(lambda: text_of(field) == SECOND, "the file's name in the dialog")
     keys("Return")
     second = wait_for(lambda: plan_window(program, TITLES[1]), "the second plan's window")
     wait_for(lambda: active(second) and program.focused().name == "建築費",
