@@ -20,7 +20,9 @@ FIRST = os.path.join(ROOT, "examples", "ten-units.aplan")
 SECOND = os.path.join(ROOT, "examples", "higher-rate.aplan")
 TITLES = ["10戸案", "金利上昇案"]  # the files' 物件名
 TITLE = "計画の比較"
-BUTTONS = ["ファイルを追加(A)…", "列を削除(D)", "左へ移動(L)", "右へ移動(R)", "表をコピー(C)"]
+# Buttons above the table, named by their captions with their access keys.
+BUTTONS = ["ファイルを追加(A)…", "列を削除(D)", "左へ移動(L)", "右へ移動(R)", "表をコピー(C)",
+           "印刷(P)…", "PDFに保存(F)…"]
 INCOME_ROW = "主な結果：収入合計② 年間収入"
 UNITS_ROW = "入力：世帯数"
 INPUTS_CHANGED = "入力が変更されています"
@@ -139,8 +141,9 @@ def test_the_table_is_read_with_its_headers_and_its_marks():
             index = second.getIndexInParent()
             assert (table.getRowAtIndex(index), table.getColumnAtIndex(index)) == (row, 1)
 
+        # Every button named; these first, in their order.
         buttons = [n.name for n in walk(window) if n.getRoleName() == "push button"]
-        assert buttons == BUTTONS, buttons
+        assert all(buttons) and buttons[:len(BUTTONS)] == BUTTONS, buttons
         chart = find(window, None, "累計の比較グラフ")
         assert chart is not None and chart.description, "the chart by its name"
     finally:
@@ -163,7 +166,12 @@ def test_every_cell_is_reached_by_the_arrow_keys():
 
         # Tab past the buttons that can be pressed into the table, on its
         # first cell.
-        keys(*["Tab"] * 4)
+        for _ in [n for n in walk(window) if n.getRoleName() == "push button"]:
+            before = heard.last
+            keys("Tab")
+            wait_for(lambda: heard.last is not None and heard.last != before, "the focus moved")
+            if heard.last.getRoleName() in ("table", "table cell"):
+                break
         wait_for(lambda: on(0, 0), "the table's first cell")
         # Down the first column, across, and up the second: each cell in turn.
         for row in range(1, table.nRows):
