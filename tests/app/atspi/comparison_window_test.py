@@ -22,7 +22,7 @@ TITLES = ["10戸案", "金利上昇案"]  # the files' 物件名
 TITLE = "計画の比較"
 # Buttons above the table, named by their captions with their access keys.
 BUTTONS = ["ファイルを追加(A)…", "列を削除(D)", "左へ移動(L)", "右へ移動(R)", "表をコピー(C)",
-           "印刷(P)…", "PDFに保存(F)…"]
+           "印刷(P)…", "PDFに保存(F)…", "Excel形式で保存(E)…"]
 INCOME_ROW = "主な結果：収入合計② 年間収入"
 UNITS_ROW = "入力：世帯数"
 INPUTS_CHANGED = "入力が変更されています"
