@@ -1,8 +1,8 @@
 // The window 「計画の比較」 opened on six plan files until its first frame is
 // painted: made anew, the six files read, calculated and set side by side
-// with their chart, and shown beside a main window. The first time in the
-// run (the chart module loaded from the program's folder, as the program
-// loads it) and again. A person notices 100 ms: both are to stay below it.
+// with their chart, and shown beside the plan window it is opened from.
+// The first time in the run (the chart module loaded from the program's
+// folder, as the program loads it) and again. A person notices 100 ms: both are to stay below it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,8 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/plan_file.h"
 #include "ui/comparison_window.h"
+#include "ui/form1.h"
+#include "ui/start_plan_window.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -47,16 +49,18 @@ struct SixPlanFiles {
 void OpenAndPaint(benchmark::State& state) {
   const SixPlanFiles files;
   if (files.paths.size() != 6) return state.SkipWithError("the plan files were not written");
-  QWidget main_window;
-  main_window.resize(400, 300);
-  main_window.show();
+  // The plan window the comparison is opened from, painted as the running
+  // program has painted it: its fonts and styles are loaded already.
+  std::unique_ptr<ui::Form1> main_window;
+  OpenUntilFirstFrame([&] { main_window = ui::StartPlanWindow(); },
+                      [&](const QWidget& painted) { return &painted == main_window.get(); });
   for (auto _ : state) {
     std::unique_ptr<ui::ComparisonWindow> window;
     OpenUntilFirstFrame(
         [&] {
           window = std::make_unique<ui::ComparisonWindow>();
           window->AddFiles(files.paths);
-          window->OpenBeside(main_window);
+          window->OpenBeside(*main_window);
         },
         [&](const QWidget& painted) { return &painted == window.get(); });
     state.PauseTiming();
