@@ -2,6 +2,7 @@
 
 #include "calc/plan_fields.h"
 #include "captions.h"
+#include "comparison_window_text.h"
 #include "document_text.h"
 #include "estate_text.h"
 #include "indicator_captions.h"
@@ -135,8 +136,12 @@ std::string Commands() {
          "：建てた場合と建てない場合の相続税の総額の目安と、年がたつにつれての変わり方\n" + "・" +
          Command(kComparisonTitle, "Ctrl+K") +
          "：開いているウィンドウの計画と追加した計画ファイル（6件まで）を1列ずつ並べ、1列目と"
-         "異なる値を太字と差で示します\n" +
-         "・" + Command(kReadableColoursCommand) +
+         "異なる値を太字と差で示します。" +
+         Command(kAddPlanFilesCommand) + "、" + Command(kPrintCommand, "Ctrl+P") + "、" +
+         Command(kSavePdfCommand, "Ctrl+S") + "、" + Command(kSaveWorkbookCommand) + "、" +
+         Command(kCopyComparisonCommand, "Ctrl+Shift+C") + "。" + Command(kRemoveColumnCommand) +
+         "した計画は、そのウィンドウで Ctrl+K を押すと戻ります\n" + "・" +
+         Command(kReadableColoursCommand) +
          "：計画表の文字と枠を同じ色合いのまま濃くして見やすくします（次に開いたときも続きます）。"
          "デスクトップがハイコントラストの配色のときは、その配色に従います\n" +
          "・" + Command(kQuitCommand, "Ctrl+Q") + "、" + Command(kHelpCommand, "F1") + "、" +
