@@ -386,7 +386,8 @@ class ComparisonWindowTest : public QObject {
   }
 
   // 「印刷…」 and 「PDFに保存…」: buttons with access keys, and keys of the
-  // whole window, offered only while there is a column to print.
+  // whole window, offered only while there is a column to print; the
+  // copy's key, like its button, leaves the clipboard alone without one.
   void printAndPdfAreOfferedWhileThereAreColumns() {
     Form1& worked = Calculated({});
     OpenFrom(worked);
@@ -411,6 +412,10 @@ class ComparisonWindowTest : public QObject {
     QTest::keySequence(&comparison, QKeySequence::Save);
     QCOMPARE(print_asked.count(), 0);
     QCOMPARE(pdf_asked.count(), 0);
+    QVERIFY(!comparison.findChild<QPushButton*>("CopyComparison")->isEnabled());
+    QApplication::clipboard()->setText("what the user copied");
+    QTest::keySequence(&comparison, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(QApplication::clipboard()->text(), QString("what the user copied"));
   }
 
   // Ctrl+P shows the comparison's two pages in the preview, landscape; Esc

@@ -91,11 +91,11 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
 
   // The copy's key, as the plan window's 「計画表をコピー」, wherever the
   // keyboard is in the window.
-  auto* copy = new QAction(this);
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copy->setShortcutContext(Qt::WindowShortcut);
-  addAction(copy);
-  connect(copy, &QAction::triggered, this, &ComparisonWindow::CopyAsText);
+  copy_key_ = new QAction(this);
+  copy_key_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copy_key_->setShortcutContext(Qt::WindowShortcut);
+  addAction(copy_key_);
+  connect(copy_key_, &QAction::triggered, this, &ComparisonWindow::CopyAsText);
 
   // Printing and the PDF, by their buttons or, as in the plan window, by
   // their keys wherever the keyboard is in the window.
@@ -307,10 +307,11 @@ void ComparisonWindow::UpdateButtons() {
   remove_->setEnabled(current >= 0);
   left_->setEnabled(current > 0);
   right_->setEnabled(current >= 0 && current < count - 1);
+  // The keys as their buttons: with no column there is nothing to copy
+  // over what the clipboard holds, nor to print.
   for (QPushButton* output : {copy_, print_, save_pdf_, save_workbook_})
     output->setEnabled(count > 0);
-  print_key_->setEnabled(count > 0);
-  save_pdf_key_->setEnabled(count > 0);
+  for (QAction* key : {copy_key_, print_key_, save_pdf_key_}) key->setEnabled(count > 0);
 }
 
 void ComparisonWindow::ColumnMenu(const QPoint& global_position, int column) {

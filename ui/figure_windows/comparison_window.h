@@ -106,6 +106,7 @@ class ComparisonWindow : public QWidget {
   QPushButton* copy_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* save_pdf_ = nullptr;
+  QAction* copy_key_ = nullptr;
   QAction* print_key_ = nullptr;
   QAction* save_pdf_key_ = nullptr;
   QPushButton* save_workbook_ = nullptr;
