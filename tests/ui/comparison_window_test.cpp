@@ -68,7 +68,7 @@ struct ShownCell {
 ShownCell CellOf(const QTableView& table, const QString& caption, int column) {
   const QModelIndex index = table.model()->index(RowOf(table, caption), column);
   return {index.data(Qt::DisplayRole).toString(), index.data(Qt::FontRole).value<QFont>().bold(),
-          index.data(Qt::ToolTipRole).toString(),
+          testing::ToolTipAsShown(index.data(Qt::ToolTipRole).toString()),
           index.data(Qt::AccessibleDescriptionRole).toString()};
 }
 
@@ -205,6 +205,22 @@ class ComparisonWindowTest : public QObject {
         QCOMPARE(cell.description, cell.bold ? ToQString(plan::kDiffersFromFirstNote) : QString());
       }
     }
+  }
+
+  // A reason quotes what was typed: its tooltip shows it as typed, never
+  // as markup (bold, a picture of a local file).
+  void aReasonQuotingTheInputShowsItAsTyped() {
+    const QString typed = "<b>5000</b><img src=\"/etc/hostname\">";
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    Form1& failed = Calculated({});
+    testing::Text1(failed, plan::kConstructionCost)->setText(typed);
+    QTest::mouseClick(testing::Comd(failed), Qt::LeftButton);
+    OpenFrom(failed);
+    const ShownCell cell = CellOf(*PlanComparison()->Table(), kIncomeRow, 0);
+    QCOMPARE(cell.text, QString("—"));
+    QVERIFY2(cell.tooltip.contains("<b>5000</b><img"), qPrintable(cell.tooltip));
+    QCOMPARE(cell.tooltip, cell.description);
   }
 
   void theTableFollowsTheWindowsAsTheyCalculateOpenAndClose() {

@@ -166,10 +166,12 @@ void TypeWorkedExample(Form1& window) {
   }
 }
 
-QString ToolTipAsShown() {
-  if (!Qt::mightBeRichText(QToolTip::text())) return QToolTip::text();
+QString ToolTipAsShown() { return ToolTipAsShown(QToolTip::text()); }
+
+QString ToolTipAsShown(const QString& tooltip) {
+  if (!Qt::mightBeRichText(tooltip)) return tooltip;
   QTextDocument document;
-  document.setHtml(QToolTip::text());
+  document.setHtml(tooltip);
   return document.toPlainText();
 }
 

@@ -81,6 +81,8 @@ QRect ShownPart(const Form1& window);
 // The tooltip shown now, as the user reads it: rendered from its rich text,
 // so that any markup it took from a text would show here.
 QString ToolTipAsShown();
+// A tooltip's text as the user reads it once shown.
+QString ToolTipAsShown(const QString& tooltip);
 
 // What a program (pdftotext, pdfinfo) writes on its standard output, as
 // UTF-8; empty, with a warning of what it said, when it failed.

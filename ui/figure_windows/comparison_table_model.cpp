@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "ui/plain_text.h"
 #include "ui/text_conversion.h"
 #include "wording/comparison_window_text.h"
 
@@ -44,8 +45,9 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
       bold.setBold(true);
       return bold;
     }
+    // The reason may quote what was typed, which Qt would take for markup.
     case Qt::ToolTipRole:
-      if (!cell.reason.empty()) return ToQString(cell.reason);
+      if (!cell.reason.empty()) return ShownLiterally(ToQString(cell.reason));
       return {};
     // A reader hears the figure alone as the cell's name, and the mark of
     // difference, with the difference, as its description: 「10（+2）」
