@@ -91,16 +91,18 @@ class PlanWindowsTest : public QObject {
 
   // Three windows, some with an unsaved plan ("1"), the others never typed
   // into ("0"); 終了 pressed in the last. The questions are answered in
-  // turn; after the first キャンセル no window is asked or closed.
+  // turn; after the first キャンセル no window is asked or closed, and the
+  // windows with nothing to ask are still open.
   void quitAsksEachUnsavedPlanAndStopsAtCancel_data() {
     QTest::addColumn<QString>("unsaved");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("left_open");
     QTest::newRow("the last cancelled")
-        << "101" << QStringList{"保存しない", "キャンセル"} << "001";
+        << "101" << QStringList{"保存しない", "キャンセル"} << "011";
     QTest::newRow("the first cancelled") << "101" << QStringList{"キャンセル"} << "111";
     QTest::newRow("the middle cancelled")
         << "111" << QStringList{"保存しない", "キャンセル"} << "011";
+    QTest::newRow("after a saved one") << "011" << QStringList{"キャンセル"} << "111";
   }
 
   void quitAsksEachUnsavedPlanAndStopsAtCancel() {

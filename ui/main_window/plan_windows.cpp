@@ -50,11 +50,17 @@ std::vector<Form1*> PlanWindowsInOrder() {
 }
 
 bool CloseAllPlanWindows() {
-  // A copy: each window leaves the list as it closes.
+  // A copy: each window leaves the list as it closes. The windows with
+  // unsaved changes are asked first, in order; the others close only once
+  // every question has been answered, so that a キャンセル leaves the user's
+  // windows as they were, save those already answered.
   const std::vector<QPointer<Form1>> windows = Windows();
-  for (const QPointer<Form1>& window : windows) {
-    if (window == nullptr || !window->isVisible()) continue;
-    if (!window->close()) return false;
+  for (const bool unsaved : {true, false}) {
+    for (const QPointer<Form1>& window : windows) {
+      if (window == nullptr || !window->isVisible()) continue;
+      if (window->isWindowModified() != unsaved) continue;
+      if (!window->close()) return false;
+    }
   }
   return true;
 }
