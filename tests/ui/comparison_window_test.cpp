@@ -390,6 +390,8 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(cells->cellAt(units, 0)->text(QAccessible::Description), QString());
 
     QVERIFY(QTest::qWaitForWindowActive(comparison));
+    // The keyboard starts in the table, not on the first button.
+    QCOMPARE(QApplication::focusWidget(), comparison->Table());
     QTest::keyClick(comparison, Qt::Key_Escape);
     QVERIFY(!comparison->isVisible());
     // Opened again from another window: the same window, its columns kept.

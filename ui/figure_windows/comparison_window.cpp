@@ -160,6 +160,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
 
   CloseByKeyboard(*this);
   ShowColumns(-1);
+  // The keyboard starts in the table, as the other figure windows start on
+  // their first figure: the arrow keys read the plans at once.
+  table_->setFocus(Qt::OtherFocusReason);
 }
 
 std::vector<plan::ComparedPlan> ComparisonWindow::Plans() const {

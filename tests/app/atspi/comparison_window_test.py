@@ -164,14 +164,8 @@ def test_every_cell_is_reached_by_the_arrow_keys():
                     and node.getIndexInParent() == cell.getIndexInParent()
                     and node.name == cell.name and node.name)
 
-        # Tab past the buttons that can be pressed into the table, on its
-        # first cell.
-        for _ in [n for n in walk(window) if n.getRoleName() == "push button"]:
-            before = heard.last
-            keys("Tab")
-            wait_for(lambda: heard.last is not None and heard.last != before, "the focus moved")
-            if heard.last.getRoleName() in ("table", "table cell"):
-                break
+        # The window opens with the keyboard in the table, on its first
+        # cell, and a reader says so.
         wait_for(lambda: on(0, 0), "the table's first cell")
         # Down the first column, across, and up the second: each cell in turn.
         for row in range(1, table.nRows):
