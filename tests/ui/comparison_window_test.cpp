@@ -334,6 +334,39 @@ class ComparisonWindowTest : public QObject {
              ToQString(plan::ComparisonFullMessage(plan::kMostComparedPlans)));
   }
 
+  // A long plan name does not push the other plans out of sight: its
+  // column grows only so far, the name cut in the header and whole in its
+  // tooltip and for a screen reader.
+  void aLongNameIsCutInItsHeaderAndWholeInItsTooltip() {
+    QTemporaryDir folder;
+    Form1& worked = Calculated({});
+    const QString name = "建築費7000万円・駅から徒歩15分の敷地で木造2階建てにする案";
+    const QString path = folder.filePath("long.aplan");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(("# apartment-plan plan 3\nName=" + name + "\nText1(1)=7000\n").toUtf8()) >
+            0);
+    file.close();
+    OpenFrom(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    QVERIFY(QTest::qWaitForWindowExposed(&comparison));
+    comparison.AddFiles({path});
+    const QTableView& table = *comparison.Table();
+    QCOMPARE(table.model()->columnCount(), 2);
+    QHeaderView& header = *table.horizontalHeader();
+    QTRY_VERIFY(header.sectionSize(1) > 0);
+    QVERIFY2(header.sectionSize(1) < header.fontMetrics().horizontalAdvance(name),
+             qPrintable(QString::number(header.sectionSize(1))));
+    QCOMPARE(header.sectionSize(1), header.maximumSectionSize());
+    // Cut with an ellipsis at its end, so that it reads as cut.
+    QCOMPARE(header.textElideMode(), Qt::ElideRight);
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), name);
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), name);
+    // The widest figure with its difference still fits whole.
+    const QModelIndex cost = table.model()->index(RowOf(table, "建築費"), 1);
+    QVERIFY(table.fontMetrics().horizontalAdvance(cost.data().toString()) < header.sectionSize(1));
+  }
+
   void theChartDrawsALineForEachPlanWithFigures() {
     Form1& worked = Calculated({});
     Calculated({{plan::kUnits, "10"}});

@@ -47,6 +47,12 @@ QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
   return new QPushButton(ToQString(plan::WithAccessKey(caption, key)), parent);
 }
 
+// The widest a plan's column grows, in the window's font: a long name is cut
+// in its header (whole in the header's tooltip and for a screen reader), so
+// that the other plans stay in sight; the widest figure with its difference
+// fits well within it.
+constexpr int kWidestColumnInCharacters = 12;
+
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -128,6 +134,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   table_ = NewReadOnlyTable(*model_, this, "ComparisonTable", ToQString(plan::kComparisonTableName),
                             ToQString(plan::kComparisonTableDescription));
   table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+  table_->horizontalHeader()->setMaximumSectionSize(
+      table_->fontMetrics().horizontalAdvance(QString(kWidestColumnInCharacters, QChar(0x6848))));
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
   table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
