@@ -298,7 +298,8 @@ class ComparisonWindowTest : public QObject {
     QTemporaryDir folder;
     Form1& worked = Calculated({});
     const QString path = folder.filePath("駅前.aplan");
-    QVERIFY(worked.Document().SaveTo(path));
+    QVERIFY(worked.Document().SaveTo(folder.filePath("元.aplan")));
+    QVERIFY(QFile::copy(folder.filePath("元.aplan"), path));
     const QString bad = folder.filePath("壊れた.aplan");
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -320,6 +321,15 @@ class ComparisonWindowTest : public QObject {
     // Added again later: still once.
     comparison.AddFiles({path});
     QCOMPARE(table.model()->columnCount(), 2);
+    // Nor once more for the plan window that holds the file, by another
+    // path to it.
+    const QString held = folder.filePath("保存.aplan");
+    QVERIFY(worked.Document().SaveTo(held));
+    const QString other_path = folder.path() + "/./保存.aplan";
+    comparison.AddFiles({other_path});
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(comparison.StatusText(),
+             ToQString(plan::FileAlreadyComparedMessage(other_path.toStdString())));
 
     // Copies under other names up to six columns; the seventh is refused.
     QStringList more;

@@ -53,6 +53,14 @@ QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
 // fits well within it.
 constexpr int kWidestColumnInCharacters = 12;
 
+// A file's path as the comparison tells files apart: the same file by any
+// path, a link or a relative one, is one path.
+QString ComparedFilePath(const QString& path) {
+  if (path.isEmpty()) return {};
+  const QFileInfo info(path);
+  return info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+}
+
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -185,14 +193,16 @@ QString ComparisonWindow::StatusText() const {
   return status_->isVisible() ? status_->text() : QString();
 }
 
-void ComparisonWindow::PutWindowPlan(const QObject* source, plan::ComparedPlan compared) {
+void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_path,
+                                     plan::ComparedPlan compared) {
   const auto found = std::find_if(columns_.begin(), columns_.end(),
                                   [source](const Column& c) { return c.source == source; });
   if (found != columns_.end()) {
+    found->file = ComparedFilePath(file_path);
     found->plan = std::move(compared);
   } else {
     if (removed_.contains(source) || columns_.size() >= plan::kMostComparedPlans) return;
-    columns_.push_back({source, {}, std::move(compared)});
+    columns_.push_back({source, ComparedFilePath(file_path), std::move(compared)});
   }
   ShowColumns(CurrentColumn());
 }
@@ -222,11 +232,11 @@ void ComparisonWindow::AddFiles(const QStringList& paths) {
   QStringList said;
   for (const QString& path : paths) {
     const std::string file_path = ToFileSystemPath(path);
-    const QFileInfo info(path);
-    const QString canonical =
-        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    const QString canonical = ComparedFilePath(path);
+    // Refused too when a plan window holds the file: its column is the
+    // file's plan, as the window has it now.
     if (std::any_of(columns_.begin(), columns_.end(),
-                    [&](const Column& c) { return c.source == nullptr && c.file == canonical; })) {
+                    [&](const Column& c) { return c.file == canonical; })) {
       said.append(ToQString(plan::FileAlreadyComparedMessage(file_path)));
       continue;
     }

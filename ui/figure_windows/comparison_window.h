@@ -40,8 +40,9 @@ class ComparisonWindow : public QWidget {
 
   // The plan of an open plan window (source), new or as it now stands. A
   // new one joins at the end while there is room; a window whose column
-  // the user removed stays out until IncludeAgain.
-  void PutWindowPlan(const QObject* source, plan::ComparedPlan compared);
+  // the user removed stays out until IncludeAgain. file_path is the file
+  // the window holds, if any: it is not added again as a file.
+  void PutWindowPlan(const QObject* source, const QString& file_path, plan::ComparedPlan compared);
   // The window closed: its column leaves.
   void RemoveWindowPlan(const QObject* source);
   // The window asks for its plan again (the comparison opened from it).

@@ -21,7 +21,7 @@ QPointer<ComparisonWindow>& TheComparison() {
 }
 
 void PutPlanOf(ComparisonWindow& comparison, Form1& window) {
-  comparison.PutWindowPlan(&window, window.Output().Compared());
+  comparison.PutWindowPlan(&window, window.Document().FilePath(), window.Output().Compared());
 }
 
 }  // namespace
