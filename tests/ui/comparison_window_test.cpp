@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPrintPreviewDialog>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -398,6 +400,16 @@ class ComparisonWindowTest : public QObject {
     QVERIFY(first->pen().color() != second->pen().color());
     QVERIFY(first->pen().style() != second->pen().style() ||
             first->pen().dashPattern() != second->pen().dashPattern());
+    // The legend shows each line's own dashes beside its name, and the
+    // years are counted in fives, as on the printed chart.
+    QCOMPARE(view->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    const QList<QAbstractAxis*> years = view->chart()->axes(Qt::Horizontal);
+    QCOMPARE(years.size(), 1);
+    const auto* year_axis = qobject_cast<const QValueAxis*>(years.front());
+    QVERIFY(year_axis != nullptr);
+    QCOMPARE(year_axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(year_axis->tickInterval(), 5.0);
+    QCOMPARE(year_axis->tickAnchor(), 0.0);
     // The cumulative of the last year, as the table's summary row has it.
     QCOMPARE(QString::number(first->at(first->count() - 1).y(), 'f', 1),
              CellOf(*PlanComparison()->Table(), "累計（最終年）", 0).text);

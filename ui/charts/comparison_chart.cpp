@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -27,7 +28,15 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
     years_ = new QValueAxis;
     amounts_ = new QValueAxis;
     years_->setLabelFormat("%.0f");
+    // A tick every fifth year, as the printed chart and 「長期収支」 count
+    // the years, not wherever a split of the range falls (1, 10, 18, 27).
+    years_->setTickType(QValueAxis::TicksDynamic);
+    years_->setTickAnchor(0);
+    years_->setTickInterval(5);
     amounts_->setLabelFormat("%.0f");
+    // Each name beside a piece of its own line, dashes and all: with six
+    // plans a square of colour alone does not tell the lines apart.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(amounts_, Qt::AlignLeft);
   }
