@@ -445,8 +445,19 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(cells->cellAt(units, 0)->text(QAccessible::Description), QString());
 
     QVERIFY(QTest::qWaitForWindowActive(comparison));
-    // The keyboard starts in the table, not on the first button.
-    QCOMPARE(QApplication::focusWidget(), comparison->Table());
+    // The keyboard starts in the table, not on the first button, and the
+    // table shows it by a ring inside its edge, gone once the keyboard is
+    // on a button.
+    QTableView& shown = *comparison->Table();
+    QCOMPARE(QApplication::focusWidget(), &shown);
+    const QPoint edge(0, shown.viewport()->height() - 1);
+    const QColor with_focus = testing::RenderedColour(shown.viewport(), edge);
+    comparison->findChild<QPushButton*>("AddPlanFiles")->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(!shown.hasFocus());
+    const QColor without = testing::RenderedColour(shown.viewport(), edge);
+    QVERIFY2(testing::Contrast(with_focus, without) >= 3.0,
+             qPrintable(with_focus.name() + " " + without.name()));
+    shown.setFocus(Qt::TabFocusReason);
     QTest::keyClick(comparison, Qt::Key_Escape);
     QVERIFY(!comparison->isVisible());
     // Opened again from another window: the same window, its columns kept.

@@ -4,15 +4,14 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "project_identity.h"
-#include "ui/form_layout.h"
 #include "ui/secondary_window.h"
 #include "ui/text_conversion.h"
+#include "ui/viewport_focus_ring.h"
 #include "wording/document_text.h"
 #include "wording/help_text.h"
 
@@ -22,37 +21,13 @@ namespace {
 // The help's text, read with the keyboard: a caret the arrow keys move, as
 // a screen reader's caret goes, the text unchanged; and a ring round the
 // text while it has the focus, as an edit box shows it.
-class HelpText : public QPlainTextEdit {
+class HelpText : public WithViewportFocusRing<QPlainTextEdit> {
  public:
-  explicit HelpText(QWidget* parent) : QPlainTextEdit(parent) {
+  explicit HelpText(QWidget* parent) : WithViewportFocusRing<QPlainTextEdit>(parent) {
     setObjectName("HelpText");
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   }
-
- protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QPlainTextEdit::focusInEvent(event);
-    viewport()->update();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QPlainTextEdit::focusOutEvent(event);
-    viewport()->update();
-  }
-  void paintEvent(QPaintEvent* event) override {
-    QPlainTextEdit::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(viewport());
-    const QColor ring = FocusRingOn(palette().color(QPalette::Base), palette());
-    const QRect edge = viewport()->rect();
-    for (int inset = 0; inset < kFocusRingPixels; ++inset) {
-      painter.setPen(ring);
-      painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
-    }
-  }
-
- private:
-  static constexpr int kFocusRingPixels = 2;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "ui/viewport_focus_ring.h"
+
 namespace ui {
 namespace {
 
@@ -49,7 +51,9 @@ class CurrentCellOnFocus : public QObject {
 
 QTableView* NewReadOnlyTable(QAbstractItemModel& model, QWidget* parent, const QString& object_name,
                              const QString& name, const QString& description) {
-  auto* table = new QTableView(parent);
+  // The current cell is drawn the same with the focus or without: the ring
+  // tells a keyboard user the table from a button beside it that has it.
+  auto* table = new WithViewportFocusRing<QTableView>(parent);
   table->setObjectName(object_name);
   table->setModel(&model);
   table->setAccessibleName(name);
