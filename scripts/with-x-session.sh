@@ -21,7 +21,10 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1366x768x24}" -nolisten tcp \
   3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
+# The waits are long because a machine busy with a parallel test run can
+# take seconds to start either; a window shown before the window manager
+# runs is never activated, so the manager must be up before the command.
+for _ in $(seq 600); do
   [ -s "$work/display" ] && break
   sleep 0.05
 done
@@ -30,9 +33,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 600); do
+  wm_ready && break
   sleep 0.05
 done
+wm_ready || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 "$@"
