@@ -352,15 +352,7 @@ void ComparisonWindow::ColumnMenu(const QPoint& global_position, int column) {
 }
 
 void ComparisonWindow::OpenBeside(const QWidget& plan_window) {
-  if (!placed_) {
-    resize(kFirstSize.boundedTo(RoomBeside(*this, plan_window)));
-    const QRect frame = plan_window.frameGeometry();
-    MoveOnScreen(*this, plan_window, QPoint(frame.right() + 1, frame.top()));
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowBeside(*this, plan_window, placed_, [](const QSize&) { return kFirstSize; });
 }
 
 }  // namespace ui

@@ -171,16 +171,8 @@ void IndicatorsWindow::SetColours() {
 }
 
 void IndicatorsWindow::OpenBeside(const QWidget& main_window) {
-  if (!placed_) {
-    const QSize room = RoomBeside(*this, main_window_);
-    resize(WantedWithin(*scroll_, *content_, room).boundedTo(room));
-    const QRect frame = main_window.frameGeometry();
-    MoveOnScreen(*this, main_window_, QPoint(frame.right() + 1, frame.top()));
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowBeside(*this, main_window, placed_,
+             [this](const QSize& room) { return WantedWithin(*scroll_, *content_, room); });
 }
 
 }  // namespace ui

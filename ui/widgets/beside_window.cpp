@@ -92,4 +92,18 @@ void MoveOnScreen(QWidget& window, const QWidget& main_window, QPoint place) {
   window.move(place);
 }
 
+void ShowBeside(QWidget& window, const QWidget& main_window, bool& placed,
+                const std::function<QSize(const QSize& room)>& wanted) {
+  if (!placed) {
+    const QSize room = RoomBeside(window, main_window);
+    window.resize(wanted(room).boundedTo(room));
+    const QRect frame = main_window.frameGeometry();
+    MoveOnScreen(window, main_window, QPoint(frame.right() + 1, frame.top()));
+    placed = true;
+  }
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <functional>
 
 class QScrollArea;
 class QWidget;
@@ -27,5 +28,12 @@ QSize WantedWithin(const QScrollArea& scroll, const QWidget& contents, const QSi
 
 // Moves the window to place, or as near it as keeps it whole on the screen.
 void MoveOnScreen(QWidget& window, const QWidget& main_window, QPoint place);
+
+// Shows the window beside the main window and brings it to the front. The
+// first time (placed is false, and then true) it takes the size it wants
+// within the room the screen leaves and stands to the right of the main
+// window; later it stays where the user left it.
+void ShowBeside(QWidget& window, const QWidget& main_window, bool& placed,
+                const std::function<QSize(const QSize& room)>& wanted);
 
 }  // namespace ui
