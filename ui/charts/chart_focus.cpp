@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QValueAxis>
 
 namespace ui {
 
@@ -30,6 +31,21 @@ void FocusRingChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
   painter->restore();
+}
+
+QValueAxis* NewYearAxis() {
+  auto* years = new QValueAxis;
+  years->setLabelFormat("%.0f");
+  years->setTickType(QValueAxis::TicksDynamic);
+  years->setTickAnchor(0);
+  years->setTickInterval(5);
+  return years;
+}
+
+QValueAxis* NewAmountAxis() {
+  auto* amounts = new QValueAxis;
+  amounts->setLabelFormat("%.0f");
+  return amounts;
 }
 
 }  // namespace ui

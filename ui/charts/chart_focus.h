@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QColor>
 
+class QValueAxis;
+
 namespace ui {
 
 // A chart view made with its chart (a view made without one makes its own,
@@ -25,5 +27,13 @@ class FocusRingChartView : public QChartView {
  private:
   QColor focus_colour_;
 };
+
+// An axis of the years that ticks at year 0 and every fifth year after, as
+// the tables and the printed charts count the years, not wherever a split
+// of the range falls (1, 10, 18, 27).
+QValueAxis* NewYearAxis();
+
+// An axis of amounts in whole 万円: the tables have the tenths.
+QValueAxis* NewAmountAxis();
 
 }  // namespace ui

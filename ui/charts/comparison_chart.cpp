@@ -25,15 +25,8 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
   explicit Chart(QWidget* parent) : FocusRingChartView(parent), chart_(chart()) {
     setObjectName("ComparisonChart");
     setMinimumSize(480, 280);
-    years_ = new QValueAxis;
-    amounts_ = new QValueAxis;
-    years_->setLabelFormat("%.0f");
-    // A tick every fifth year, as the printed chart and 「長期収支」 count
-    // the years, not wherever a split of the range falls (1, 10, 18, 27).
-    years_->setTickType(QValueAxis::TicksDynamic);
-    years_->setTickAnchor(0);
-    years_->setTickInterval(5);
-    amounts_->setLabelFormat("%.0f");
+    years_ = NewYearAxis();
+    amounts_ = NewAmountAxis();
     // Each name beside a piece of its own line, dashes and all: with six
     // plans a square of colour alone does not tell the lines apart.
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);

@@ -32,14 +32,9 @@ class Chart final : public FocusRingChartView, public EstateChart {
     without_->setObjectName("TaxWithout");
     chart->addSeries(with_);
     chart->addSeries(without_);
-    years_ = new QValueAxis;
-    amounts_ = new QValueAxis;
-    years_->setLabelFormat("%.0f");
     // A tick at completion and every fifth year, the times of the table.
-    years_->setTickType(QValueAxis::TicksDynamic);
-    years_->setTickAnchor(0);
-    years_->setTickInterval(5);
-    amounts_->setLabelFormat("%.0f");
+    years_ = NewYearAxis();
+    amounts_ = NewAmountAxis();
     chart->addAxis(years_, Qt::AlignBottom);
     chart->addAxis(amounts_, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

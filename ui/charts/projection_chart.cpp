@@ -48,11 +48,8 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
     chart_->addSeries(balance_);
 
     years_ = new QBarCategoryAxis;
-    amounts_ = new QValueAxis;
-    balances_ = new QValueAxis;
-    // Whole amounts: the table has the tenths.
-    amounts_->setLabelFormat("%.0f");
-    balances_->setLabelFormat("%.0f");
+    amounts_ = NewAmountAxis();
+    balances_ = NewAmountAxis();
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(amounts_, Qt::AlignLeft);
     chart_->addAxis(balances_, Qt::AlignRight);
