@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,14 +113,7 @@ class PlanDocumentTest : public QObject {
  private slots:
   // The file dialog's history goes to the test's own settings, not the
   // user's ~/.config/QtProject.conf.
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // Test mode puts the settings in one folder for every run of the
-    // test; this run keeps its own, so that runs side by side never share
-    // a list of recent files.
-    QVERIFY(settings_folder_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder_.path());
-  }
+  void initTestCase() { QVERIFY(testing::KeepSettingsIn(settings_folder_)); }
 
   void init() {
     // Each case starts with no recent files and no last folder.

@@ -33,11 +33,7 @@ class PlanWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(settings_folder_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder_.path());
-  }
+  void initTestCase() { QVERIFY(testing::KeepSettingsIn(settings_folder_)); }
 
   void init() {
     PlanSettings().SetValue("Files/RecentFiles", QVariant());

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -269,6 +271,13 @@ bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function
   if (!QTest::qWaitFor([&] { return !window.isVisible(); })) return false;
   reopen();
   return QTest::qWaitFor([&] { return window.isVisible(); });
+}
+
+bool KeepSettingsIn(const QTemporaryDir& folder) {
+  QStandardPaths::setTestModeEnabled(true);
+  if (!folder.isValid()) return false;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  return true;
 }
 
 }  // namespace ui::testing

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 
@@ -112,5 +113,11 @@ void Retype(QLineEdit& field, const QString& text);
 // Whether a window beside the plan closes by the keys, pressed where the
 // caret is, and opens again by reopen.
 bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function<void()>& reopen);
+
+// The program's settings and the file dialog's history in the test's own
+// folder, never the user's: test mode alone puts them in one folder for
+// every run, and runs side by side must not share a list of recent files.
+// False when the folder could not be made.
+bool KeepSettingsIn(const QTemporaryDir& folder);
 
 }  // namespace ui::testing
