@@ -262,7 +262,8 @@ int Compare(const std::vector<std::string>& paths) {
     }
     plans.push_back(plan::ComparedPlanFile(path, std::get<plan::PlanFile>(std::move(read))));
   }
-  return Print(plan::ComparisonAsTabSeparatedText(plans), kExitCompleted);
+  return Print(plan::ComparisonAsTabSeparatedText(plan::WithDistinctTitles(std::move(plans))),
+               kExitCompleted);
 }
 
 int Run(int argc, char** argv) {

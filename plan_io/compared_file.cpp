@@ -11,8 +11,8 @@ namespace plan {
 
 ComparedPlan ComparedPlanFile(const std::string& path, PlanFile&& file) {
   ComparedPlan compared;
-  compared.title =
-      !file.name.empty() ? std::move(file.name) : path.substr(path.find_last_of('/') + 1);
+  compared.file_name = path.substr(path.find_last_of('/') + 1);
+  compared.title = !file.name.empty() ? std::move(file.name) : compared.file_name;
   compared.further = std::move(file.further);
   MemoryPlanSheet sheet;
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {

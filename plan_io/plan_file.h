@@ -24,6 +24,8 @@ struct PlanFile {
 
   std::string& Text(int field);
   const std::string& Text(int field) const;
+
+  bool operator==(const PlanFile&) const = default;
 };
 
 // The inputs a plan file of each version holds. A change of kInputFields

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,15 @@ std::string ComparisonRowHeader(std::string_view block, std::string_view caption
 // Why a file was not added: it is already a column; the columns are full.
 std::string FileAlreadyComparedMessage(std::string_view path);
 std::string ComparisonFullMessage(std::size_t most);
+
+// The plans of open windows the full columns leave out, by their titles;
+// each takes the place a column leaves, in the order the windows opened.
+std::string WindowPlansNotShownMessage(std::span<const std::string> titles, std::size_t most);
+
+// Where a file's column comes from, for its header's tooltip and a screen
+// reader: the file, and once it changed on disk, that it was read again
+// and when (「14:02:05」).
+std::string FileColumnNote(std::string_view path);
+std::string FileColumnReadAgainNote(std::string_view path, std::string_view time);
 
 }  // namespace plan

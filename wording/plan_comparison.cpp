@@ -1,11 +1,14 @@
 #include "plan_comparison.h"
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <variant>
 
 #include "calc/plan_projection.h"
 #include "calc/text_difference.h"
 #include "captions.h"
+#include "document_text.h"
 #include "figure_text.h"
 #include "indicator_captions.h"
 #include "plan_figures.h"
@@ -192,6 +195,39 @@ std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans) {
     text.push_back('\n');
   }
   return text;
+}
+
+std::vector<ComparedPlan> WithDistinctTitles(std::vector<ComparedPlan> plans) {
+  const auto count = [&plans](const std::string& title) {
+    return std::count_if(plans.begin(), plans.end(),
+                         [&title](const ComparedPlan& p) { return p.title == title; });
+  };
+  // A shared title first takes the file's name beside it, as a window's
+  // title shows a plan; a plan named after its own file gains nothing by it.
+  std::vector<std::string> titles;
+  for (const ComparedPlan& p : plans) {
+    titles.push_back(count(p.title) > 1 && !p.file_name.empty() && p.file_name != p.title
+                         ? PlanLabel(p.title, p.file_name)
+                         : p.title);
+  }
+  // Then a number: the second of a title is 「… 2」, the third 「… 3」, each
+  // the first number no other plan's title already is.
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    if (std::find(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(i), titles[i]) ==
+        titles.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    for (int number = 2;; ++number) {
+      char digits[12];
+      const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+      std::string numbered = titles[i] + " " + std::string(digits, written.ptr);
+      if (std::find(titles.begin(), titles.end(), numbered) == titles.end()) {
+        titles[i] = std::move(numbered);
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < plans.size(); ++i) plans[i].title = std::move(titles[i]);
+  return plans;
 }
 
 }  // namespace plan

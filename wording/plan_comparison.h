@@ -25,7 +25,8 @@ inline constexpr std::size_t kMostComparedPlans = 6;
 
 // One plan of a comparison, as its window or its file holds it.
 struct ComparedPlan {
-  std::string title;  // 物件名, or the file's name, or kUntitledPlan
+  std::string title;      // 物件名, or the file's name, or kUntitledPlan
+  std::string file_name;  // the name of the plan's file, empty for a plan without one
   std::array<std::string, kInputFields.size()> inputs;  // as typed, in the order of kInputFields
   FurtherInputs further;
   // The plan's texts and figures when its last calculation completed and no
@@ -34,6 +35,12 @@ struct ComparedPlan {
   std::optional<PlanFigures> figures;
   std::string why_no_figures;
 };
+
+// The plans with titles that tell them apart wherever they are shown: a
+// title two plans share gets its file's name beside it, 「駅前 (10戸案.aplan)」,
+// and one still shared a number after it, 「名称未設定 2」, counted in the
+// order of the plans; the first of them keeps its title as it is.
+std::vector<ComparedPlan> WithDistinctTitles(std::vector<ComparedPlan> plans);
 
 // A cell of the table: the plan's text, or the dash and why it has none;
 // whether it differs from the first plan's, and by how much when both are

@@ -717,6 +717,13 @@ TEST(PlanCalc, ComparesPlanFilesSideBySide) {
   EXPECT_EQ(none.err,
             "plan-calc: --compare で比べる計画表のファイルは 1 つから 6 つまでです（0 つ指定）\n"
             "使い方は plan-calc --help で表示します。\n");
+  // Two files of one plan name are told apart by their files' names.
+  const std::string twin = ::testing::TempDir() + "/twin.aplan";
+  std::ofstream(twin) << FileText(examples + "/ten-units.aplan");
+  const Outcome twins = RunPlanCalc("", {"--compare", examples + "/ten-units.aplan", twin});
+  EXPECT_EQ(twins.status, 0) << twins.err;
+  const std::string titles = twins.out.substr(0, twins.out.find('\n'));
+  EXPECT_EQ(titles, "\t10戸案 (ten-units.aplan)\t10戸案 (twin.aplan)");
   std::vector<std::string> seven(8, examples + "/ten-units.aplan");
   seven[0] = "--compare";
   EXPECT_EQ(RunPlanCalc("", seven).status, 2);

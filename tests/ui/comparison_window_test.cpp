@@ -3,6 +3,7 @@
 // plan the dash and why (never an old figure), the marks of difference
 // against whichever column stands first, plan files added once each, the
 // table read with its headers, and the keys that copy and close it.
+#include <unistd.h>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -24,6 +26,7 @@
 #include <QValueAxis>
 #include <QtTest>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calc/plan_fields.h"
@@ -372,11 +375,158 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(header.sectionSize(1), header.maximumSectionSize());
     // Cut with an ellipsis at its end, so that it reads as cut.
     QCOMPARE(header.textElideMode(), Qt::ElideRight);
-    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), name);
+    // The tooltip's first line; the line after it says which file.
+    QCOMPARE(table.model()
+                 ->headerData(1, Qt::Horizontal, Qt::ToolTipRole)
+                 .toString()
+                 .section('\n', 0, 0),
+             name);
     QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), name);
     // The widest figure with its difference still fits whole.
     const QModelIndex cost = table.model()->index(RowOf(table, "建築費"), 1);
     QVERIFY(table.fontMetrics().horizontalAdvance(cost.data().toString()) < header.sectionSize(1));
+  }
+
+  // The inputs of a window's column are the inputs as they stand at every
+  // keystroke; its figures wait, as the dash with its reason, for 計算.
+  void aColumnFollowsEveryKeystrokeOfItsInputs() {
+    Form1& worked = Calculated({});
+    Form1& other = Calculated({});
+    ShowPlanComparison(worked);
+    const QTableView& table = *PlanComparison()->Table();
+    QLineEdit& cost = *testing::Text1(other, plan::kConstructionCost);
+    cost.setFocus();
+    cost.selectAll();
+    for (const QString& typed : {QString("9"), QString("99"), QString("999"), QString("9999")}) {
+      QTest::keyClick(&cost, typed.back().toLatin1());
+      QCOMPARE(cost.text(), typed);
+      QCOMPARE(CellOf(table, "建築費", 1).text.section("（", 0, 0), typed);
+      QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("—"));
+      QCOMPARE(CellOf(table, kIncomeRow, 1).tooltip, ToQString(plan::kInputsChangedNotice));
+    }
+    QCOMPARE(CellOf(table, "建築費", 1).text, QString("9999（+4999）"));
+  }
+
+  // A file's column is read again when the file changes on disk, by a save
+  // of another program that replaces it, and its header says so; a file a
+  // window holds, by any path to it (a hard link too), is that window's
+  // column only.
+  void aFileColumnFollowsItsFileAndGivesWayToItsWindow() {
+    QTemporaryDir folder;
+    Form1& worked = Calculated({});
+    const QString path = folder.filePath("駅前.aplan");
+    QVERIFY(worked.Document().SaveTo(path));
+    QVERIFY(worked.Document().SaveTo(folder.filePath("別.aplan")));
+    ShowPlanComparison(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    const QTableView& table = *comparison.Table();
+    comparison.AddFiles({path});
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("8"));
+    const QString first_note =
+        table.model()->headerData(1, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+    QCOMPARE(first_note, ToQString(plan::FileColumnNote(path.toStdString())));
+
+    // Another process writes the file anew, as a save does: a new file
+    // under the old name.
+    QProcess sed;
+    sed.start("sed", {"-i", "s/^Text1(8)=8$/Text1(8)=11/", path});
+    QVERIFY(sed.waitForFinished());
+    QCOMPARE(sed.exitCode(), 0);
+    QTRY_COMPARE(CellOf(table, kUnitsRow, 1).text, QString("11（+3）"));
+    QCOMPARE(CellOf(table, kIncomeRow, 1).text, QString("990（+270）"));
+    const QString note =
+        table.model()->headerData(1, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+    // When it was read again, as 「14:02:05」.
+    QCOMPARE(QString(note).remove(QRegularExpression("\\d\\d:\\d\\d:\\d\\d")),
+             ToQString(plan::FileColumnReadAgainNote(path.toStdString(), "")));
+    QVERIFY(
+        table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(note));
+    // Changed again: read again.
+    QVERIFY(QProcess::execute("sed", {"-i", "s/^Text1(8)=11$/Text1(8)=12/", path}) == 0);
+    QTRY_COMPARE(CellOf(table, kUnitsRow, 1).text, QString("12（+4）"));
+
+    // The same file by a hard link is already compared.
+    const QString link = folder.filePath("リンク.aplan");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0);
+    comparison.AddFiles({link});
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(comparison.StatusText(),
+             ToQString(plan::FileAlreadyComparedMessage(link.toStdString())));
+    // A window that opens it by the link takes the file's column: the file
+    // is shown once, as the window has it.
+    windows_.push_back(std::make_unique<Form1>());
+    Form1& holder = *windows_.back();
+    holder.show();
+    QVERIFY(holder.Document().Open(link));
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QString("リンク.aplan"));
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+             QString());
+    testing::Text1(holder, plan::kUnits)->setText("13");
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("13（+5）"));
+  }
+
+  // Two plans of one name are told apart by their files' names, and two
+  // without a name or file by a number, in the table and in the chart.
+  void plansOfOneNameAreToldApart() {
+    QTemporaryDir folder;
+    Form1& first = Calculated({});
+    Form1& second = Calculated({{plan::kUnits, "10"}});
+    Calculated({{plan::kUnits, "9"}});
+    Calculated({{plan::kUnits, "7"}});
+    // Both named 駅前, each in a file of its own.
+    for (const auto& [window, name] :
+         {std::pair{&first, "案A.aplan"}, std::pair{&second, "案B.aplan"}}) {
+      const QString path = folder.filePath(name);
+      QVERIFY(window->Document().SaveTo(path));
+      QVERIFY(QProcess::execute("sed", {"-i", "1a Name=駅前", path}) == 0);
+      QVERIFY(window->Document().Open(path));
+    }
+    ShowPlanComparison(first);
+    const QTableView& table = *PlanComparison()->Table();
+    QStringList headers;
+    for (int i = 0; i < table.model()->columnCount(); ++i)
+      headers << table.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString untitled = ToQString(plan::kUntitledPlan);
+    QCOMPARE(headers,
+             QStringList({"駅前 (案A.aplan)", "駅前 (案B.aplan)", untitled, untitled + " 2"}));
+    auto* view = PlanComparison()->findChild<QChartView*>("ComparisonChart");
+    QVERIFY(view != nullptr);
+    QStringList legend;
+    for (QAbstractSeries* line : view->chart()->series()) legend << line->name();
+    QCOMPARE(legend, headers);
+    QStringList printed;
+    for (const plan::ComparedPlan& compared : PlanComparison()->Plans())
+      printed << ToQString(compared.title);
+    QCOMPARE(printed, headers);
+  }
+
+  // More windows than columns: the comparison names the plans it leaves
+  // out, and the first of them takes the place of a window that closes.
+  void plansBeyondTheColumnsWaitAndAreNamed() {
+    std::vector<Form1*> opened;
+    for (int units = 1; units <= 8; ++units)
+      opened.push_back(&Calculated({{plan::kUnits, std::to_string(units).c_str()}}));
+    ShowPlanComparison(*opened.front());
+    ComparisonWindow& comparison = *PlanComparison();
+    const QTableView& table = *comparison.Table();
+    QCOMPARE(table.model()->columnCount(), static_cast<int>(plan::kMostComparedPlans));
+    const std::vector<std::string> left_out = {std::string(plan::kUntitledPlan) + " 7",
+                                               std::string(plan::kUntitledPlan) + " 8"};
+    QCOMPARE(comparison.StatusText(),
+             ToQString(plan::WindowPlansNotShownMessage(left_out, plan::kMostComparedPlans)));
+    QCOMPARE(CellOf(table, kUnitsRow, 5).text, QString("6（+5）"));
+
+    opened[1]->setWindowModified(false);
+    QVERIFY(opened[1]->close());
+    QCOMPARE(table.model()->columnCount(), static_cast<int>(plan::kMostComparedPlans));
+    QCOMPARE(CellOf(table, kUnitsRow, 5).text, QString("7（+6）"));
+    opened[2]->setWindowModified(false);
+    QVERIFY(opened[2]->close());
+    QCOMPARE(CellOf(table, kUnitsRow, 5).text, QString("8（+7）"));
+    QCOMPARE(comparison.StatusText(), QString());
   }
 
   void theChartDrawsALineForEachPlanWithFigures() {
@@ -437,7 +587,8 @@ class ComparisonWindowTest : public QObject {
     QAccessible::uniqueId(row_header);
     QAccessible::uniqueId(column_header);
     QCOMPARE(row_header->text(QAccessible::Name), QString("入力：世帯数"));
-    QCOMPARE(column_header->text(QAccessible::Name), ToQString(plan::kUntitledPlan));
+    // Two plans without a name: the second is told apart by a number.
+    QCOMPARE(column_header->text(QAccessible::Name), ToQString(plan::kUntitledPlan) + " 2");
     // The figure as the cell's name, the difference in its description.
     QAccessibleInterface* differing = cells->cellAt(units, 1);
     QCOMPARE(differing->text(QAccessible::Name), QString("10"));

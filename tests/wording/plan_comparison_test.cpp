@@ -95,5 +95,39 @@ TEST(PlanComparison, AsTabSeparatedLines) {
       << text;
 }
 
+// Titles two plans share are told apart: by the file's name where the
+// plans have files of other names, else by a number after the first.
+TEST(PlanComparison, SharedTitlesAreToldApart) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> plans;  // title, file name
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{{"駅前", ""}, {"裏手", ""}}, {"駅前", "裏手"}},
+      {{{"駅前", "a.aplan"}, {"駅前", "b.aplan"}}, {"駅前 (a.aplan)", "駅前 (b.aplan)"}},
+      {{{"名称未設定", ""}, {"名称未設定", ""}, {"名称未設定", ""}},
+       {"名称未設定", "名称未設定 2", "名称未設定 3"}},
+      // A file named as the plan's title adds nothing; the same file name
+      // in two folders neither.
+      {{{"a.aplan", "a.aplan"}, {"a.aplan", "a.aplan"}}, {"a.aplan", "a.aplan 2"}},
+      {{{"駅前", "a.aplan"}, {"駅前", "a.aplan"}}, {"駅前 (a.aplan)", "駅前 (a.aplan) 2"}},
+      // A number another plan already has is passed over.
+      {{{"案", ""}, {"案 2", ""}, {"案", ""}}, {"案", "案 2", "案 3"}},
+      {{{"駅前", "a.aplan"}, {"駅前", ""}}, {"駅前 (a.aplan)", "駅前"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ComparedPlan> plans;
+    for (const auto& [title, file_name] : c.plans) {
+      ComparedPlan p;
+      p.title = title;
+      p.file_name = file_name;
+      plans.push_back(std::move(p));
+    }
+    std::vector<std::string> shown;
+    for (const ComparedPlan& p : WithDistinctTitles(std::move(plans))) shown.push_back(p.title);
+    EXPECT_EQ(shown, c.shown) << c.shown.front();
+  }
+}
+
 }  // namespace
 }  // namespace plan

@@ -10,10 +10,13 @@ namespace ui {
 
 ComparisonTableModel::ComparisonTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ComparisonTableModel::SetPlans(const std::vector<plan::ComparedPlan>& plans) {
+void ComparisonTableModel::SetPlans(const std::vector<plan::ComparedPlan>& plans,
+                                    const QStringList& notes) {
   beginResetModel();
   titles_.clear();
   for (const plan::ComparedPlan& compared : plans) titles_.append(ToQString(compared.title));
+  notes_ = notes;
+  while (notes_.size() < titles_.size()) notes_.append(QString());
   rows_ = plans.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRows(plans);
   endResetModel();
 }
@@ -70,9 +73,12 @@ QVariant ComparisonTableModel::headerData(int section, Qt::Orientation orientati
                                           int role) const {
   // A plan's name whole in its header's tooltip: a long one is cut in the
   // header, whose column grows only so far.
-  if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 &&
-      section < columnCount())
-    return titles_[section];
+  const bool plan_header = orientation == Qt::Horizontal && section >= 0 && section < columnCount();
+  if (role == Qt::ToolTipRole && plan_header) {
+    if (notes_[section].isEmpty()) return titles_[section];
+    return titles_[section] + '\n' + notes_[section];
+  }
+  if (role == Qt::AccessibleDescriptionRole && plan_header) return notes_[section];
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= columnCount()) return {};

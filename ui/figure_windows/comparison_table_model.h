@@ -23,8 +23,10 @@ class ComparisonTableModel : public QAbstractTableModel {
   explicit ComparisonTableModel(QObject* parent);
 
   // The plans in their order, the first the reference: the rows are drawn
-  // up again from them.
-  void SetPlans(const std::vector<plan::ComparedPlan>& plans);
+  // up again from them. notes says, a note a plan, where its column comes
+  // from (empty for none): its header's tooltip after the title, and what
+  // a screen reader hears as the header's description.
+  void SetPlans(const std::vector<plan::ComparedPlan>& plans, const QStringList& notes = {});
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,6 +37,7 @@ class ComparisonTableModel : public QAbstractTableModel {
   const plan::ComparisonCell& Cell(const QModelIndex& index) const;
 
   QStringList titles_;
+  QStringList notes_;
   std::vector<plan::ComparisonRow> rows_;
 };
 

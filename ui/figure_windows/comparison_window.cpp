@@ -5,17 +5,20 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <variant>
 
 #include "plan_io/compared_file.h"
+#include "plan_io/file_identity.h"
 #include "plan_io/plan_file.h"
 #include "plan_io/read_failure_text.h"
 #include "project_identity.h"
@@ -53,12 +56,29 @@ QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
 // fits well within it.
 constexpr int kWidestColumnInCharacters = 12;
 
-// A file's path as the comparison tells files apart: the same file by any
-// path, a link or a relative one, is one path.
-QString ComparedFilePath(const QString& path) {
-  if (path.isEmpty()) return {};
-  const QFileInfo info(path);
-  return info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+// Whether two paths name one file: by any path, a link or a relative one.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  const auto identity = plan::IdentityOf(a);
+  return identity && identity == plan::IdentityOf(b);
+}
+
+std::string ShownPath(const std::string& path) {
+  return ToUtf8(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// The plan of a file column: the file's plan as it stands, or, where the
+// file can no longer be read, no figures and why.
+plan::ComparedPlan ComparedFile(const std::string& path,
+                                const std::variant<plan::PlanFile, plan::ReadFailure>& read) {
+  if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
+    plan::ComparedPlan unread;
+    unread.file_name = path.substr(path.find_last_of('/') + 1);
+    unread.title = unread.file_name;
+    unread.why_no_figures = plan::ReadFailureMessage(plan::FileSourceName(path), *failure);
+    return unread;
+  }
+  return plan::ComparedPlanFile(path, plan::PlanFile(std::get<plan::PlanFile>(read)));
 }
 
 }  // namespace
@@ -175,6 +195,12 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
     column->addWidget(missing);
   }
 
+  // A file's column follows its file: a save in another run or another
+  // program replaces it on disk, and the column reads it again.
+  watcher_ = new QFileSystemWatcher(this);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this, &ComparisonWindow::ReadFilesAgain);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &ComparisonWindow::ReadFilesAgain);
+
   CloseByKeyboard(*this);
   ShowColumns(-1);
   // The keyboard starts in the table, as the other figure windows start on
@@ -186,7 +212,7 @@ std::vector<plan::ComparedPlan> ComparisonWindow::Plans() const {
   std::vector<plan::ComparedPlan> plans;
   plans.reserve(columns_.size());
   for (const Column& c : columns_) plans.push_back(c.plan);
-  return plans;
+  return plan::WithDistinctTitles(std::move(plans));
 }
 
 QString ComparisonWindow::StatusText() const {
@@ -195,31 +221,90 @@ QString ComparisonWindow::StatusText() const {
 
 void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_path,
                                      plan::ComparedPlan compared) {
-  const auto found = std::find_if(columns_.begin(), columns_.end(),
-                                  [source](const Column& c) { return c.source == source; });
+  const std::string file = ToFileSystemPath(file_path);
+  const auto of_source = [source](const Column& c) { return c.source == source; };
+  // The file the window holds is shown once, as the window has it: its
+  // file's column gives the window's plan its place.
+  const auto of_file = [&file](const Column& c) {
+    return c.source == nullptr && SameFile(c.file, file);
+  };
+  auto found = std::find_if(columns_.begin(), columns_.end(), of_source);
+  auto waiting = std::find_if(waiting_.begin(), waiting_.end(), of_source);
   if (found != columns_.end()) {
-    found->file = ComparedFilePath(file_path);
+    found->file = file;
     found->plan = std::move(compared);
-  } else {
-    if (removed_.contains(source) || columns_.size() >= plan::kMostComparedPlans) return;
-    columns_.push_back({source, ComparedFilePath(file_path), std::move(compared)});
+    std::erase_if(columns_, of_file);
+  } else if (const auto file_column = std::find_if(columns_.begin(), columns_.end(), of_file);
+             file_column != columns_.end() && !removed_.contains(source)) {
+    *file_column = {source, file, std::move(compared), std::nullopt, QString()};
+    std::erase_if(columns_, of_file);
+    if (waiting != waiting_.end()) waiting_.erase(waiting);
+  } else if (waiting != waiting_.end()) {
+    waiting->file = file;
+    waiting->plan = std::move(compared);
+  } else if (!removed_.contains(source)) {
+    if (columns_.size() < plan::kMostComparedPlans)
+      columns_.push_back({source, file, std::move(compared), std::nullopt, QString()});
+    else
+      waiting_.push_back({source, file, std::move(compared), std::nullopt, QString()});
   }
+  WatchFiles();
+  ShowStatus();
   ShowColumns(CurrentColumn());
 }
 
 void ComparisonWindow::RemoveWindowPlan(const QObject* source) {
   removed_.erase(source);
+  std::erase_if(waiting_, [source](const Column& c) { return c.source == source; });
   const auto found = std::find_if(columns_.begin(), columns_.end(),
                                   [source](const Column& c) { return c.source == source; });
-  if (found == columns_.end()) return;
+  if (found == columns_.end()) {
+    ShowStatus();
+    return;
+  }
   const int at = static_cast<int>(found - columns_.begin());
   columns_.erase(found);
+  FillFreeColumns();
   const int current = CurrentColumn();
   ShowColumns(current > at ? current - 1
                            : std::min(current, static_cast<int>(columns_.size()) - 1));
 }
 
 void ComparisonWindow::IncludeAgain(const QObject* source) { removed_.erase(source); }
+
+void ComparisonWindow::FillFreeColumns() {
+  while (columns_.size() < plan::kMostComparedPlans && !waiting_.empty()) {
+    columns_.push_back(std::move(waiting_.front()));
+    waiting_.erase(waiting_.begin());
+  }
+  ShowStatus();
+}
+
+bool ComparisonWindow::Shows(const std::string& path) const {
+  const auto same = [&path](const Column& c) { return SameFile(c.file, path); };
+  return std::any_of(columns_.begin(), columns_.end(), same) ||
+         std::any_of(waiting_.begin(), waiting_.end(), same);
+}
+
+void ComparisonWindow::ShowStatus() {
+  QStringList said = added_notes_;
+  if (!waiting_.empty()) {
+    // Told apart from the plans shown as well, as they will be once shown.
+    std::vector<plan::ComparedPlan> all;
+    for (const std::vector<Column>* part : {&columns_, &waiting_})
+      for (const Column& c : *part) all.push_back(c.plan);
+    all = plan::WithDistinctTitles(std::move(all));
+    std::vector<std::string> titles;
+    for (std::size_t i = columns_.size(); i < all.size(); ++i) titles.push_back(all[i].title);
+    said.append(ToQString(plan::WindowPlansNotShownMessage(titles, plan::kMostComparedPlans)));
+  }
+  if (said.isEmpty()) {
+    status_->hide();
+    status_->clear();
+  } else if (said.join('\n') != StatusText()) {
+    status_->Announce(said.join('\n'));
+  }
+}
 
 void ComparisonWindow::AskForFiles() {
   const QString filter = ToQString(plan::kPlanFileKind) + " (*." + project::kPlanFileSuffix + ")";
@@ -229,37 +314,71 @@ void ComparisonWindow::AskForFiles() {
 }
 
 void ComparisonWindow::AddFiles(const QStringList& paths) {
-  QStringList said;
+  added_notes_.clear();
   for (const QString& path : paths) {
     const std::string file_path = ToFileSystemPath(path);
-    const QString canonical = ComparedFilePath(path);
     // Refused too when a plan window holds the file: its column is the
     // file's plan, as the window has it now.
-    if (std::any_of(columns_.begin(), columns_.end(),
-                    [&](const Column& c) { return c.file == canonical; })) {
-      said.append(ToQString(plan::FileAlreadyComparedMessage(file_path)));
+    if (Shows(file_path)) {
+      added_notes_.append(ToQString(plan::FileAlreadyComparedMessage(file_path)));
       continue;
     }
     if (columns_.size() >= plan::kMostComparedPlans) {
-      said.append(ToQString(plan::ComparisonFullMessage(plan::kMostComparedPlans)));
+      added_notes_.append(ToQString(plan::ComparisonFullMessage(plan::kMostComparedPlans)));
       break;
     }
     auto read = plan::ReadPlanFileAt(file_path);
     if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
-      said.append(ToQString(plan::ReadFailureMessage(plan::FileSourceName(file_path), *failure)));
+      added_notes_.append(
+          ToQString(plan::ReadFailureMessage(plan::FileSourceName(file_path), *failure)));
       continue;
     }
-    columns_.push_back(
-        {nullptr, canonical,
-         plan::ComparedPlanFile(file_path, std::get<plan::PlanFile>(std::move(read)))});
+    Column added{nullptr, file_path, ComparedFile(file_path, read), std::get<plan::PlanFile>(read),
+                 ToQString(plan::FileColumnNote(ShownPath(file_path)))};
+    columns_.push_back(std::move(added));
   }
-  if (said.isEmpty()) {
-    status_->hide();
-    status_->clear();
-  } else {
-    status_->Announce(said.join('\n'));
-  }
+  WatchFiles();
+  ShowStatus();
   ShowColumns(CurrentColumn());
+}
+
+void ComparisonWindow::ReadFilesAgain() {
+  bool changed = false;
+  for (Column& column : columns_) {
+    if (column.source != nullptr) continue;
+    auto read = plan::ReadPlanFileAt(column.file);
+    const auto* plan_file = std::get_if<plan::PlanFile>(&read);
+    if (plan_file != nullptr && column.read && *plan_file == *column.read) continue;
+    if (plan_file == nullptr && !column.read) continue;
+    column.plan = ComparedFile(column.file, read);
+    column.read = plan_file != nullptr ? std::optional(*plan_file) : std::nullopt;
+    column.note = ToQString(plan::FileColumnReadAgainNote(
+        ShownPath(column.file), ToUtf8(QTime::currentTime().toString("HH:mm:ss"))));
+    changed = true;
+  }
+  // A file replaced by a save is a new file, which the watch follows anew.
+  WatchFiles();
+  if (changed) ShowColumns(CurrentColumn());
+}
+
+void ComparisonWindow::WatchFiles() {
+  QStringList watched;
+  for (const Column& column : columns_) {
+    if (column.source != nullptr) continue;
+    const QString file = QFile::decodeName(QByteArray::fromStdString(column.file));
+    watched << file << QFileInfo(file).absolutePath();
+  }
+  watched.removeDuplicates();
+  QStringList unwatched = watcher_->files() + watcher_->directories();
+  for (const QString& path : watched) unwatched.removeAll(path);
+  if (!unwatched.isEmpty()) watcher_->removePaths(unwatched);
+  QStringList added;
+  for (const QString& path : watched) {
+    if (!watcher_->files().contains(path) && !watcher_->directories().contains(path) &&
+        QFileInfo::exists(path))
+      added << path;
+  }
+  if (!added.isEmpty()) watcher_->addPaths(added);
 }
 
 void ComparisonWindow::RemoveColumn(int column) {
@@ -267,6 +386,8 @@ void ComparisonWindow::RemoveColumn(int column) {
   const Column& removed = columns_[static_cast<std::size_t>(column)];
   if (removed.source != nullptr) removed_.insert(removed.source);
   columns_.erase(columns_.begin() + column);
+  FillFreeColumns();
+  WatchFiles();
   ShowColumns(std::min(column, static_cast<int>(columns_.size()) - 1));
 }
 
@@ -293,7 +414,9 @@ int ComparisonWindow::CurrentColumn() const {
 void ComparisonWindow::ShowColumns(int current_column) {
   const QModelIndex before = table_->currentIndex();
   const int row = before.isValid() ? before.row() : 0;
-  model_->SetPlans(Plans());
+  QStringList notes;
+  for (const Column& c : columns_) notes.append(c.note);
+  model_->SetPlans(Plans(), notes);
   empty_note_->setVisible(columns_.empty());
   if (current_column >= 0 && model_->rowCount() > 0) {
     table_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), current_column));
@@ -310,8 +433,9 @@ void ComparisonWindow::DrawChart() {
   data.amount_axis = ToQString(plan::kProjectionAmountAxis);
   data.year_axis = ToQString(plan::kProjectionYearAxis);
   data.focus_colour = FocusRingOn(Qt::white, palette());
-  for (std::size_t i = 0; i < columns_.size(); ++i) {
-    const plan::ComparedPlan& compared = columns_[i].plan;
+  const std::vector<plan::ComparedPlan> plans = Plans();
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    const plan::ComparedPlan& compared = plans[i];
     const std::vector<double> cumulative = plan::CumulativeAfterTax(compared);
     if (cumulative.empty()) continue;
     const ComparisonLineLook& look = ComparisonLineLookAt(i);

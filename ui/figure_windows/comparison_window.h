@@ -3,12 +3,16 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "plan_io/plan_file.h"
 #include "wording/plan_comparison.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QPushButton;
 class QTableView;
 
@@ -39,19 +43,26 @@ class ComparisonWindow : public QWidget {
   explicit ComparisonWindow(QWidget* parent = nullptr);
 
   // The plan of an open plan window (source), new or as it now stands. A
-  // new one joins at the end while there is room; a window whose column
-  // the user removed stays out until IncludeAgain. file_path is the file
-  // the window holds, if any: it is not added again as a file.
+  // new one joins at the end while there is room, and waits for a column
+  // to leave while there is none (the status line names the plans left
+  // out); a window whose column the user removed stays out until
+  // IncludeAgain. file_path is the file the window holds, if any: shown
+  // once, as the window's plan, it takes the place of the file's column.
   void PutWindowPlan(const QObject* source, const QString& file_path, plan::ComparedPlan compared);
-  // The window closed: its column leaves.
+  // The window closed: its column leaves, and the first plan waiting for a
+  // column takes its place.
   void RemoveWindowPlan(const QObject* source);
   // The window asks for its plan again (the comparison opened from it).
   void IncludeAgain(const QObject* source);
 
   // Reads the plan files and adds each as a column; a file that cannot be
   // read, one already compared, and those beyond the most columns are
-  // left out, and the status line says which and why.
+  // left out, and the status line says which and why. A file's column is
+  // read again whenever the file changes on disk.
   void AddFiles(const QStringList& paths);
+  // Reads the files of the file columns again where they changed; the
+  // watch on the files does it by itself.
+  void ReadFilesAgain();
 
   void RemoveColumn(int column);
   // Moves a column to another place; the marks follow the new first column.
@@ -82,11 +93,23 @@ class ComparisonWindow : public QWidget {
  private:
   struct Column {
     const QObject* source = nullptr;  // the plan window, or none for a file
-    QString file;                     // the file's canonical path, for a file
+    std::string file;                 // the plan's file as the file system's bytes, or none
     plan::ComparedPlan plan;
+    // A file's column: the file as it was read last (none when it could
+    // not be read), and what its header says of where it comes from.
+    std::optional<plan::PlanFile> read;
+    QString note;
   };
 
   void AskForFiles();
+  // Whether a column or a waiting plan already shows the file at path.
+  bool Shows(const std::string& path) const;
+  // The file columns' files, and their folders (a save replaces a file by
+  // a new one), are watched.
+  void WatchFiles();
+  // Plans waiting for a column take the columns free, in order.
+  void FillFreeColumns();
+  void ShowStatus();
   void ShowColumns(int current_column);
   void UpdateButtons();
   void DrawChart();
@@ -94,7 +117,12 @@ class ComparisonWindow : public QWidget {
   void ColumnMenu(const QPoint& global_position, int column);
 
   std::vector<Column> columns_;
+  // The plans of windows that found no free column, in the order they came.
+  std::vector<Column> waiting_;
   std::set<const QObject*> removed_;
+  // What the status line said about the files last added.
+  QStringList added_notes_;
+  QFileSystemWatcher* watcher_ = nullptr;
   ComparisonTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ComparisonChart* chart_ = nullptr;

@@ -116,6 +116,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   for (QLineEdit* field : inputs_) {
     if (field != nullptr) {
       connect(field, &QLineEdit::textChanged, calculation, &SheetCalculation::InputChanged);
+      // What the plan shows elsewhere (its column in 「計画の比較」) follows
+      // every keystroke, after the results have gone stale.
+      connect(field, &QLineEdit::textChanged, output_, &PlanOutput::PlanChanged);
     }
   }
   CreateMenuBar();

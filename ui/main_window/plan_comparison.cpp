@@ -30,10 +30,11 @@ plan::ComparedPlan ComparedPlanOf(const QString& plan_name, const QString& file_
                                   const plan::FurtherInputs& further, const plan::PlanSheet& sheet,
                                   const CalculationOutcome& outcome) {
   plan::ComparedPlan compared;
+  if (!file_path.isEmpty()) compared.file_name = ToUtf8(QFileInfo(file_path).fileName());
   if (!plan_name.isEmpty())
     compared.title = ToUtf8(plan_name);
   else if (!file_path.isEmpty())
-    compared.title = ToUtf8(QFileInfo(file_path).fileName());
+    compared.title = compared.file_name;
   else
     compared.title = plan::kUntitledPlan;
   for (std::size_t i = 0; i < plan::kInputFields.size(); ++i)
