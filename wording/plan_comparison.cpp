@@ -197,6 +197,23 @@ std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans) {
   return text;
 }
 
+std::vector<std::string> NumberedWhereShared(std::vector<std::string> titles) {
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const auto before = titles.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(titles.begin(), before, titles[i]) == before) continue;
+    for (int number = 2;; ++number) {
+      char digits[12];
+      const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+      std::string numbered = titles[i] + " " + std::string(digits, written.ptr);
+      if (std::find(titles.begin(), titles.end(), numbered) == titles.end()) {
+        titles[i] = std::move(numbered);
+        break;
+      }
+    }
+  }
+  return titles;
+}
+
 std::vector<ComparedPlan> WithDistinctTitles(std::vector<ComparedPlan> plans) {
   const auto count = [&plans](const std::string& title) {
     return std::count_if(plans.begin(), plans.end(),
@@ -210,22 +227,7 @@ std::vector<ComparedPlan> WithDistinctTitles(std::vector<ComparedPlan> plans) {
                          ? PlanLabel(p.title, p.file_name)
                          : p.title);
   }
-  // Then a number: the second of a title is 「… 2」, the third 「… 3」, each
-  // the first number no other plan's title already is.
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    if (std::find(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(i), titles[i]) ==
-        titles.begin() + static_cast<std::ptrdiff_t>(i))
-      continue;
-    for (int number = 2;; ++number) {
-      char digits[12];
-      const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-      std::string numbered = titles[i] + " " + std::string(digits, written.ptr);
-      if (std::find(titles.begin(), titles.end(), numbered) == titles.end()) {
-        titles[i] = std::move(numbered);
-        break;
-      }
-    }
-  }
+  titles = NumberedWhereShared(std::move(titles));
   for (std::size_t i = 0; i < plans.size(); ++i) plans[i].title = std::move(titles[i]);
   return plans;
 }

@@ -41,6 +41,9 @@ struct ComparedPlan {
 // and one still shared a number after it, 「名称未設定 2」, counted in the
 // order of the plans; the first of them keeps its title as it is.
 std::vector<ComparedPlan> WithDistinctTitles(std::vector<ComparedPlan> plans);
+// The numbering alone: the second of a title is 「… 2」, the third 「… 3」,
+// each the first number no other title already is.
+std::vector<std::string> NumberedWhereShared(std::vector<std::string> titles);
 
 // A cell of the table: the plan's text, or the dash and why it has none;
 // whether it differs from the first plan's, and by how much when both are
