@@ -45,10 +45,13 @@ struct TargetOrFailure {
 // A file its owner made read-only, or that belongs to someone else, is not
 // replaced behind its back, though its folder would let it be: refused, as
 // an editor that writes in place would fail. Through a link, the file it
-// points to.
-std::optional<WriteFailure> UnwritableFile(const std::string& path) {
+// points to. The system lets root write any file, so a file without a write
+// permission for anyone is refused by its permissions alone: made
+// read-only, it stays so for every user.
+std::optional<WriteFailure> UnwritableFile(const std::string& path, mode_t mode) {
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Refused(RefusedTarget::kReadOnly);
   if (access(path.c_str(), W_OK) == 0) return std::nullopt;
-  return errno == EACCES ? Refused(RefusedTarget::kReadOnly) : SystemFailure(errno);
+  return errno == EACCES ? Refused(RefusedTarget::kNotPermitted) : SystemFailure(errno);
 }
 
 TargetOrFailure FindTarget(const std::string& path) {
@@ -59,7 +62,7 @@ TargetOrFailure FindTarget(const std::string& path) {
   }
   if (!S_ISLNK(link.st_mode)) {
     if (const auto refusal = RefusalOf(link.st_mode)) return {std::nullopt, Refused(*refusal)};
-    if (const auto failure = UnwritableFile(path)) return {std::nullopt, *failure};
+    if (const auto failure = UnwritableFile(path, link.st_mode)) return {std::nullopt, *failure};
     return {Target{path, link}, {}};
   }
   struct stat pointed {};
@@ -68,7 +71,7 @@ TargetOrFailure FindTarget(const std::string& path) {
     return {std::nullopt, SystemFailure(errno)};
   }
   if (const auto refusal = RefusalOf(pointed.st_mode)) return {std::nullopt, Refused(*refusal)};
-  if (const auto failure = UnwritableFile(path)) return {std::nullopt, *failure};
+  if (const auto failure = UnwritableFile(path, pointed.st_mode)) return {std::nullopt, *failure};
   const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
                                                              &std::free);
   if (!resolved) return {std::nullopt, SystemFailure(errno)};

@@ -8,8 +8,19 @@ namespace plan {
 
 // What the name to be written names today, when it is something a save must
 // not replace: only a new name, or a regular file the user may write or a
-// link to one, is written.
-enum class RefusedTarget { kFolder, kDevice, kPipe, kSocket, kBrokenLink, kReadOnly, kOther };
+// link to one, is written. kReadOnly is a file without a write permission
+// for anyone; kNotPermitted one the user may not write though someone may
+// (someone else's).
+enum class RefusedTarget {
+  kFolder,
+  kDevice,
+  kPipe,
+  kSocket,
+  kBrokenLink,
+  kReadOnly,
+  kNotPermitted,
+  kOther
+};
 
 // Why a file was not written. Either the name was refused (refused is set,
 // error is 0), or a system call failed with errno error.
@@ -35,10 +46,12 @@ struct WriteFailure {
 // whole save.
 //
 // A new file gets the permissions the user's umask allows (0666 less the
-// umask); a replaced file keeps its own. A link to a regular file replaces the file it points to
-// and stays a link. A folder, a device, a named pipe, a socket or a dangling link is refused and
-// left untouched, and so is a file the user may not write (kReadOnly), directly or through a link,
-// though the folder would let it be replaced.
+// umask); a replaced file keeps its own. A link to a regular file (or to a
+// link to one, however many) replaces the file it points to and stays a
+// link. A folder, a device, a named pipe, a socket or a dangling link is
+// refused and left untouched, and so is a file the user may not write
+// (kNotPermitted) or that no one may (kReadOnly, root too), directly or
+// through a link, though the folder would let it be replaced.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace plan

@@ -18,6 +18,8 @@ std::string WriteFailureReason(const WriteFailure& failure) {
     case RefusedTarget::kBrokenLink:
       return std::string(kIsABrokenLink);
     case RefusedTarget::kReadOnly:
+      return std::string(kIsReadOnlyFile);
+    case RefusedTarget::kNotPermitted:
       return std::string(kMayNotWriteTheFile);
     case RefusedTarget::kOther:
       break;

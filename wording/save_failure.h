@@ -20,7 +20,9 @@ inline constexpr std::string_view kIsAPipe =
 inline constexpr std::string_view kIsASocket =
     "この名前はソケットです。保存できるのは通常のファイルだけです";
 inline constexpr std::string_view kIsABrokenLink = "この名前はリンクですが、リンク先がありません";
-// A read-only file, or someone else's, in a folder the user may write.
+// A file no one may write, or one someone else may write but the user may
+// not, in a folder the user may write.
+inline constexpr std::string_view kIsReadOnlyFile = "このファイルは読み取り専用です";
 inline constexpr std::string_view kMayNotWriteTheFile = "このファイルに書き込む権限がありません";
 inline constexpr std::string_view kIsNoFile =
     "この名前は通常のファイルではありません。保存できるのは通常のファイルだけです";

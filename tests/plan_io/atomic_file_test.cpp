@@ -20,6 +20,8 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "file_call_watch.h"
 #include "plan_io/write_failure_text.h"
@@ -106,14 +108,23 @@ TEST_F(AtomicFile, ReplacesAFileKeepingItsPermissions) {
   EXPECT_EQ(Names(folder_), std::vector<std::string>{"plan.pdf"});
 }
 
+// Through a link, or a link to a link, the file at the end is replaced and
+// keeps its permissions; the links stay as they were.
 TEST_F(AtomicFile, ALinkToAFileReplacesTheFileAndStaysALink) {
   ASSERT_TRUE(fs::create_directory(In("real")));
   Write(In("real/plan.pdf"), "old");
+  ASSERT_EQ(chmod(In("real/plan.pdf").c_str(), 0640), 0);
   fs::create_symlink("real/plan.pdf", In("link.pdf"));
-  EXPECT_EQ(WriteFileAtomically(In("link.pdf"), "new"), std::nullopt);
-  EXPECT_TRUE(fs::is_symlink(In("link.pdf")));
-  EXPECT_EQ(FileContent(In("real/plan.pdf")), "new");
-  EXPECT_EQ(Names(In("real")), std::vector<std::string>{"plan.pdf"});
+  fs::create_symlink("link.pdf", In("link-to-link.pdf"));
+  for (const std::string name : {"link.pdf", "link-to-link.pdf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(WriteFileAtomically(In(name), "new " + name), std::nullopt);
+    EXPECT_EQ(FileContent(In("real/plan.pdf")), "new " + name);
+    EXPECT_EQ(Mode(In("real/plan.pdf")), 0640);
+    EXPECT_EQ(fs::read_symlink(In("link.pdf")), "real/plan.pdf");
+    EXPECT_EQ(fs::read_symlink(In("link-to-link.pdf")), "link.pdf");
+    EXPECT_EQ(Names(In("real")), std::vector<std::string>{"plan.pdf"});
+  }
 }
 
 // A save killed while it writes (here by the file size limit, part-way
@@ -242,35 +253,83 @@ TEST_F(AtomicFile, RefusesWhatIsNotARegularFile) {
   EXPECT_EQ(PartFiles(folder_), std::vector<std::string>{});
 }
 
-// A read-only file stays as it is, as it would for any editor that writes
-// in place, though its folder would let it be replaced; so does the file a
-// link points to. Root may write any file, so the save runs as nobody.
-TEST_F(AtomicFile, LeavesAReadOnlyFile) {
-  ASSERT_TRUE(fs::create_directory(In("real")));
-  const std::string file = In("real/read-only.pdf");
-  Write(file, "old");
-  fs::create_symlink("real/read-only.pdf", In("link.pdf"));
-  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
-  for (const std::string& folder : {folder_, In("real")}) {
-    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+// A file no one may write stays as it is, as it would for any editor that
+// writes in place, though its folder would let it be replaced; so does the
+// file a link, or a link to a link, points to. Root may write any file, yet
+// its permissions refuse it to root too; someone else's file is refused to
+// a user who may not write it. Each case saves as the test's own user (root
+// where the tests run in CI) and as one without privileges.
+TEST_F(AtomicFile, LeavesAFileTheUserMayNotWrite) {
+  constexpr std::string_view kReadOnly = "このファイルは読み取り専用です";
+  constexpr std::string_view kNotPermitted = "このファイルに書き込む権限がありません";
+  const bool root = geteuid() == 0;
+  struct Case {
+    std::string name;
+    mode_t mode;
+    std::string saved_name;  // the file itself, or a link leading to it
+    bool unprivileged;
+    std::string_view refusal;  // empty: saved
+  };
+  std::vector<Case> cases;
+  for (const mode_t mode : {0444, 0400, 0555}) {
+    for (const std::string name : {"real/plan.pdf", "link.pdf", "link-to-link.pdf"}) {
+      for (const bool unprivileged : {false, true}) {
+        cases.push_back({std::to_string(mode) + " " + name + (unprivileged ? " unprivileged" : ""),
+                         mode, name, unprivileged, kReadOnly});
+      }
+    }
   }
-  for (const std::string& path : {file, In("link.pdf")}) {
-    SCOPED_TRACE(path);
-    const auto run = testing::RunUnprivileged([&] {
+  // Root's own file that only its group may write: root writes it, and
+  // someone else may not.
+  cases.push_back({"others' file as root", 0464, "link-to-link.pdf", false,
+                   root ? std::string_view() : kNotPermitted});
+  if (root) cases.push_back({"others' file", 0644, "link.pdf", true, kNotPermitted});
+
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::string folder = In("case" + std::to_string(i));
+    ASSERT_TRUE(fs::create_directories(folder + "/real"));
+    const std::string file = folder + "/real/plan.pdf";
+    Write(file, "old");
+    fs::create_symlink("real/plan.pdf", folder + "/link.pdf");
+    fs::create_symlink("link.pdf", folder + "/link-to-link.pdf");
+    ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+    for (const std::string& open_folder : {folder_, folder, folder + "/real"}) {
+      ASSERT_EQ(chmod(open_folder.c_str(), 0777), 0);
+    }
+    const std::string path = folder + "/" + c.saved_name;
+    const auto save = [&] {
       const auto failure = WriteFileAtomically(path, "new");
       return failure ? WriteFailureDetails(path, *failure) : "saved";
-    });
-    if (!run.why_not.empty()) GTEST_SKIP() << run.why_not;
-    ASSERT_EQ(run.error, "");
-    EXPECT_TRUE(run.output.ends_with(
-        "」\nこのファイルに書き込む権限がありません。元のファイルがあれば、そのまま残っています。"))
-        << run.output;
-    EXPECT_EQ(FileContent(file), "old");
-    EXPECT_EQ(Mode(file), mode_t{0444});
+    };
+    if (c.unprivileged) {
+      const auto run = testing::RunUnprivileged(save);
+      if (!run.why_not.empty()) GTEST_SKIP() << run.why_not;
+      ASSERT_EQ(run.error, "");
+      if (c.refusal.empty()) {
+        EXPECT_EQ(run.output, "saved");
+      } else {
+        EXPECT_EQ(run.output, "「" + path + "」\n" + std::string(c.refusal) +
+                                  "。元のファイルがあれば、そのまま残っています。");
+      }
+    } else {
+      const std::string output = save();
+      if (c.refusal.empty()) {
+        EXPECT_EQ(output, "saved");
+      } else {
+        EXPECT_TRUE(output.ends_with("」\n" + std::string(c.refusal) +
+                                     "。元のファイルがあれば、そのまま残っています。"))
+            << output;
+      }
+    }
+    EXPECT_EQ(FileContent(file), c.refusal.empty() ? "new" : "old");
+    EXPECT_EQ(Mode(file), c.mode);
+    EXPECT_TRUE(fs::is_symlink(folder + "/link.pdf"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/link-to-link.pdf"));
+    EXPECT_EQ(Names(folder + "/real"), std::vector<std::string>{"plan.pdf"});
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"link-to-link.pdf", "link.pdf", "real"}));
   }
-  EXPECT_TRUE(fs::is_symlink(In("link.pdf")));
-  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"link.pdf", "real"}));
-  EXPECT_EQ(Names(In("real")), std::vector<std::string>{"read-only.pdf"});
 }
 
 TEST_F(AtomicFile, SaysWhyItCouldNotWrite) {

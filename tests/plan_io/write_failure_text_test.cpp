@@ -21,7 +21,8 @@ TEST(WriteFailureReason, NamesWhatWasInTheWayOrWhatFailed) {
       {{RefusedTarget::kSocket}, "この名前はソケットです。保存できるのは通常のファイルだけです"},
       {{RefusedTarget::kFolder}, "同じ名前のフォルダがあります"},
       {{RefusedTarget::kBrokenLink}, "この名前はリンクですが、リンク先がありません"},
-      {{RefusedTarget::kReadOnly}, "このファイルに書き込む権限がありません"},
+      {{RefusedTarget::kReadOnly}, "このファイルは読み取り専用です"},
+      {{RefusedTarget::kNotPermitted}, "このファイルに書き込む権限がありません"},
       {{RefusedTarget::kOther},
        "この名前は通常のファイルではありません。保存できるのは通常のファイルだけです"},
   };
