@@ -54,6 +54,14 @@ std::optional<WriteFailure> UnwritableFile(const std::string& path, mode_t mode)
   return errno == EACCES ? Refused(RefusedTarget::kNotPermitted) : SystemFailure(errno);
 }
 
+// The path with every link resolved, or none with errno set.
+std::optional<std::string> ResolvedPath(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                             &std::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
+}
+
 TargetOrFailure FindTarget(const std::string& path) {
   struct stat link {};
   if (lstat(path.c_str(), &link) != 0) {
@@ -72,10 +80,9 @@ TargetOrFailure FindTarget(const std::string& path) {
   }
   if (const auto refusal = RefusalOf(pointed.st_mode)) return {std::nullopt, Refused(*refusal)};
   if (const auto failure = UnwritableFile(path, pointed.st_mode)) return {std::nullopt, *failure};
-  const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
-                                                             &std::free);
+  const std::optional<std::string> resolved = ResolvedPath(path);
   if (!resolved) return {std::nullopt, SystemFailure(errno)};
-  return {Target{resolved.get(), pointed}, {}};
+  return {Target{*resolved, pointed}, {}};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -253,6 +260,12 @@ bool Unchanged(const Target& target) {
 }
 
 }  // namespace
+
+std::optional<std::string> FileBehindLink(const std::string& path) {
+  struct stat link {};
+  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return std::nullopt;
+  return ResolvedPath(path);
+}
 
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return SystemFailure(ENOENT);

@@ -54,4 +54,9 @@ struct WriteFailure {
 // through a link, though the folder would let it be replaced.
 std::optional<WriteFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// When path is a link that leads to something (through any number of
+// links), the full path of what it leads to, which a save of path would
+// replace; otherwise none: a save writes path itself, or nothing.
+std::optional<std::string> FileBehindLink(const std::string& path);
+
 }  // namespace plan

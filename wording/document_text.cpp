@@ -90,6 +90,15 @@ std::string RecentFileMissingText(std::string_view path, bool removed) {
                       {QuotePathForMessage(path), kRecentFilesMenu});
 }
 
+std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_view file_path) {
+  const std::size_t slash = file_path.rfind('/');
+  const std::string_view file_name =
+      slash == std::string_view::npos ? file_path : file_path.substr(slash + 1);
+  return FillTemplate("「{1}」は「{2}」へのリンクです。\nリンク先の「{3}」を置き換えますか？",
+                      {QuotePathForMessage(link_name), QuotePathForMessage(file_path),
+                       QuotePathForMessage(file_name)});
+}
+
 std::string WithAccessKey(std::string_view caption, char key) {
   constexpr std::string_view kEllipsis = "…";
   const bool ellipsis = caption.ends_with(kEllipsis);

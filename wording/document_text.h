@@ -56,6 +56,12 @@ inline constexpr std::string_view kSaveButton = "保存";
 inline constexpr std::string_view kDiscardButton = "保存しない";
 inline constexpr std::string_view kCancelButton = "キャンセル";
 
+// Asked before a save through a link replaces the file the link leads to,
+// which may be anywhere: the link by its name, the file by its full path.
+// 「報告.pdf」は「/srv/共有/実物.pdf」へのリンクです。
+// リンク先の「実物.pdf」を置き換えますか？
+std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_view file_path);
+
 inline constexpr std::string_view kOpenFailedHeadline = "計画を開けませんでした";
 inline constexpr std::string_view kSaveFailedHeadline = "計画を保存できませんでした";
 

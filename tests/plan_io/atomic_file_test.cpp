@@ -332,6 +332,23 @@ TEST_F(AtomicFile, LeavesAFileTheUserMayNotWrite) {
   }
 }
 
+// What the dialog names before a save through a link replaces a file: the
+// file at the end of the links, by its full path.
+TEST_F(AtomicFile, NamesTheFileBehindALink) {
+  ASSERT_TRUE(fs::create_directory(In("real")));
+  Write(In("real/plan.pdf"), "old");
+  fs::create_symlink("real/plan.pdf", In("link.pdf"));
+  fs::create_symlink(In("link.pdf"), In("link-to-link.pdf"));
+  fs::create_symlink("real", In("folder-link"));
+  fs::create_symlink("nowhere.pdf", In("dangling.pdf"));
+  EXPECT_EQ(FileBehindLink(In("link.pdf")), In("real/plan.pdf"));
+  EXPECT_EQ(FileBehindLink(In("link-to-link.pdf")), In("real/plan.pdf"));
+  EXPECT_EQ(FileBehindLink(In("folder-link/plan.pdf")), std::nullopt);  // no link itself
+  EXPECT_EQ(FileBehindLink(In("real/plan.pdf")), std::nullopt);
+  EXPECT_EQ(FileBehindLink(In("dangling.pdf")), std::nullopt);
+  EXPECT_EQ(FileBehindLink(In("missing.pdf")), std::nullopt);
+}
+
 TEST_F(AtomicFile, SaysWhyItCouldNotWrite) {
   const auto missing = WriteFileAtomically(In("missing/plan.pdf"), "new");
   ASSERT_TRUE(missing.has_value());

@@ -82,6 +82,17 @@ TEST(WithAccessKey, StandsBeforeTheEllipsis) {
   EXPECT_EQ(plan::WithAccessKey("ファイル", 'F'), "ファイル(&F)");
 }
 
+// The question names the link and the file it leads to, each quoted so that
+// nothing in a name hides or breaks the message.
+TEST(ReplaceLinkedFileQuestion, NamesTheLinkAndTheFileReplaced) {
+  EXPECT_EQ(plan::ReplaceLinkedFileQuestion("報告.pdf", "/srv/共有/実物.pdf"),
+            "「報告.pdf」は「/srv/共有/実物.pdf」へのリンクです。\n"
+            "リンク先の「実物.pdf」を置き換えますか？");
+  EXPECT_EQ(plan::ReplaceLinkedFileQuestion("a\nb.pdf", "/d/c\u202Ed.pdf"),
+            "「a<U+000A>b.pdf」は「/d/c<U+202E>d.pdf」へのリンクです。\n"
+            "リンク先の「c<U+202E>d.pdf」を置き換えますか？");
+}
+
 // A recent file gone since is taken off the list only if the list is kept.
 TEST(RecentFileMissingText, SaysWhetherTheListKeptIt) {
   EXPECT_EQ(plan::RecentFileMissingText("/p/a.aplan", true),

@@ -3,9 +3,55 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStandardPaths>
 
+#include "plan_io/atomic_file.h"
+#include "ui/text_conversion.h"
+#include "wording/document_text.h"
+
 namespace ui {
+namespace {
+
+// Qt's own question before replacing a file names the name chosen, and a
+// link is not what a save replaces: the file it leads to is, wherever that
+// is. For a link this dialog asks its own question, naming that file, and
+// only then lets the dialog take the name without Qt's question.
+class SaveFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    const std::optional<std::string> behind =
+        chosen.isEmpty() ? std::nullopt : plan::FileBehindLink(ToFileSystemPath(chosen.front()));
+    // A link to a folder opens the folder, as the dialog does for a folder.
+    if (!behind || QFileInfo(chosen.front()).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (!ReplaceLinkedFile(QFileInfo(chosen.front()).fileName(), *behind)) return;
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    QFileDialog::accept();
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+  }
+
+ private:
+  // Asked as Qt asks of a file, with the same answers; the names are data,
+  // shown as plain text.
+  bool ReplaceLinkedFile(const QString& link_name, const std::string& file_path) {
+    QMessageBox question(QMessageBox::Warning, windowTitle(),
+                         ToQString(plan::ReplaceLinkedFileQuestion(ToUtf8(link_name), file_path)),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    question.setTextFormat(Qt::PlainText);
+    for (QLabel* label : question.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    return question.exec() == QMessageBox::Yes;
+  }
+};
+
+}  // namespace
 
 QString DefaultFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -17,7 +63,7 @@ QString DefaultFolder() {
 }
 
 QString AskWhereToSave(QWidget* parent, const SaveDialogRequest& request) {
-  QFileDialog dialog(parent, request.title);
+  SaveFileDialog dialog(parent, request.title);
   // Qt's own dialog: a desktop's native one may add the suffix after its
   // question about replacing a file, or not at all.
   dialog.setOption(QFileDialog::DontUseNativeDialog);

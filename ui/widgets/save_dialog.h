@@ -24,8 +24,9 @@ QString DefaultFolder();
 // Asks where to save; the chosen path, or empty when the user cancelled.
 // The dialog itself adds the suffix to a name typed without one, so its own
 // question before replacing a file covers the name really written: 「report」
-// typed beside report.pdf asks before report.pdf is replaced. Every save
-// command goes through here. A suggested folder that does not exist gives
+// typed beside report.pdf asks before report.pdf is replaced. A name that
+// is a link asks instead before the file it leads to is replaced, naming
+// that file. Every save command goes through here. A suggested folder that does not exist gives
 // way to DefaultFolder().
 QString AskWhereToSave(QWidget* parent, const SaveDialogRequest& request);
 
