@@ -96,39 +96,117 @@ bool MayBecomeALine(std::string_view line, bool first) {
 
 }  // namespace
 
+// A line is judged once it is longer than a message shows of a line, and
+// read up to its fault, or that far: the failure is then the one the whole
+// line has, however the input arrived.
+constexpr std::size_t kJudgedBytes = 1024;
+static_assert(kJudgedBytes > 4 * kMostShownLineCharacters, "more than a message shows");
+// How much of a comment is checked at a time as it passes.
+constexpr std::size_t kPassedBytes = 64 * kJudgedBytes;
+
 std::optional<ReadFailure> FieldLines::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t newline = bytes.find('\n');
-    line_.append(bytes.substr(0, newline));
+    if (auto failure = Hold(bytes.substr(0, newline))) return failure;
     if (newline == std::string_view::npos) break;
     bytes.remove_prefix(newline + 1);
     if (auto failure = TakeLine()) return failure;
   }
-  // A line that cannot be read however it goes on is refused without
-  // waiting for its end, so an input without line ends (/dev/zero) is not
-  // gathered until memory runs out. It is judged once it is longer than a
-  // message shows of a line, and read up to its fault, or that far: the
-  // failure is then the one the whole line has, however the input arrived.
-  constexpr std::size_t kJudgedBytes = 1024;
-  static_assert(kJudgedBytes > 4 * kMostShownLineCharacters, "more than a message shows");
-  if (line_.size() < kJudgedBytes) return std::nullopt;
+  return std::nullopt;
+}
+
+// Holds the bytes of the line in steps, each judged: up to the length at
+// which a line is first judged, then up to one byte past the longest its
+// start can be read as (a carriage return may end it); a comment a piece at
+// a time, each let go once checked. An input without line ends (/dev/zero)
+// is never gathered.
+std::optional<ReadFailure> FieldLines::Hold(std::string_view part) {
+  while (!part.empty()) {
+    const std::size_t room = passing_                      ? kPassedBytes
+                             : line_.size() < kJudgedBytes ? kJudgedBytes - line_.size()
+                                                           : LongestReadable() + 2 - line_.size();
+    const std::size_t taken = std::min(room, part.size());
+    line_.append(part.substr(0, taken));
+    part.remove_prefix(taken);
+    if (line_.size() < kJudgedBytes && !passing_) continue;
+    if (auto failure = Judge()) return failure;
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadFailure> FieldLines::Judge() {
   const auto fault = EndOfFirstFault(line_, checked_);
-  if (!fault && MayBecomeALine(line_, number_ == 0)) return std::nullopt;
-  line_.resize(std::max(fault.value_or(0), kJudgedBytes));
-  if (auto failure = TakeLine()) return failure;
+  const bool readable_so_far = !fault && (passing_ || MayBecomeALine(line_, number_ == 0));
+  if (readable_so_far) {
+    passing_ = passing_ || PassesAsAComment();
+    if (passing_) {
+      // What is checked of a comment is not kept: it carries nothing.
+      line_.erase(0, checked_);
+      checked_ = 0;
+      return std::nullopt;
+    }
+    // A line that may still end is kept up to the longest it can be read as.
+    if (line_.size() - (line_.ends_with('\r') ? 1 : 0) <= LongestReadable()) return std::nullopt;
+    line_.resize(checked_);  // its characters and escapes whole
+  } else {
+    line_.resize(passing_ ? *fault : std::max(fault.value_or(0), kJudgedBytes));
+  }
+  if (auto failure = TakeLine(readable_so_far)) return failure;
   return ReadFailure(ReadProblem::kLineShape, number_);  // never: the fault fails the line
 }
 
+// Whether the line is a comment that the header's check lets pass whatever
+// follows: any after the first line, and a first line that names no format
+// where none is required.
+bool FieldLines::PassesAsAComment() const {
+  std::string_view line = line_;
+  if (number_ == 0 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  if (!line.starts_with('#')) return false;
+  return number_ > 0 || (!rules_.header_required && !Agrees(line, kPlanFileHeaderStart));
+}
+
+// The most bytes a readable line can have that starts as the line held,
+// a carriage return at its end not counted: the header with the longest
+// version on the first line, else the line's key and a full field's text.
+std::size_t FieldLines::LongestReadable() const {
+  std::string_view line = line_;
+  std::size_t mark = 0;
+  if (number_ == 0 && line.starts_with(kByteOrderMark)) {
+    mark = kByteOrderMark.size();
+    line.remove_prefix(mark);
+  }
+  if (number_ == 0 && (rules_.header_required || line.starts_with('#')))
+    return mark + kPlanFileHeaderStart.size() + kMostVersionDigits;
+  const auto start = StartOf(line);
+  return mark + (start ? start->text : 0) + kMostFieldTextBytes;
+}
+
 std::optional<ReadFailure> FieldLines::Finish() {
-  if (!line_.empty()) return TakeLine();
+  if (!line_.empty() || passing_) return TakeLine();
   if (number_ == 0 && rules_.header_required) return ReadFailure(ReadProblem::kNoHeader, 1);
   return std::nullopt;
 }
 
-std::optional<ReadFailure> FieldLines::TakeLine() {
+std::optional<FieldLines::LineStart> FieldLines::StartOf(std::string_view line) {
+  if (line.starts_with('#')) return LineStart{LineText::kComment};
+  if (line.starts_with(kNamePrefix)) return LineStart{LineText::kName, 0, kNamePrefix.size()};
+  if (const auto further = FurtherInputOfLine(line))
+    return LineStart{LineText::kFurther, further->first, further->second};
+  if (const auto field = FieldOfLine(line))
+    return LineStart{LineText::kField, static_cast<std::size_t>(field->first), field->second};
+  return std::nullopt;
+}
+
+std::optional<ReadFailure> FieldLines::TakeLine(bool cut) {
   std::string line = std::exchange(line_, std::string());
+  const bool passed = std::exchange(passing_, false);
   checked_ = 0;
   ++number_;
+  // A comment let pass holds its last bytes alone, its start checked.
+  if (passed) {
+    if (line.ends_with('\r')) line.pop_back();
+    return TakeText(line, {LineText::kComment}, false);
+  }
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   if (line.ends_with('\r')) line.pop_back();
   if (number_ == 1) {
@@ -136,57 +214,46 @@ std::optional<ReadFailure> FieldLines::TakeLine() {
   }
   if (line.empty()) return std::nullopt;
 
-  if (line.starts_with('#')) return TakeText(line, LineText::kComment);
-  if (line.starts_with(kNamePrefix)) {
-    line.erase(0, kNamePrefix.size());
-    return TakeText(line, LineText::kName);
-  }
-  if (const auto further = FurtherInputOfLine(line)) {
-    line.erase(0, further->second);
-    return TakeText(line, LineText::kFurther, further->first);
-  }
-  const auto field = FieldOfLine(line);
-  if (!field) return ReadFailure(ReadProblem::kLineShape, number_, std::move(line));
-  if (!IsInputField(field->first)) {
+  const auto start = StartOf(line);
+  if (!start) return ReadFailure(ReadProblem::kLineShape, number_, std::move(line));
+  if (start->kind == LineText::kField && !IsInputField(static_cast<int>(start->field))) {
     ReadFailure failure(ReadProblem::kNotInputField, number_);
-    failure.field = field->first;
+    failure.field = static_cast<int>(start->field);
     return failure;
   }
   // The text moves on: a long line is never held twice.
-  line.erase(0, field->second);
-  return TakeText(line, LineText::kField, static_cast<std::size_t>(field->first));
+  line.erase(0, start->text);
+  return TakeText(line, *start, cut);
 }
 
 // Unescapes a line's text and hands it on: to the input field, to the name,
 // or nowhere for a comment.
-std::optional<ReadFailure> FieldLines::TakeText(std::string& text, LineText kind,
-                                                std::size_t field) {
+std::optional<ReadFailure> FieldLines::TakeText(std::string& text, const LineStart& start,
+                                                bool cut) {
   if (auto failure = UnescapeInPlace(text)) {
     failure->line = number_;
     return failure;
   }
-  if (kind == LineText::kComment) return std::nullopt;
-  if (rules_.most_field_length != 0) {
-    const std::size_t length = FieldLength(text);
-    if (length > rules_.most_field_length) {
-      ReadFailure failure(ReadProblem::kFieldTooLong, number_);
-      // 0 names the plan's name; a further input is named by its key.
-      failure.field = kind == LineText::kField ? static_cast<int>(field) : 0;
-      if (kind == LineText::kFurther) failure.detail = FurtherInputKey(field);
-      failure.count = length;
-      failure.most = rules_.most_field_length;
-      return failure;
-    }
+  if (start.kind == LineText::kComment) return std::nullopt;
+  const std::size_t length = cut ? 0 : FieldLength(text);
+  if (cut || length > kFieldMaxLength) {
+    ReadFailure failure(ReadProblem::kFieldTooLong, number_);
+    // 0 names the plan's name; a further input is named by its key.
+    failure.field = start.kind == LineText::kField ? static_cast<int>(start.field) : 0;
+    if (start.kind == LineText::kFurther) failure.detail = FurtherInputKey(start.field);
+    failure.count = length;  // 0: not counted, the rest of the line unread
+    failure.most = kFieldMaxLength;
+    return failure;
   }
-  switch (kind) {
+  switch (start.kind) {
     case LineText::kName:
       sink_.TakeName(std::move(text));
       break;
     case LineText::kField:
-      sink_.TakeField(static_cast<int>(field), std::move(text));
+      sink_.TakeField(static_cast<int>(start.field), std::move(text));
       break;
     case LineText::kFurther:
-      sink_.TakeFurtherInput(field, std::move(text));
+      sink_.TakeFurtherInput(start.field, std::move(text));
       break;
     case LineText::kComment:
       break;

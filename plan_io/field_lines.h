@@ -9,6 +9,8 @@
 
 #include "calc/further_inputs.h"
 #include "calc/memory_plan_sheet.h"
+#include "plan_io/field_limit.h"
+#include "plan_io/line_escape.h"
 #include "plan_io/read_failure.h"
 
 namespace plan {
@@ -23,7 +25,9 @@ namespace plan {
 //   …
 //
 // One field a line, "Text1(i)=" and the field's text, escaped as
-// plan_io/line_escape.h says; the text is everything after the first "=".
+// plan_io/line_escape.h says; the text is everything after the first "=",
+// and it holds at most kFieldMaxLength characters, as a field does (the
+// name and the further inputs too).
 // The optional "Name=" line holds the plan's name (the property or the
 // landowner), which is not part of the calculation. A line "Key=TEXT" holds
 // one of the plan's further inputs (calc/further_inputs.h) by its key, read
@@ -77,20 +81,27 @@ class FieldLineSink {
 };
 
 struct FieldLineRules {
-  bool header_required = false;       // a plan file; plan-calc also reads bare lines
-  std::size_t most_field_length = 0;  // in FieldLength's units; 0 for no bound
+  bool header_required = false;  // a plan file; plan-calc also reads bare lines
 };
 
+// The most bytes a field's text takes in a line: every one of its
+// characters an escape.
+inline constexpr std::size_t kMostFieldTextBytes = kEscapeSize * kFieldMaxLength;
+
 // Reads lines as they arrive, in pieces of any size. A line of another shape,
-// an index that has no input field, or a text that breaks a rule is refused
-// with its line number.
+// an index that has no input field, a text longer than a field holds
+// (kFieldMaxLength) or a text that breaks a rule is refused with its line
+// number.
 class FieldLines {
  public:
   explicit FieldLines(FieldLineSink& sink, FieldLineRules rules = {})
       : sink_(sink), rules_(rules) {}
 
   // Takes the next bytes of the input. A line is refused as soon as its bytes
-  // so far make it unreadable, before its end arrives.
+  // so far make it unreadable, before its end arrives: a line longer than
+  // its key and a full field's text can be is not read further. A comment is
+  // checked as it passes and not kept, so a line is never held longer than
+  // that, whatever the input.
   [[nodiscard]] std::optional<ReadFailure> Feed(std::string_view bytes);
 
   // The input has ended: takes its last line, when it had no line end.
@@ -101,15 +112,28 @@ class FieldLines {
   // hold; the plan's name; the text of an input field; or a further input.
   enum class LineText { kComment, kName, kField, kFurther };
 
-  std::optional<ReadFailure> TakeLine();
-  // field: the input field's index, or the further input's position.
-  std::optional<ReadFailure> TakeText(std::string& text, LineText kind, std::size_t field = 0);
+  // What a line is by its start, the byte order mark and line end taken off.
+  struct LineStart {
+    LineText kind;
+    std::size_t field = 0;  // the input field's index, or the further input's position
+    std::size_t text = 0;   // where the text begins
+  };
+  static std::optional<LineStart> StartOf(std::string_view line);
+
+  std::optional<ReadFailure> Hold(std::string_view part);
+  std::optional<ReadFailure> Judge();
+  bool PassesAsAComment() const;
+  std::size_t LongestReadable() const;
+  // cut: the line was refused before its end, longer than it can be.
+  std::optional<ReadFailure> TakeLine(bool cut = false);
+  std::optional<ReadFailure> TakeText(std::string& text, const LineStart& start, bool cut);
 
   FieldLineSink& sink_;
   FieldLineRules rules_;
   std::string line_;
   std::size_t checked_ = 0;  // how much of line_ is known to be readable so far
   std::size_t number_ = 0;   // lines taken; a long input may hold more than an int counts
+  bool passing_ = false;     // line_ is the unchecked end of a comment, its start let pass
 };
 
 // The whole input at once into a sheet's input fields and the further

@@ -9,7 +9,6 @@ namespace plan {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::size_t kEscapeSize = 6;                     // "\u000A"
 
 // An ASCII byte that stands for itself: a printable character but the
 // backslash. Checked first, so that long digit runs cost one test a byte.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ namespace plan {
 // Everything else, blanks, U+00A0, full-width forms and "=" included, is
 // written as it is. Reading undoes it exactly.
 bool MustBeEscaped(char32_t c);
+
+// The bytes of an escape, "\u000A": the longest a character is written,
+// since one written as it is takes four bytes at most.
+inline constexpr std::size_t kEscapeSize = 6;
 
 // Hands the escaped form of text to emit in pieces, so that a long text is
 // never copied whole. Bytes that are not UTF-8 are written as U+FFFD; the

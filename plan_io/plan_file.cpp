@@ -15,8 +15,9 @@
 namespace plan {
 namespace {
 
-// The longest line: "Text1(27)=" and a full field of escapes.
-constexpr std::size_t kMostLineBytes = 16 + 6 * kFieldMaxLength;
+// The longest line: its key (no key takes 32 bytes, "MajorRepairCycle="
+// 17), a full field of escapes and the line end.
+constexpr std::size_t kMostLineBytes = 32 + kMostFieldTextBytes + 1;
 static_assert(kPlanFileMostBytes >=
               kPlanFileHeader.size() + 1 +
                   (kInputFields.size() + 1 + kFurtherInputCount) * kMostLineBytes);
@@ -80,7 +81,7 @@ std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes) {
   if (bytes.size() > kPlanFileMostBytes) return TooLarge(bytes.size());
   PlanFile plan;
   PlanFileSink sink(plan);
-  FieldLines lines(sink, {.header_required = true, .most_field_length = kFieldMaxLength});
+  FieldLines lines(sink, {.header_required = true});
   if (auto failure = lines.Feed(bytes)) return *std::move(failure);
   if (auto failure = lines.Finish()) return *std::move(failure);
   return plan;

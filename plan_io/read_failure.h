@@ -19,7 +19,7 @@ enum class ReadProblem {
   kUnknownVersion,  // detail: the version the header names
   kLineShape,       // detail: the line
   kNotInputField,   // field: the index named
-  kFieldTooLong,    // field: the field (0 for the plan's name); count, most
+  kFieldTooLong,    // field: the field (0 for the plan's name); count (0: refused unread), most
   kBadEscape,       // detail: the escape as written
   kRawCharacter,    // detail: a character that must be written as an escape
 };

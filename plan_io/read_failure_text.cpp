@@ -56,6 +56,11 @@ std::string ReadFailureMessage(std::string_view source, const ReadFailure& failu
       return FillTemplate(kReadNotInputFieldTemplate,
                           {source, line, std::to_string(failure.field), InputFieldList()});
     case ReadProblem::kFieldTooLong:
+      if (failure.count == 0) {
+        return FillTemplate(
+            kReadFieldTooLongUnreadTemplate,
+            {source, line, FailedFieldCaption(failure), GroupedCount(failure.most)});
+      }
       return FillTemplate(kReadFieldTooLongTemplate,
                           {source, line, FailedFieldCaption(failure), GroupedCount(failure.count),
                            GroupedCount(failure.most)});

@@ -52,6 +52,10 @@ inline constexpr std::string_view kReadNotInputFieldTemplate =
 // field holds.
 inline constexpr std::string_view kReadFieldTooLongTemplate =
     "{1}の {2} 行目の「{3}」は {4} 文字あり、欄に入る {5} 文字を超えています。";
+// A line refused before its end, longer than a full field can be written:
+// {3}: the field's caption; {4}: the most a field holds.
+inline constexpr std::string_view kReadFieldTooLongUnreadTemplate =
+    "{1}の {2} 行目の「{3}」は長すぎます。欄に入るのは {4} 文字までです。";
 // {3}: the escape as written, quoted.
 inline constexpr std::string_view kReadBadEscapeTemplate =
     "{1}の {2} 行目の「{3}」は読めません。\\ の後には u と 16 進数 4 桁を書きます"

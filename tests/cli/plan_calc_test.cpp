@@ -7,21 +7,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdio>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "calc/plan_projection.h"
+#include "plan_io/field_limit.h"
+#include "plan_io/plan_file.h"
 #include "worked_example.h"
+#include "write_all.h"
 
 extern char** environ;
 
 using namespace std::string_literals;
+using plan::testing::WriteAll;
 
 namespace {
 
@@ -73,9 +81,12 @@ void SetUpStream(posix_spawn_file_actions_t* actions, Stream stream, int target,
   }
 }
 
-Outcome RunPlanCalc(const std::string& input, std::vector<std::string> args = {},
-                    Stream stdin_stream = Stream::Pipe, Stream stdout_stream = Stream::Pipe,
-                    const char* program = PLAN_CALC_PATH) {
+// Writes the child's standard input, then returns; the pipe is closed after.
+using Producer = std::function<void(int fd)>;
+
+Outcome RunPlanCalcOn(const Producer& produce, std::vector<std::string> args = {},
+                      Stream stdin_stream = Stream::Pipe, Stream stdout_stream = Stream::Pipe,
+                      const char* program = PLAN_CALC_PATH) {
   int in[2], out[2], err[2];
   EXPECT_EQ(pipe(in), 0);
   EXPECT_EQ(pipe(out), 0);
@@ -107,12 +118,7 @@ Outcome RunPlanCalc(const std::string& input, std::vector<std::string> args = {}
   close(err[1]);
 
   std::thread writer([&] {
-    std::size_t sent = 0;
-    while (sent < input.size()) {
-      const ssize_t wrote = write(in[1], input.data() + sent, input.size() - sent);
-      if (wrote <= 0) break;  // EPIPE: the child did not read it all
-      sent += static_cast<std::size_t>(wrote);
-    }
+    produce(in[1]);
     close(in[1]);
   });
   std::string err_text;
@@ -125,6 +131,13 @@ Outcome RunPlanCalc(const std::string& input, std::vector<std::string> args = {}
   waitpid(pid, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+Outcome RunPlanCalc(const std::string& input, std::vector<std::string> args = {},
+                    Stream stdin_stream = Stream::Pipe, Stream stdout_stream = Stream::Pipe,
+                    const char* program = PLAN_CALC_PATH) {
+  return RunPlanCalcOn([&](int fd) { WriteAll(fd, input); }, std::move(args), stdin_stream,
+                       stdout_stream, program);
 }
 
 std::string WorkedExampleInput() {
@@ -301,12 +314,21 @@ TEST(PlanCalc, HelpPrintsUsageInJapaneseAndEnglish) {
       std::string::npos);
 }
 
+// A text as long as a field holds passes through; a character more is a
+// usage error that names the line and the field.
 TEST(PlanCalc, LongTextsPassThrough) {
-  const std::string digits(1000000, '7');
+  const std::string digits(plan::kFieldMaxLength, '7');
   const Outcome run = RunPlanCalc(WorkedExampleInput() + "Text1(1)=" + digits + "\n");
   EXPECT_EQ(run.status, 1);  // far beyond a double: the cost overflows
   EXPECT_NE(run.out.find("Lbl(11)=" + digits + "\n"), std::string::npos);
   EXPECT_NE(run.err.find("「建築費」の数値が大きすぎます。"), std::string::npos);
+
+  const Outcome longer = RunPlanCalc(WorkedExampleInput() + "Text1(1)=" + digits + "7\n");
+  EXPECT_EQ(longer.status, 2);
+  EXPECT_EQ(longer.out, "");
+  EXPECT_EQ(longer.err,
+            "plan-calc: 標準入力の 14 行目の「建築費」は 32,768 文字あり、欄に入る 32,767 "
+            "文字を超えています。\n使い方は plan-calc --help で表示します。\n");
 }
 
 TEST(PlanCalc, VersionIsTheProjectVersion) {
@@ -601,16 +623,23 @@ TEST(PlanCalc, ReadsAFileGivenAsItsArgument) {
   EXPECT_EQ(unlink(path), 0);
 }
 
+// The shell's words that bound the address space of what it runs next, in
+// kilobytes; none under AddressSanitizer, which needs far more.
+std::string AddressSpaceLimit(int kilobytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  static_cast<void>(kilobytes);
+  return "";
+#else
+  return "ulimit -v " + std::to_string(kilobytes) + " && ";
+#endif
+}
+
 // An input that never ends a line is refused at the first byte that makes
 // it a usage error, not gathered until memory runs out: /dev/zero, and an
 // endless line after a control character, within a tight memory limit
 // (none under AddressSanitizer, which needs more address space).
 TEST(PlanCalc, AnEndlessUnreadableLineIsRefusedAtOnce) {
-#if defined(__SANITIZE_ADDRESS__)
-  const std::string limit;
-#else
-  const std::string limit = "ulimit -v 100000 && ";
-#endif
+  const std::string limit = AddressSpaceLimit(100000);
   struct Case {
     std::string script;  // run by /bin/sh, plan-calc as $0
     std::string message;
@@ -631,14 +660,71 @@ TEST(PlanCalc, AnEndlessUnreadableLineIsRefusedAtOnce) {
   }
 }
 
-// When memory runs out the program says so and exits; it does not abort.
+// A line that never ends is refused once it is longer than any line of its
+// start can be, whatever its kind, within a memory limit far below what
+// holding the line would take (none under AddressSanitizer, which needs
+// more address space). A comment carries nothing: one of 128 MB is read
+// through to the fault at its end. The input stops after 128 MB, so that a
+// reader that gathered it can never keep the test waiting.
+TEST(PlanCalc, AnEndlessLineOfAnyKindIsRefusedWithinAMemoryLimit) {
+  const std::string limit = AddressSpaceLimit(32000);
+  struct Case {
+    const char* name;
+    std::string start;   // then the filler, over and over
+    std::string filler;  // a character as written
+    std::string end;     // after 128 MB of the filler
+    std::string message;
+  };
+  const std::string too_long = "は長すぎます。欄に入るのは 32,767 文字までです。";
+  const Case cases[] = {
+      {"Field", "Text1(1)=", "7", "\n", "1 行目の「建築費」" + too_long},
+      {"FieldOfEscapes", "Text1(27)=", "\\u0037", "\n", "1 行目の「返済期間」" + too_long},
+      {"Assumption", "Text1(1)=5\nYears=", "5", "\n", "2 行目の「試算期間」" + too_long},
+      {"EstateInput", "OtherAssets=", "０", "\n", "1 行目の「その他の財産（万円）」" + too_long},
+      {"Name", "Name=", "駅", "\n", "1 行目の「物件名」" + too_long},
+      {"NotAField", "Text1(4)=", "1", "\n", "1 行目の Text1(4) は入力欄ではありません。"},
+      {"Comment", "# ", "x", "\x01\n", "1 行目に、そのままでは書けない文字 <U+0001> があります。"},
+  };
+  constexpr std::size_t kOfferedBytes = 128u << 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Producer endless = [&](int fd) {
+      std::string chunk;
+      while (chunk.size() < (1u << 16)) chunk += c.filler;
+      if (!WriteAll(fd, c.start)) return;
+      for (std::size_t sent = 0; sent < kOfferedBytes; sent += chunk.size()) {
+        if (!WriteAll(fd, chunk)) return;  // the reader has gone
+      }
+      WriteAll(fd, c.end);
+    };
+    const Outcome run = RunPlanCalcOn(endless, {"-c", limit + "exec \"$0\"", PLAN_CALC_PATH},
+                                      Stream::Pipe, Stream::Pipe, "/bin/sh");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("plan-calc: 標準入力の " + c.message)) << run.err;
+  }
+}
+
+// When memory runs out the program says so and exits; it does not abort: a
+// plan file of the most a plan file holds, read whole for --compare, under
+// a limit that leaves the program room to start and 2 MB more.
 TEST(PlanCalc, OutOfMemoryIsReportedNotAnAbort) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #else
-  const std::string input = "Text1(1)=" + std::string(100u << 20, '7') + "\n";
-  const Outcome run = RunPlanCalc(input, {"-c", "ulimit -v 60000 && exec \"$0\"", PLAN_CALC_PATH},
-                                  Stream::Pipe, Stream::Pipe, "/bin/sh");
+  const auto under = [](int kilobytes, std::vector<std::string> args) {
+    args.insert(args.begin(),
+                {"-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"",
+                 PLAN_CALC_PATH});
+    return RunPlanCalc("", std::move(args), Stream::Pipe, Stream::Pipe, "/bin/sh");
+  };
+  int least = 2000;  // the least address space the program starts in, to 100 KB
+  while (least < 64000 && under(least, {"--version"}).status != 0) least += 100;
+  ASSERT_LT(least, 64000);
+  const std::string big = ::testing::TempDir() + "/big.aplan";
+  std::ofstream(big, std::ios::binary) << std::string(plan::kPlanFileMostBytes, '\n');
+  const Outcome run = under(least + 2000, {"--compare", big});
+  std::remove(big.c_str());
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "plan-calc: メモリが足りないため、計画表を作れませんでした。\n");

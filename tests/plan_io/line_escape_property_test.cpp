@@ -88,9 +88,12 @@ TEST(LineEscapeProperty, FullFieldsOfEscapesFitInAPlanFile) {
   plan::PlanFile plan;
   plan.name = std::string(plan::kFieldMaxLength, '\x1b');
   for (std::string& text : plan.texts) text = std::string(plan::kFieldMaxLength, '\n');
+  for (std::size_t position = 0; position < plan::kFurtherInputCount; ++position)
+    plan::FurtherInputText(plan.further, position) = std::string(plan::kFieldMaxLength, '\\');
   const auto read = plan::ReadPlanFile(plan::PlanFileText(plan));
   ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
   EXPECT_EQ(std::get<plan::PlanFile>(read).texts, plan.texts);
+  EXPECT_EQ(std::get<plan::PlanFile>(read).further, plan.further);
 }
 
 }  // namespace

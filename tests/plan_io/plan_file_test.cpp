@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadProblem::kFieldTooLong, 2,
                 "ファイル「plan.txt」の 2 行目の「建築費」は 32,768 文字あり、欄に入る 32,767 "
                 "文字を超えています。"},
+        // Longer than a full field of escapes: refused before the rest is read.
+        BadFile{"LineLongerThanAFieldCanBe",
+                kHeader + "Text1(1)=" + std::string(plan::kMostFieldTextBytes + 1, '9') + "\n",
+                ReadProblem::kFieldTooLong, 2,
+                "ファイル「plan.txt」の 2 行目の「建築費」は長すぎます。欄に入るのは 32,767 "
+                "文字までです。"},
         // A character beyond U+FFFF counts as one, as the window counts it.
         BadFile{"FieldTooLongInPairs",
                 kHeader + "Text1(2)=" +
