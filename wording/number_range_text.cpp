@@ -26,8 +26,12 @@ std::string RefusedNumberMessage(std::string_view caption, const NumberRange& ra
                                  std::string_view typed) {
   const std::string shown =
       typed.empty() ? std::string("空欄です") : "入力：「" + QuoteForMessage(typed) + "」";
-  return FillTemplate("「{1}」には {2}を入力してください（{3}）。",
-                      {caption, RangePhrase(range), shown});
+  // A phrase that starts with a half-width figure stands apart from 「には」
+  // by a space, as figures do in every message; 「数」 alone follows at once.
+  const std::string phrase = RangePhrase(range);
+  const bool starts_with_figure = !phrase.empty() && static_cast<unsigned char>(phrase[0]) < 0x80;
+  return FillTemplate("「{1}」には{2}{3}を入力してください（{4}）。",
+                      {caption, starts_with_figure ? " " : "", phrase, shown});
 }
 
 }  // namespace plan
