@@ -287,8 +287,12 @@ std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection) {
   std::optional<YearFigure> lowest;
   for (std::size_t i = 0; i < projection.years.size(); ++i) {
     const double value = projection.years[i][ProjectionColumn::AfterTaxCashFlow];
+    // A year without a value might be the lowest: no year is known then.
+    if (std::isnan(value)) return std::nullopt;
     if (!lowest || value < lowest->value) lowest = YearFigure{static_cast<int>(i + 1), value};
   }
+  // Beyond the range of a double the lowest has no value, nor its year.
+  if (lowest && !std::isfinite(lowest->value)) return std::nullopt;
   return lowest;
 }
 

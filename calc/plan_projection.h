@@ -141,7 +141,9 @@ using ProjectionOutcome = std::variant<Projection, ProjectionFailure>;
 ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts& assumptions);
 
 // The lowest after-tax cash flow of the projection and the first year it
-// falls in; none for a projection without years.
+// falls in; none for a projection without years, or whose lowest has no
+// value (beyond the range of a double, or some year not a number), so that
+// a year is never given without its figure.
 struct YearFigure {
   int year;
   double value;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,36 @@ TEST(PlanProjection, TheLowestAfterTaxCashFlowAndItsYear) {
   EXPECT_EQ(lowest->year, 30);  // the second repair, in the last year of the loan
   EXPECT_EQ(ProjectionFigureText(lowest->value), "-94.6");
   EXPECT_EQ(LowestAfterTaxCashFlow(Projection{}), std::nullopt);
+}
+
+// The year is given only with its figure: a figure beyond a double, or a
+// year whose figure is not a number and might be the lowest, leaves none.
+TEST(PlanProjection, TheLowestHasAYearOnlyWithAValue) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<double> after_tax;
+    std::optional<int> year;
+  };
+  const Case cases[] = {
+      {"finite", {5, -3, 2, -3}, 2},
+      {"a year beyond a double above", {5, kInfinity, 2}, 3},
+      {"the lowest beyond a double below", {5, -kInfinity, 2}, std::nullopt},
+      {"every year beyond a double above", {kInfinity, kInfinity}, std::nullopt},
+      {"the first year not a number", {kNotANumber, 5, 2}, std::nullopt},
+      {"a later year not a number", {5, -1, kNotANumber}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Projection projection;
+    for (const double value : c.after_tax)
+      projection.years.emplace_back()[C::AfterTaxCashFlow] = value;
+    const auto lowest = LowestAfterTaxCashFlow(projection);
+    EXPECT_EQ(lowest ? std::optional<int>(lowest->year) : std::nullopt, c.year) << c.name;
+    if (lowest) {
+      EXPECT_TRUE(ProjectionFigureText(lowest->value).has_value()) << c.name;
+    }
+  }
 }
 
 TEST(PlanProjection, MajorRepairFallsDueEveryCycle) {

@@ -815,4 +815,18 @@ TEST(PlanCalc, ComparesPlanFilesSideBySide) {
   EXPECT_EQ(RunPlanCalc("", seven).status, 2);
 }
 
+// A rent that grows past the range of a double leaves later years without
+// an after-tax cash flow: the lowest is then not known, nor its year.
+TEST(PlanCalc, ComparedLowestAfterTaxCashFlowHasAYearOnlyWithItsFigure) {
+  std::string plan = FileText(std::string(PLAN_EXAMPLES) + "/higher-rate.aplan");
+  const std::string rent = "Text1(5)=6\n";
+  ASSERT_NE(plan.find(rent), std::string::npos);
+  plan.replace(plan.find(rent), rent.size(), "Text1(5)=1" + std::string(300, '0') + "\n");
+  const std::string path = ::testing::TempDir() + "/rent-beyond.aplan";
+  std::ofstream(path) << plan << "RentDecline=-99\nYears=50\n";
+  const Outcome run = RunPlanCalc("", {"--compare", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.ends_with("\n税引後CFの最低\t—\n税引後CFが最低の年\t—\n")) << run.out;
+}
+
 }  // namespace
