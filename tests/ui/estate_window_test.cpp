@@ -162,6 +162,37 @@ class EstateWindowTest : public QObject {
     QVERIFY(!window_->Greyed());
   }
 
+  // Refused before the first estimate of a completed plan, by an input of
+  // its own or an assumption of the projection: the reason alone is said,
+  // with no note of figures that there are none of.
+  void aRefusalBeforeAnyEstimateSaysOnlyWhy_data() {
+    QTest::addColumn<bool>("assumption");
+    QTest::newRow("an input") << false;
+    QTest::newRow("an assumption") << true;
+  }
+  void aRefusalBeforeAnyEstimateSaysOnlyWhy() {
+    QFETCH(bool, assumption);
+    plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+    assumptions[plan::AssumptionPosition(plan::Assumption::Vacancy)] = "101";
+    const auto refuse = [&] {
+      if (assumption)
+        window_->SetAssumptions(assumptions);
+      else
+        Retype("Children", "21");
+    };
+    refuse();
+    FollowWorkedExample();
+    QVERIFY(window_->Greyed());
+    QVERIFY(testing::SaysOnlyWhy(*window_, "Estate", ToQString(plan::kEstateTableDescription)));
+    window_->SetAssumptions(plan::DefaultAssumptionTexts());
+    Retype("Children", "2");
+    QVERIFY(!window_->Greyed());
+    // Refused once there are figures, they stay grey and the note says why.
+    refuse();
+    QVERIFY(Note()->isVisible());
+    QCOMPARE(Note()->text(), ToQString(plan::kEstateRefusedNote));
+  }
+
   void aStalePlanGreysTheLastFigures() {
     FollowWorkedExample();
     window_->Follow(nullptr, true);

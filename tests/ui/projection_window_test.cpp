@@ -1,6 +1,7 @@
 // The window 「長期収支」 over the worked example: the golden years in its
 // table, the summary, a recalculation at each keystroke in an assumption,
-// a refused assumption and a stale plan greying the figures, the chart's
+// a refused assumption and a stale plan greying the figures (a refusal
+// before any figures saying only why), the chart's
 // series, and Esc and Ctrl+W.
 
 #include <QAbstractItemModel>
@@ -134,6 +135,23 @@ class ProjectionWindowTest : public QObject {
     QVERIFY(!window_->Greyed());
     QVERIFY(!status->isVisible());
     QVERIFY(!vacancy->property("refused").toBool());
+  }
+
+  // Refused before the first projection of a completed plan: the reason
+  // alone is said, with no note of figures that there are none of.
+  void aRefusalBeforeAnyProjectionSaysOnlyWhy() {
+    Retype("Vacancy", "101");
+    FollowWorkedExample();
+    QVERIFY(window_->Greyed());
+    QVERIFY(
+        testing::SaysOnlyWhy(*window_, "Projection", ToQString(plan::kProjectionTableDescription)));
+    Retype("Vacancy", "5");
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!Note()->isVisible());
+    // Refused once there are figures, they stay grey and the note says why.
+    Retype("Vacancy", "101");
+    QVERIFY(Note()->isVisible());
+    QCOMPARE(Note()->text(), ToQString(plan::kProjectionRefusedNote));
   }
 
   void aStalePlanGreysTheLastFigures() {

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -271,6 +272,15 @@ bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function
   if (!QTest::qWaitFor([&] { return !window.isVisible(); })) return false;
   reopen();
   return QTest::qWaitFor([&] { return window.isVisible(); });
+}
+
+bool SaysOnlyWhy(const QWidget& window, const QString& name, const QString& table_description) {
+  const auto* status = window.findChild<QLabel*>(name + "Status");
+  const auto* table = window.findChild<QTableView*>(name + "Table");
+  const auto* note = window.findChild<QLabel*>(name + "Note");
+  if (status == nullptr || table == nullptr || note == nullptr) return false;
+  return status->isVisible() && !status->text().isEmpty() && table->model()->rowCount() == 0 &&
+         table->accessibleDescription() == table_description && !note->isVisible();
 }
 
 bool KeepSettingsIn(const QTemporaryDir& folder) {

@@ -114,6 +114,12 @@ void Retype(QLineEdit& field, const QString& text);
 // caret is, and opens again by reopen.
 bool ClosesByKeys(QWidget& window, const QKeySequence& keys, const std::function<void()>& reopen);
 
+// Whether a window beside the plan that has no figures yet says only why
+// its calculation stopped: the reason in its status line, its table empty
+// and read without a word of grey figures, no note under them. name: the
+// window's object name without "Window" ("Projection").
+bool SaysOnlyWhy(const QWidget& window, const QString& name, const QString& table_description);
+
 // The program's settings and the file dialog's history in the test's own
 // folder, never the user's: test mode alone puts them in one folder for
 // every run, and runs side by side must not share a list of recent files.

@@ -141,19 +141,25 @@ void PlanFigureWindow::Showing(bool shown, const QString& failure,
     status_->clear();
   }
   greyed_ = !shown_ || stale_ || !failure.isEmpty();
-  std::string_view note = plan::kFiguresGreyedNote;
+  // With no figures yet, a reason in the status line is all there is to
+  // say: the plan did complete, and nothing is grey.
+  std::string_view note;
   if (!shown_)
-    note = words_.no_plan_note;
+    note = failure.isEmpty() ? words_.no_plan_note : std::string_view();
   else if (!failure.isEmpty())
     note = words_.refused_note;
+  else if (greyed_)
+    note = plan::kFiguresGreyedNote;
   note_->setText(ToQString(note));
-  note_->setVisible(greyed_);
+  note_->setVisible(!note.empty());
   SetColours();
   FitTable();
   FitToScreen();
 }
 
-QString PlanFigureWindow::WhyGreyed() const { return greyed_ ? note_->text() + '\n' : QString(); }
+QString PlanFigureWindow::WhyGreyed() const {
+  return note_->text().isEmpty() ? QString() : note_->text() + '\n';
+}
 
 PlanFigureWindow::Colours PlanFigureWindow::PaintFigures(std::span<FigureBox* const> boxes) {
   const QPalette& palette = this->palette();

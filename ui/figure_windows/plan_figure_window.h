@@ -32,9 +32,10 @@ class StatusAnnouncement;
 // greyed, with the note saying why, as the main window greys its results.
 // An input of the window that cannot be read or is out of range stops its
 // calculation alone: the message is in the status line (a notification
-// readers announce), the field is marked, the figures grey; the sheet is
-// not concerned. Esc or Ctrl+W puts the window away. It is never larger
-// than the screen: what does not fit scrolls.
+// readers announce), the field is marked, the figures grey (with none yet,
+// the message is all the window says); the sheet is not concerned. Esc or
+// Ctrl+W puts the window away. It is never larger than the screen: what
+// does not fit scrolls.
 class PlanFigureWindow : public QWidget {
   Q_OBJECT
 
@@ -95,7 +96,8 @@ class PlanFigureWindow : public QWidget {
   // The last completed sheet, copied; none before the first.
   const plan::MemoryPlanSheet* Sheet() const { return sheet_.get(); }
   FigureTableModel& Model() const { return *model_; }
-  // Why the figures are grey with a line break after it, or nothing.
+  // Why the figures are grey with a line break after it, or nothing (none
+  // are, or there are none and the status line says why).
   QString WhyGreyed() const;
 
   // Calculates anew from the sheet and the inputs; ends with Showing.
