@@ -19,6 +19,10 @@ std::string FiguresAsTabSeparatedText(const PlanFigures& figures);
 // A stress cell's name for screen readers: "入居率 90%・金利 +1%".
 std::string StressCellName(const StressCell& cell);
 
+// Why there are no figures yet: the plan was never completed.
+inline constexpr std::string_view kIndicatorsNoPlanNote =
+    "計画表の計算が完了すると、投資指標を表示します。";
+
 // Why the figures shown are grey.
 inline constexpr std::string_view kFiguresGreyedNote =
     "計画表が計算されていないか、最後の計算が完了していないため、灰色の数値は前回の計算のものです"

@@ -1,5 +1,6 @@
 // The window 「投資指標」: built when first asked for, following the plan
-// through completed and failed calculations, readable in any palette and
+// through completed and failed calculations (opened late, with the last
+// figures or saying there are none), readable in any palette and
 // by screen readers, reached and closed from the keyboard, its long
 // figures cut as the sheet cuts them; the block 「投資指標」 after the
 // copied plan.
@@ -124,6 +125,59 @@ class IndicatorsWindowTest : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QVERIFY(!indicators.Greyed());
     QVERIFY(Figure(indicators, "GrossYield")->text() != QString("12.41%"));
+  }
+
+  // Opened for the first time after the plan stopped being current, the
+  // window shows the last completed figures grey, as an open one would; a
+  // plan with none (never calculated, or failed, which drops them) has
+  // nothing grey, and the note says so.
+  void openedLateShowsTheLastFiguresOrSaysThereAreNone_data() {
+    QTest::addColumn<QStringList>("before");  // what is done before it opens
+    QTest::addColumn<QString>("gross_yield");
+    QTest::addColumn<QString>("note");
+    const QString greyed = ToQString(plan::kFiguresGreyedNote);
+    const QString none = ToQString(plan::kIndicatorsNoPlanNote);
+    QTest::newRow("never calculated") << QStringList() << QString() << none;
+    QTest::newRow("typed, not calculated") << QStringList{"type"} << QString() << none;
+    QTest::newRow("an input changed after it completed")
+        << QStringList{"type", "calculate", "change"} << QString("12.41%") << greyed;
+    QTest::newRow("failed") << QStringList{"type", "break", "calculate"} << QString() << none;
+    QTest::newRow("failed after it completed")
+        << QStringList{"type", "calculate", "break", "calculate"} << QString() << none;
+  }
+  void openedLateShowsTheLastFiguresOrSaysThereAreNone() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, gross_yield);
+    QFETCH(QString, note);
+    testing::ShownMessage shown;
+    for (const QString& step : before) {
+      if (step == "type") testing::TypeWorkedExample(*window_);
+      if (step == "change") testing::Text1(*window_, 2)->setText("600");
+      if (step == "break") {
+        testing::Text1(*window_, 27)->setText("abc");
+        testing::CloseNextMessageBox(&shown);
+      }
+      if (step == "calculate") QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    }
+    window_->Output().ShowIndicators();
+    IndicatorsWindow& indicators = *window_->Output().Indicators();
+    QVERIFY(indicators.Greyed());
+    QLabel* gross = Figure(indicators, "GrossYield");
+    QCOMPARE(gross->text(), gross_yield);
+    QCOMPARE(Figure(indicators, "Stress(100,1)")->text().isEmpty(), gross_yield.isEmpty());
+    if (!gross_yield.isEmpty()) {
+      QCOMPARE(TextColour(gross), kStaleText);
+    }
+    auto* shown_note = indicators.findChild<QLabel*>("IndicatorsNote");
+    QVERIFY(shown_note->isVisible());
+    QCOMPARE(shown_note->text(), note);
+    // The next completed calculation shows its figures, current.
+    if (before.contains("type")) {
+      testing::Text1(*window_, 27)->setText("30");
+      QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+      QVERIFY(!indicators.Greyed());
+      QVERIFY(!shown_note->isVisible());
+    }
   }
 
   // A figure without a value shows the dash, and says what the dash means.

@@ -100,6 +100,7 @@ IndicatorsWindow::IndicatorsWindow(QWidget* main_window)
   }
   grid->addWidget(stress_, row++, 0, 1, 3);
   note_ = Caption(plan::kFiguresGreyedNote, content_);
+  note_->setObjectName("IndicatorsNote");
   for (FigureBox* box : content_->findChildren<FigureBox*>()) box->SetStaleNote(note_->text());
   note_->setWordWrap(true);
   grid->addWidget(note_, row++, 0, 1, 3);
@@ -113,11 +114,14 @@ IndicatorsWindow::IndicatorsWindow(QWidget* main_window)
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now != nullptr && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
   });
-  Follow(std::nullopt);
+  Follow(std::nullopt, true);
 }
 
-void IndicatorsWindow::Follow(const std::optional<plan::PlanFigures>& figures) {
-  greyed_ = !figures.has_value();
+void IndicatorsWindow::Follow(const std::optional<plan::PlanFigures>& figures, bool stale) {
+  greyed_ = !figures || stale;
+  shown_ = shown_ || figures.has_value();
+  // Grey figures are said to be the last ones; before any there are none.
+  note_->setText(ToQString(shown_ ? plan::kFiguresGreyedNote : plan::kIndicatorsNoPlanNote));
   note_->setVisible(greyed_);
   if (figures) {
     for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -149,7 +153,8 @@ void IndicatorsWindow::Clear() {
   for (int r = 0; r < stress_->Rows(); ++r) {
     for (int c = 0; c < stress_->Columns(); ++c) stress_->Cell(r, c)->SetFigureText({}, {});
   }
-  Follow(std::nullopt);
+  shown_ = false;
+  Follow(std::nullopt, true);
 }
 
 void IndicatorsWindow::SetColours() {

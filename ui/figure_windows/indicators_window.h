@@ -16,9 +16,10 @@ class FigureTable;
 
 // The window 「投資指標」 beside the main window: the figures of the plan and
 // its stress table. It follows the plan: it shows the figures of each
-// completed calculation, and greys the ones it shows when the plan has
-// none (its calculation failed, or its inputs changed since), as the main
-// window greys its results. A negative stress cell is red and keeps its
+// completed calculation, and greys them when the plan is not current (its
+// inputs changed since, or a later calculation failed), as the main window
+// greys its results; before any completed calculation it says that there
+// are none yet. A negative stress cell is red and keeps its
 // minus sign, so the colour is never the only cue. Each figure explains
 // itself in a tooltip; a screen reader reads it by its caption, the stress
 // table as a table with its headers. The keyboard reaches every figure
@@ -30,9 +31,9 @@ class IndicatorsWindow : public QWidget {
  public:
   explicit IndicatorsWindow(QWidget* main_window);
 
-  // The figures of the plan as it stands: those of a completed calculation,
-  // or none, which greys the ones shown.
-  void Follow(const std::optional<plan::PlanFigures>& figures);
+  // The figures of the plan's last completed calculation, or none (the
+  // ones shown stay); stale, greyed: the plan is not current.
+  void Follow(const std::optional<plan::PlanFigures>& figures, bool stale);
 
   // Empties every figure, as a new plan has none yet.
   void Clear();
@@ -53,6 +54,7 @@ class IndicatorsWindow : public QWidget {
   FigureTable* stress_ = nullptr;
   QLabel* note_ = nullptr;
   bool greyed_ = true;
+  bool shown_ = false;  // figures shown since the start or Clear
   bool placed_ = false;
 };
 

@@ -252,13 +252,15 @@ void PlanOutput::ShowIndicators() {
 }
 
 // The figures are grey when the plan is not current: its calculation
-// failed, or an input changed since. A new plan has none.
+// failed, or an input changed since (the last completed figures are kept
+// till the next calculation, so a window opened then shows them grey). A
+// new plan has none.
 void PlanOutput::FollowPlan() {
   if (indicators_ != nullptr) {
     if (!outcome_.calculated) {
       indicators_->Clear();
     } else {
-      indicators_->Follow(outcome_.Current() ? outcome_.figures : std::nullopt);
+      indicators_->Follow(outcome_.figures, !outcome_.Current());
     }
   }
   for (PlanFigureWindow* beside :
