@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "number_range_text.h"
+#include "plan_text.h"
 #include "projection_text.h"
 #include "text_template.h"
 
@@ -119,13 +120,12 @@ std::string EstateFigureShown(double value) { return ProjectionFigureShown(value
 std::string EstateAsTabSeparatedText(const EstateInputTexts& inputs, const EstateOutcome& outcome,
                                      const PlanSheet& sheet) {
   std::string text = "\n";
-  text.append(kEstateTitle).append("\n");
-  for (const EstateInput input : kEstateInputs) {
-    text.append(EstateInputCaption(input)).append("\t");
-    text.append(inputs[EstateInputPosition(input)]).append("\n");
-  }
+  AppendRow(text, {kEstateTitle});
+  for (const EstateInput input : kEstateInputs)
+    AppendRow(text, {EstateInputCaption(input), inputs[EstateInputPosition(input)]});
   if (const auto* failure = std::get_if<EstateFailure>(&outcome)) {
-    return text.append(EstateFailureMessage(*failure, sheet, inputs)).append("\n");
+    AppendRow(text, {EstateFailureMessage(*failure, sheet, inputs)});
+    return text;
   }
   const InheritanceEstimate& estimate = std::get<InheritanceEstimate>(outcome);
   const std::pair<std::string_view, double> values[] = {
@@ -134,21 +134,28 @@ std::string EstateAsTabSeparatedText(const EstateInputTexts& inputs, const Estat
       {kEstateWithoutCaption, estimate.estate_without},
       {kTaxWithoutCaption, estimate.tax_without},
   };
-  for (const auto& [caption, value] : values)
-    text.append(caption).append("\t").append(EstateFigureShown(value)).append("\n");
-  text.append("\n").append(kProjectionYearHeading);
-  for (const std::string_view caption :
-       {kCashCaption, kDebtCaption, kEstateWithCaption, kTaxWithCaption, kTaxSavedCaption})
-    text.append("\t").append(caption);
-  text.append("\n");
+  for (const auto& [caption, value] : values) AppendRow(text, {caption, EstateFigureShown(value)});
+  text.push_back('\n');
+  AppendRow(text, {kProjectionYearHeading, kCashCaption, kDebtCaption, kEstateWithCaption,
+                   kTaxWithCaption, kTaxSavedCaption});
   for (const EstateYear& year : estimate.years) {
-    text.append(EstateYearCaption(year.year));
-    for (const double value :
-         {year.cash, year.debt, year.estate_with, year.tax_with, year.tax_saved})
-      text.append("\t").append(EstateFigureShown(value));
-    text.append("\n");
+    AppendRow(text, {EstateYearCaption(year.year), EstateFigureShown(year.cash),
+                     EstateFigureShown(year.debt), EstateFigureShown(year.estate_with),
+                     EstateFigureShown(year.tax_with), EstateFigureShown(year.tax_saved)});
   }
-  return text.append(kEstateSimplifications).append("\n");
+  AppendRow(text, {kEstateSimplifications});
+  return text;
+}
+
+std::string YearsAndEstateAsTabSeparatedText(const PlanSheet& completed,
+                                             const FurtherInputs& further) {
+  const ProjectionOutcome projection = ProjectPlan(completed, further.assumptions);
+  std::string text = ProjectionAsTabSeparatedText(further.assumptions, projection, completed);
+  if (const auto* years = std::get_if<Projection>(&projection)) {
+    text.append(EstateAsTabSeparatedText(
+        further.estate, EstimateInheritance(completed, *years, further.estate), completed));
+  }
+  return text;
 }
 
 }  // namespace plan

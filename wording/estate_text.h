@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/further_inputs.h"
 #include "calc/inheritance_tax.h"
 #include "calc/plan_sheet.h"
 
@@ -54,8 +55,15 @@ std::string EstateFigureShown(double value);
 // The block 「相続税の試算」 of the copied plan, tab-separated and starting
 // with a blank line: the inputs, the values of the land and the building,
 // the figures without building, then a line for each year of the table;
-// an estimate that stopped gives its reason instead.
+// an estimate that stopped gives its reason instead. Every cell is written
+// by AppendCell (plan_text.h), as the sheet's are.
 std::string EstateAsTabSeparatedText(const EstateInputTexts& inputs, const EstateOutcome& outcome,
                                      const PlanSheet& sheet);
+
+// The blocks of a completed plan's copy beside the sheet and its figures,
+// each with the plan's own further inputs: 「長期収支」, then 「相続税の試算」
+// when the years were drawn up (the estimate stands on them).
+std::string YearsAndEstateAsTabSeparatedText(const PlanSheet& completed,
+                                             const FurtherInputs& further);
 
 }  // namespace plan

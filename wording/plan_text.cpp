@@ -96,15 +96,9 @@ bool BreaksARow(char32_t c) {
 }
 
 void AppendSummaryBlock(std::string& text, const PlanSheet& sheet, const SummaryBlock& block) {
-  if (block.heading_label != 0) {
-    text.append(Label1(block.heading_label));
-    text.push_back('\n');
-  }
+  if (block.heading_label != 0) AppendRow(text, {Label1(block.heading_label)});
   for (const FieldRef field : block.fields) {
-    AppendCell(text, FieldCaption(field));
-    text.push_back('\t');
-    AppendCell(text, FieldText(sheet, field));
-    text.push_back('\n');
+    AppendRow(text, {FieldCaption(field), FieldText(sheet, field)});
   }
   text.push_back('\n');
 }
@@ -176,16 +170,22 @@ void AppendCell(std::string& text, std::string_view cell) {
   }
 }
 
+void AppendRow(std::string& text, std::initializer_list<std::string_view> cells) {
+  bool first = true;
+  for (const std::string_view cell : cells) {
+    if (!first) text.push_back('\t');
+    first = false;
+    AppendCell(text, cell);
+  }
+  text.push_back('\n');
+}
+
 std::string PlanHeadingAsTabSeparatedText(std::string_view plan_name, int year, int month,
                                           int day) {
-  std::string text(kPlanNameTitle);
-  text.push_back('\t');
-  AppendCell(text, plan_name);
+  std::string text;
+  AppendRow(text, {kPlanNameTitle, plan_name});
+  AppendRow(text, {kMadeOnCaption, PrintDate(year, month, day)});
   text.push_back('\n');
-  text.append(kMadeOnCaption);
-  text.push_back('\t');
-  text.append(PrintDate(year, month, day));
-  text.append("\n\n");
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,10 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view fail
 // - a cell with a double quote is put between quotes, each quote inside
 //   doubled, so that no quote can open a cell that swallows the rows after.
 void AppendCell(std::string& text, std::string_view cell);
+
+// A row of cells, each written by AppendCell, a tab between them and a line
+// break after the last: the one way every block of the copied plan writes a
+// row whose cells are known together.
+void AppendRow(std::string& text, std::initializer_list<std::string_view> cells);
 
 }  // namespace plan

@@ -7,6 +7,7 @@
 #include "figure_text.h"
 #include "message_quote.h"
 #include "number_range_text.h"
+#include "plan_text.h"
 #include "text_template.h"
 
 namespace plan {
@@ -125,14 +126,14 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
 std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
                                          const ProjectionOutcome& outcome, const PlanSheet& sheet) {
   std::string text = "\n";
-  text.append(kProjectionTitle).append("\n");
+  AppendRow(text, {kProjectionTitle});
   for (const Assumption assumption : kAssumptions) {
-    text.append(AssumptionCaption(assumption)).append("\t");
-    text.append(assumptions[AssumptionPosition(assumption)]).append("\t");
-    text.append(AssumptionUnit(assumption)).append("\n");
+    AppendRow(text, {AssumptionCaption(assumption), assumptions[AssumptionPosition(assumption)],
+                     AssumptionUnit(assumption)});
   }
   if (const auto* failure = std::get_if<ProjectionFailure>(&outcome)) {
-    return text.append(ProjectionFailureMessage(*failure, sheet, assumptions)).append("\n");
+    AppendRow(text, {ProjectionFailureMessage(*failure, sheet, assumptions)});
+    return text;
   }
   const Projection& projection = std::get<Projection>(outcome);
   const std::pair<std::string_view, std::optional<double>> summary[] = {
@@ -141,16 +142,21 @@ std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
       {kCumulativeNegativeYearCaption, projection.cumulative_negative_year},
   };
   for (const auto& [caption, year] : summary)
-    text.append(caption).append("\t").append(ProjectionYearCaption(year)).append("\n");
-  text.append("\n").append(kProjectionYearHeading);
-  for (const ProjectionColumn column : kProjectionColumns)
-    text.append("\t").append(ProjectionColumnCaption(column));
+    AppendRow(text, {caption, ProjectionYearCaption(year)});
   text.append("\n");
+  AppendCell(text, kProjectionYearHeading);
+  for (const ProjectionColumn column : kProjectionColumns) {
+    text.push_back('\t');
+    AppendCell(text, ProjectionColumnCaption(column));
+  }
+  text.push_back('\n');
   for (std::size_t i = 0; i < projection.years.size(); ++i) {
-    text.append(ProjectionYearCaption(static_cast<double>(i + 1)));
-    for (const ProjectionColumn column : kProjectionColumns)
-      text.append("\t").append(ProjectionFigureShown(projection.years[i][column]));
-    text.append("\n");
+    AppendCell(text, ProjectionYearCaption(static_cast<double>(i + 1)));
+    for (const ProjectionColumn column : kProjectionColumns) {
+      text.push_back('\t');
+      AppendCell(text, ProjectionFigureShown(projection.years[i][column]));
+    }
+    text.push_back('\n');
   }
   return text;
 }

@@ -65,7 +65,8 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
 // the blank line that parts it from the block before: the assumptions (a
 // caption, the text and its unit a line), the summary, then the table with
 // a header line and a line a year. A projection that stopped gives its
-// reason instead of the summary and the table.
+// reason instead of the summary and the table. Every cell is written by
+// AppendCell (plan_text.h), as the sheet's are.
 std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
                                          const ProjectionOutcome& outcome, const PlanSheet& sheet);
 

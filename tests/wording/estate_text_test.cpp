@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wording/number_range_text.h"
 #include "worked_example.h"
 
@@ -70,6 +72,24 @@ TEST(EstateText, TheCopiedBlock) {
             "5年目\t1854.9\t4403.8\t21519.1\t3079.7\t420.3\n"
             "6年目\t2194.1\t4275.3\t21986.8\t3196.6\t303.4\n" +
                 std::string(kEstateSimplifications) + "\n");
+}
+
+// An input is written as the sheet's fields are: a formula start is quoted
+// and a tab or line feed is a space, so that the block keeps its rows (its
+// seven inputs and the reason) and its columns.
+TEST(EstateText, TheCopiedInputsStartNoFormulaAndKeepTheirRows) {
+  const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
+  const AssumptionTexts assumptions = DefaultAssumptionTexts();
+  const Projection projection = std::get<Projection>(ProjectPlan(sheet, assumptions));
+  EstateInputTexts inputs = DefaultEstateInputTexts();
+  inputs[EstateInputPosition(EstateInput::OtherAssets)] = "=1+1\t2";
+  inputs[EstateInputPosition(EstateInput::Spouse)] = "+1\n";
+  const std::string text =
+      EstateAsTabSeparatedText(inputs, EstimateInheritance(sheet, projection, inputs), sheet);
+  EXPECT_TRUE(text.starts_with("\n相続税の試算\nその他の財産（万円）\t'=1+1 2\n配偶者\t'+1 \n"))
+      << text;
+  EXPECT_EQ(std::ranges::count(text, '\n'), 10);
+  EXPECT_EQ(std::ranges::count(text, '\t'), 7);
 }
 
 }  // namespace

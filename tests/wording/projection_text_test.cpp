@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -88,6 +89,21 @@ TEST(ProjectionText, TheCopiedBlock) {
       ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet)
           .ends_with("所得税・住民税率\t0\t％\n「試算期間」には 1 から 50 までの整数を入力して"
                      "ください（入力：「0」）。\n"));
+}
+
+// An assumption is written as the sheet's fields are: a formula start is
+// quoted and a tab or line feed is a space, so that the block keeps its rows
+// (its seven assumptions and the reason) and its columns.
+TEST(ProjectionText, TheCopiedAssumptionsStartNoFormulaAndKeepTheirRows) {
+  const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
+  AssumptionTexts assumptions = DefaultAssumptionTexts();
+  assumptions[AssumptionPosition(Assumption::Years)] = "=1+1\t2";
+  assumptions[AssumptionPosition(Assumption::Vacancy)] = "\n@5";
+  const std::string text =
+      ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet);
+  EXPECT_TRUE(text.starts_with("\n長期収支\n試算期間\t'=1+1 2\t年\n空室率\t' @5\t％\n")) << text;
+  EXPECT_EQ(std::ranges::count(text, '\n'), 10);
+  EXPECT_EQ(std::ranges::count(text, '\t'), 14);
 }
 
 }  // namespace

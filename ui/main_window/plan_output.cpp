@@ -6,10 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
-#include <variant>
 
-#include "calc/inheritance_tax.h"
-#include "calc/plan_projection.h"
 #include "ui/indicators_window.h"
 #include "ui/output_commands.h"
 #include "ui/own_message.h"
@@ -179,14 +176,8 @@ void PlanOutput::CopyPlan() {
   // The years and the estate of the completed plan, with the plan's own
   // assumptions and figures of the estate.
   if (outcome_.complete && outcome_.completed_sheet && document_ != nullptr) {
-    const plan::MemoryPlanSheet& completed = *outcome_.completed_sheet;
-    const plan::FurtherInputs& further = document_->FurtherInputs();
-    const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
-    text.append(plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed));
-    if (const auto* years = std::get_if<plan::Projection>(&projection)) {
-      text.append(plan::EstateAsTabSeparatedText(
-          further.estate, plan::EstimateInheritance(completed, *years, further.estate), completed));
-    }
+    text.append(plan::YearsAndEstateAsTabSeparatedText(*outcome_.completed_sheet,
+                                                       document_->FurtherInputs()));
   }
   QApplication::clipboard()->setText(ToQString(text));
 }
