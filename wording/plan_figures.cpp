@@ -2,37 +2,34 @@
 
 #include "figure_text.h"
 #include "indicator_captions.h"
+#include "plan_text.h"
 
 namespace plan {
 
 std::string FiguresAsTabSeparatedText(const PlanFigures& figures) {
   std::string text = "\n";
-  text.append(kIndicatorsTitle);
-  text.push_back('\n');
+  AppendRow(text, {kIndicatorsTitle});
   for (std::size_t i = 0; i < kIndicators.size(); ++i) {
-    text.append(IndicatorCaption(kIndicators[i]));
-    text.push_back('\t');
-    text.append(ShownFigure(figures.indicator_texts[i]));
+    const std::string figure = ShownFigure(figures.indicator_texts[i]);
     if (const std::string_view unit = IndicatorUnit(kIndicators[i]); !unit.empty()) {
-      text.push_back('\t');
-      text.append(unit);
+      AppendRow(text, {IndicatorCaption(kIndicators[i]), figure, unit});
+    } else {
+      AppendRow(text, {IndicatorCaption(kIndicators[i]), figure});
     }
-    text.push_back('\n');
   }
   text.push_back('\n');
-  text.append(kStressTableTitle);
-  text.push_back('\n');
+  AppendRow(text, {kStressTableTitle});
   for (const int rise : kStressRateRises) {
     text.push_back('\t');
-    text.append(StressRateRiseCaption(rise));
+    AppendCell(text, StressRateRiseCaption(rise));
   }
   for (const StressCell& cell : figures.stress_cells) {
     if (cell.rate_rise == kStressRateRises.front()) {
       text.push_back('\n');
-      text.append(StressOccupancyCaption(cell.occupancy));
+      AppendCell(text, StressOccupancyCaption(cell.occupancy));
     }
     text.push_back('\t');
-    text.append(ShownFigure(cell.text));
+    AppendCell(text, ShownFigure(cell.text));
   }
   text.push_back('\n');
   return text;

@@ -13,7 +13,8 @@ namespace plan {
 // The block 「投資指標」 of the copied plan, tab-separated like the plan and
 // starting with the blank line that parts it from the plan: a caption, the
 // figure and its unit a line, then the stress table under its title, the
-// rises of the rate across and the occupancies down.
+// rises of the rate across and the occupancies down. Every cell is written
+// by AppendCell (plan_text.h), as the sheet's are.
 std::string FiguresAsTabSeparatedText(const PlanFigures& figures);
 
 // A stress cell's name for screen readers: "入居率 90%・金利 +1%".

@@ -80,12 +80,15 @@ char32_t FirstShown(std::string_view cell) {
 }
 
 // A cell a spreadsheet would take as a formula. A number text with an ASCII
-// sign ("-5", "+3", "-.") stays a number; a full-width sign is no sign of a
-// number to a spreadsheet, so 「＋４」 is guarded like 「＝４」.
+// sign ("-5", "+3", "-.", and a percentage such as "-1.25%") stays a number;
+// a full-width sign is no sign of a number to a spreadsheet, so 「＋４」 is
+// guarded like 「＝４」.
 bool TakenAsAFormula(std::string_view cell) {
   const char32_t first = FirstShown(cell);
   if (!IsFormulaSign(first)) return false;
-  return first > 0x7F || !ParseResultNumber(cell).ok();
+  if (first > 0x7F) return true;
+  if (cell.ends_with('%')) return !ParseNumber(cell.substr(0, cell.size() - 1)).ok();
+  return !ParseResultNumber(cell).ok();
 }
 
 // Characters that would end a row for some reader: the controls (tabs and

@@ -39,7 +39,8 @@ std::string PlanAsTabSeparatedText(const PlanSheet& sheet, std::string_view fail
 //   UTF-8 become U+FFFD;
 // - a text that is no number but would start a formula, after any leading
 //   blanks ("=HYPERLINK(…)", " =1+1", 「＝2」), gets the apostrophe that
-//   makes it plain text; number texts such as "-5" or "-." stay as they are;
+//   makes it plain text; number texts such as "-5", "-." or "-1.25%" stay
+//   as they are;
 // - a cell with a double quote is put between quotes, each quote inside
 //   doubled, so that no quote can open a cell that swallows the rows after.
 void AppendCell(std::string& text, std::string_view cell);

@@ -60,5 +60,16 @@ TEST(FiguresAsTabSeparatedText, ADashWhereAFigureHasNoValue) {
   }
 }
 
+// Each figure is written by the sheet's cell writer, and a negative one,
+// a percentage too, is a number to a spreadsheet, not a formula to guard.
+TEST(FiguresAsTabSeparatedText, ANegativeFigureStaysANumber) {
+  PlanFigures figures = FiguresOfCompletedPlan(CompletedWorkedExample());
+  figures.indicator_texts[1] = "-1.25%";
+  figures.stress_cells.back().text = "-12";
+  const std::string text = FiguresAsTabSeparatedText(figures);
+  EXPECT_NE(text.find("\n実質利回り（1〜3年目）\t-1.25%\n"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\t-12\n")) << text;
+}
+
 }  // namespace
 }  // namespace plan

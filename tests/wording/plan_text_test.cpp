@@ -109,6 +109,9 @@ TEST(PlanAsTabSeparatedText, EveryCellReadsBackAsOneCell) {
       {"\uFF20A1", "'\uFF20A1"},
       {"5000", "5000"},
       {" -5", " -5"},
+      {"-1.25%", "-1.25%"},  // a percentage is a number too
+      {"-1+1%", "'-1+1%"},
+      {"-%", "'-%"},
       {"\u30005000", "\u30005000"},
   };
   for (const Case& c : cases) {
