@@ -1,7 +1,8 @@
-// Any bytes as what plan-calc reads, and as the field texts of a copied
-// plan: what is echoed back in a usage message, and the plan as
-// tab-separated text, is valid UTF-8 without control characters, one line
-// a row, and no cell of it starts a live spreadsheet formula.
+// Any bytes as what plan-calc reads (the sheet's inputs and the further
+// inputs), and as the field texts and the name of a copied plan: what is
+// echoed back in a usage message, and every block of the copied plan, is
+// valid UTF-8 without control characters, one line a row, and no cell of it
+// starts a live spreadsheet formula.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "calc/calculate_plan.h"
 #include "calc/further_inputs.h"
@@ -48,22 +51,25 @@ bool IsCleanText(std::string_view text, std::string_view allowed_controls) {
   return true;
 }
 
-void CheckCopiedPlan(const plan::PlanSheet& sheet) {
-  const std::string text = plan::PlanAsTabSeparatedText(sheet);
-  Require(IsCleanText(text, "\t\n"), "the copied plan holds a control character or bad UTF-8");
-  std::size_t lines = 0;
+// Checks every cell of a tab-separated text and gives the number of cells
+// of each line: the text is clean, no cell starts a formula and a quote
+// stands only in a cell between quotes, doubled inside it.
+std::vector<std::size_t> CheckCells(std::string_view text, const char* block) {
+  Require(IsCleanText(text, "\t\n"), block);
+  Require(text.empty() || text.back() == '\n', block);
+  std::vector<std::size_t> cells_of_lines;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find('\n', start);
     const std::string_view line(text.data() + start, end - start);
-    ++lines;
+    std::size_t cells = 0;
     for (std::size_t cell_start = 0; cell_start <= line.size();) {
       std::size_t cell_end = line.find('\t', cell_start);
       if (cell_end == std::string_view::npos) cell_end = line.size();
       const std::string_view cell = line.substr(cell_start, cell_end - cell_start);
+      ++cells;
       const bool formula =
           !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
       Require(!formula || plan::ParseResultNumber(cell).ok(), "a cell starts a formula");
-      // A quote only in a cell between quotes, doubled inside it.
       if (cell.find('"') != std::string_view::npos) {
         const bool enclosed = cell.size() >= 2 && cell.front() == '"' && cell.back() == '"';
         std::string_view inside = enclosed ? cell.substr(1, cell.size() - 2) : cell;
@@ -76,28 +82,56 @@ void CheckCopiedPlan(const plan::PlanSheet& sheet) {
       }
       cell_start = cell_end + 1;
     }
+    cells_of_lines.push_back(cells);
     start = end + 1;
   }
+  return cells_of_lines;
+}
+
+void CheckCopiedPlan(const plan::PlanSheet& sheet) {
+  const std::vector<std::size_t> lines =
+      CheckCells(plan::PlanAsTabSeparatedText(sheet), "the copied plan is not clean text");
   // Title, unit, five summary blocks, the income table and the plan table,
   // whatever the fields hold: as many rows as the worked example's.
-  Require(lines == static_cast<std::size_t>(
-                       std::ranges::count(plan::testing::kWorkedExampleCopiedPlan, '\n')),
+  Require(lines.size() == static_cast<std::size_t>(
+                              std::ranges::count(plan::testing::kWorkedExampleCopiedPlan, '\n')),
           "the copied plan has another number of rows");
 }
 
+// A block beside the sheet: every cell checked as the sheet's are, a blank
+// line, its title, then a row for each input with as many cells as every
+// other, whatever the input holds; and as many lines in all as its outcome
+// gives.
+void CheckBlockBeside(std::string_view text, std::size_t inputs, std::size_t cells_an_input,
+                      std::size_t rows, const char* fault) {
+  const std::vector<std::size_t> lines = CheckCells(text, fault);
+  Require(lines.size() == rows, fault);
+  Require(lines.size() >= 2 + inputs && lines[0] == 1 && lines[1] == 1, fault);
+  for (std::size_t i = 2; i < 2 + inputs; ++i) Require(lines[i] == cells_an_input, fault);
+}
+
 // The projection and the estimate of whatever a completed plan and its
-// further inputs hold: a figure or a reason, every text clean.
+// further inputs hold: a figure or a reason, no input starting a formula
+// or splitting its row.
 void CheckYearsAndEstate(const plan::MemoryPlanSheet& completed,
                          const plan::FurtherInputs& further) {
   const auto projection = plan::ProjectPlan(completed, further.assumptions);
-  const std::string years =
-      plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed);
-  Require(IsCleanText(years, "\t\n"), "the projection's block holds a control character");
   const auto* projected = std::get_if<plan::Projection>(&projection);
+  // The assumptions, then the reason; or the summary, a blank line, the
+  // header and a line a year.
+  CheckBlockBeside(plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed),
+                   plan::kAssumptions.size(), 3,
+                   2 + plan::kAssumptions.size() + (projected ? 5 + projected->years.size() : 1),
+                   "the projection's block is not clean text or has other rows");
   if (!projected) return;
-  const auto estimate = plan::EstimateInheritance(completed, *projected, further.estate);
-  const std::string estate = plan::EstateAsTabSeparatedText(further.estate, estimate, completed);
-  Require(IsCleanText(estate, "\t\n"), "the estate's block holds a control character");
+  const auto outcome = plan::EstimateInheritance(completed, *projected, further.estate);
+  const auto* estimate = std::get_if<plan::InheritanceEstimate>(&outcome);
+  // The inputs, then the reason; or the four values, a blank line, the
+  // header, a line a year and the note.
+  CheckBlockBeside(plan::EstateAsTabSeparatedText(further.estate, outcome, completed),
+                   plan::kEstateInputs.size(), 2,
+                   2 + plan::kEstateInputs.size() + (estimate ? 7 + estimate->years.size() : 1),
+                   "the estate's block is not clean text or has other rows");
 }
 
 }  // namespace
@@ -128,5 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)plan::CalculatePlan(sheet);
   for (int i = 1; i <= plan::kResultFieldCount; ++i) sheet.SetResultText(i, bytes.substr(pos, 8));
   CheckCopiedPlan(sheet);
+  // What is left, as the plan's name at the head of the copy.
+  Require(CheckCells(plan::PlanHeadingAsTabSeparatedText(bytes.substr(pos), 2027, 1, 4),
+                     "the copied plan's heading is not clean text") ==
+              std::vector<std::size_t>{2, 2, 1},
+          "the copied plan's heading has other rows");
   return 0;
 }
