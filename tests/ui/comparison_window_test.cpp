@@ -376,9 +376,8 @@ class ComparisonWindowTest : public QObject {
     // Cut with an ellipsis at its end, so that it reads as cut.
     QCOMPARE(header.textElideMode(), Qt::ElideRight);
     // The tooltip's first line; the line after it says which file.
-    QCOMPARE(table.model()
-                 ->headerData(1, Qt::Horizontal, Qt::ToolTipRole)
-                 .toString()
+    QCOMPARE(testing::ToolTipAsShown(
+                 table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString())
                  .section('\n', 0, 0),
              name);
     QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), name);
@@ -440,8 +439,9 @@ class ComparisonWindowTest : public QObject {
     // When it was read again, as 「14:02:05」.
     QCOMPARE(QString(note).remove(QRegularExpression("\\d\\d:\\d\\d:\\d\\d")),
              ToQString(plan::FileColumnReadAgainNote(path.toStdString(), "")));
-    QVERIFY(
-        table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(note));
+    QVERIFY(testing::ToolTipAsShown(
+                table.model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString())
+                .contains(note));
     // Changed again: read again.
     QVERIFY(QProcess::execute("sed", {"-i", "s/^Text1(8)=11$/Text1(8)=12/", path}) == 0);
     QTRY_COMPARE(CellOf(table, kUnitsRow, 1).text, QString("12（+4）"));

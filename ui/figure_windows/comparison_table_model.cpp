@@ -72,11 +72,12 @@ QVariant ComparisonTableModel::data(const QModelIndex& index, int role) const {
 QVariant ComparisonTableModel::headerData(int section, Qt::Orientation orientation,
                                           int role) const {
   // A plan's name whole in its header's tooltip: a long one is cut in the
-  // header, whose column grows only so far.
+  // header, whose column grows only so far. It is what was typed, which Qt
+  // would take for markup.
   const bool plan_header = orientation == Qt::Horizontal && section >= 0 && section < columnCount();
   if (role == Qt::ToolTipRole && plan_header) {
-    if (notes_[section].isEmpty()) return titles_[section];
-    return titles_[section] + '\n' + notes_[section];
+    if (notes_[section].isEmpty()) return ShownLiterally(titles_[section]);
+    return ShownLiterally(titles_[section] + '\n' + notes_[section]);
   }
   if (role == Qt::AccessibleDescriptionRole && plan_header) return notes_[section];
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
