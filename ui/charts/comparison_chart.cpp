@@ -4,6 +4,7 @@
 #include "ui/comparison_chart.h"
 
 #include "ui/chart_focus.h"
+#include "ui/chart_text.h"
 
 #include <QChart>
 #include <QChartView>
@@ -43,7 +44,7 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
     double highest = 0;
     for (const ComparisonChartData::Line& line : data.lines) {
       auto* series = new QLineSeries;
-      series->setName(line.name);
+      series->setName(LiteralInChart(line.name));
       QList<QPointF> points;
       for (qsizetype i = 0; i < line.values.size(); ++i) {
         const double value = line.values[i];
@@ -60,8 +61,8 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
       series->attachAxis(years_);
       series->attachAxis(amounts_);
     }
-    years_->setTitleText(data.year_axis);
-    amounts_->setTitleText(data.amount_axis);
+    years_->setTitleText(LiteralInChart(data.year_axis));
+    amounts_->setTitleText(LiteralInChart(data.amount_axis));
     years_->setRange(1, std::max(2, data.years));
     const double margin = std::max(1.0, (highest - lowest) * kHeadroom);
     amounts_->setRange(lowest < 0 ? lowest - margin : 0, highest + margin);

@@ -11,7 +11,8 @@ namespace ui {
 // What the chart of 「計画の比較」 shows: each plan's cumulative after-tax
 // cash flow over the years, a line each, told apart by colour and by its
 // dash pattern, with a legend of the plans' titles. Every text, colour and
-// pattern is chosen by the window; the chart only draws.
+// pattern is chosen by the window; the chart only draws, each text as
+// plain text (a title as typed, never as markup).
 struct ComparisonChartData {
   struct Line {
     QString name;          // the plan's title

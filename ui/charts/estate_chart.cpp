@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ui/chart_focus.h"
+#include "ui/chart_text.h"
 
 namespace ui {
 namespace {
@@ -47,10 +48,10 @@ class Chart final : public FocusRingChartView, public EstateChart {
 
   void Show(const EstateChartData& data) override {
     SetFocusColour(data.focus_colour);
-    with_->setName(data.with_name);
-    without_->setName(data.without_name);
-    amounts_->setTitleText(data.amount_axis);
-    years_->setTitleText(data.year_axis);
+    with_->setName(LiteralInChart(data.with_name));
+    without_->setName(LiteralInChart(data.without_name));
+    amounts_->setTitleText(LiteralInChart(data.amount_axis));
+    years_->setTitleText(LiteralInChart(data.year_axis));
 
     QList<QPointF> points;
     double highest = std::isfinite(data.tax_without) ? data.tax_without : 0;

@@ -12,7 +12,7 @@ namespace ui {
 // the building at each time of the table as a line, against the tax
 // without building as a dashed level line, so that where the line rises
 // above it is plain. Every text and colour is chosen by the window; the
-// chart only draws.
+// chart only draws, each text as plain text.
 struct EstateChartData {
   QList<double> years;  // 0 (completion), 5, 10, …
   QList<double> tax_with;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ui/chart_focus.h"
+#include "ui/chart_text.h"
 
 namespace ui {
 namespace {
@@ -70,13 +71,15 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
   void Show(const ProjectionChartData& data) override {
     data_ = data;
     SetFocusColour(data.focus_colour);
-    plus_->setLabel(data.bars_name);
-    minus_->setLabel(data.negative_bars_name);
-    cumulative_->setName(data.cumulative_name);
-    balance_->setName(data.balance_name);
-    amounts_->setTitleText(data.amount_axis);
-    balances_->setTitleText(data.balance_axis);
-    years_->setTitleText(data.year_axis);
+    // The names and titles as rich text that shows them as written; the
+    // dead-cross caption is a plain text item of its own.
+    plus_->setLabel(LiteralInChart(data.bars_name));
+    minus_->setLabel(LiteralInChart(data.negative_bars_name));
+    cumulative_->setName(LiteralInChart(data.cumulative_name));
+    balance_->setName(LiteralInChart(data.balance_name));
+    amounts_->setTitleText(LiteralInChart(data.amount_axis));
+    balances_->setTitleText(LiteralInChart(data.balance_axis));
+    years_->setTitleText(LiteralInChart(data.year_axis));
 
     QList<double> plus;
     QList<double> minus;

@@ -14,7 +14,7 @@ namespace ui {
 // the axis), the cumulative as a line on the same axis, the loan balance as
 // a line on an axis of its own at the right, and the dead-cross year marked
 // with its caption. Every text and colour is chosen by the window; the
-// chart only draws.
+// chart only draws, each text as plain text.
 struct ProjectionChartData {
   QStringList years;  // the categories: "1" … "35"
   QList<double> after_tax_cash_flow;
