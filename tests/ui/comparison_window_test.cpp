@@ -77,15 +77,6 @@ ShownCell CellOf(const QTableView& table, const QString& caption, int column) {
           index.data(Qt::AccessibleDescriptionRole).toString()};
 }
 
-// Picks path in a save dialog and accepts it, as its own button does; the
-// name typed into its name field too, which keeps its text while it has
-// the caret.
-void ChooseFile(QFileDialog& dialog, const QString& path) {
-  dialog.selectFile(path);
-  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  static_cast<QDialog&>(dialog).accept();
-}
-
 const QString kUnitsRow = "世帯数";
 const QString kIncomeRow = "年間収入";
 
@@ -695,7 +686,7 @@ class ComparisonWindowTest : public QObject {
     testing::WhenOpen<QFileDialog>(
         [&](QFileDialog& dialog) {
           offered = dialog.selectedFiles().value(0);
-          ChooseFile(dialog, path);
+          testing::ChooseFile(dialog, path);
         },
         &chosen);
     QTest::keySequence(&comparison, QKeySequence::Save);
@@ -716,7 +707,7 @@ class ComparisonWindowTest : public QObject {
     testing::WhenOpen<QFileDialog>(
         [&](QFileDialog& dialog) {
           testing::CloseNextMessageBox(&shown);
-          ChooseFile(dialog, full);
+          testing::ChooseFile(dialog, full);
         },
         &chosen);
     // The offscreen platform does not give the activation back after a

@@ -97,16 +97,6 @@ class DialogAnswers {
   QTimer poll_;
 };
 
-// Picks path in a save dialog and accepts it, as its own button does. The
-// name is typed into the dialog's name field as well: selectFile leaves
-// that field as it was while it has the caret, which it may have by then,
-// and the dialog would take the name it first offered.
-void ChooseFile(QFileDialog& dialog, const QString& path) {
-  dialog.selectFile(path);
-  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
-  static_cast<QDialog&>(dialog).accept();
-}
-
 class PlanDocumentTest : public QObject {
   Q_OBJECT
 
@@ -228,7 +218,7 @@ class PlanDocumentTest : public QObject {
     DialogAnswers answers([&](QWidget& modal) {
       if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
         offered = QFileInfo(files->selectedFiles().value(0)).fileName();
-        ChooseFile(*files, folder_.filePath("saved"));  // the dialog adds the suffix
+        testing::ChooseFile(*files, folder_.filePath("saved"));  // the dialog adds the suffix
         return true;
       }
       modal.findChild<QLineEdit*>()->setText("  駅前の土地 ");
@@ -600,7 +590,7 @@ class PlanDocumentTest : public QObject {
     const QString pdf = folder_.filePath("projection.pdf");
     DialogAnswers answers([&](QWidget& modal) {
       if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
-        ChooseFile(*files, pdf);
+        testing::ChooseFile(*files, pdf);
         return true;
       }
       for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons()) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -148,6 +149,12 @@ void WhenModalOpens(const QMetaObject& kind, std::function<void(QDialog&)> body,
                      *ran = true;
                    });
   poll->start();
+}
+
+void ChooseFile(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
+  static_cast<QDialog&>(dialog).accept();
 }
 
 bool ShowAndActivate(Form1& window) {

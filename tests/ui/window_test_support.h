@@ -13,6 +13,7 @@
 #include "ui/box_label.h"
 #include "ui/form1.h"
 
+class QFileDialog;
 class QFrame;
 
 namespace ui {
@@ -57,6 +58,12 @@ void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
       Dialog::staticMetaObject, [body](QDialog& dialog) { body(static_cast<Dialog&>(dialog)); },
       ran);
 }
+
+// Picks path in a save dialog and accepts it, as its own button does. The
+// name is typed into the dialog's name field as well: selectFile leaves
+// that field as it was while it has the caret, which it may have by then,
+// and the dialog would take the name it first offered.
+void ChooseFile(QFileDialog& dialog, const QString& path);
 
 // Answers the next question that opens with the button of this caption,
 // recording what it asked.
