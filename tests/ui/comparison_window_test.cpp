@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <QtTest>
 #include <memory>
@@ -486,7 +487,12 @@ class ComparisonWindowTest : public QObject {
     auto* view = PlanComparison()->findChild<QChartView*>("ComparisonChart");
     QVERIFY(view != nullptr);
     QStringList legend;
-    for (QAbstractSeries* line : view->chart()->series()) legend << line->name();
+    // As the legend draws its rich text, the blanks kept as no-break spaces.
+    for (QAbstractSeries* line : view->chart()->series()) {
+      QTextDocument drawn;
+      drawn.setHtml(line->name());
+      legend << drawn.toPlainText().replace(QChar(0xA0), ' ');
+    }
     QCOMPARE(legend, headers);
     QStringList printed;
     for (const plan::ComparedPlan& compared : PlanComparison()->Plans())
