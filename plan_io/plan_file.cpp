@@ -87,7 +87,8 @@ std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes) {
   return plan;
 }
 
-std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path) {
+std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path,
+                                                   FileFingerprint* read_as) {
   // Not waiting on a FIFO with no writer, nor making a terminal ours.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return OpenFailure(errno);
@@ -103,7 +104,15 @@ std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path) {
   // A file that grew since has its read bounded too: refused past the bound, never cut.
   auto bytes = ReadAtMost(file.get(), kPlanFileMostBytes);
   if (auto* failure = std::get_if<ReadFailure>(&bytes)) return std::move(*failure);
-  return ReadPlanFile(std::get<std::string>(bytes));
+  auto plan = ReadPlanFile(std::get<std::string>(bytes));
+  if (read_as != nullptr && std::holds_alternative<PlanFile>(plan)) {
+    // The status after the read, as the fingerprint takes it.
+    if (fstat(file.get(), &status) != 0) {
+      return ReadFailure(ReadProblem::kUnreadable, 0, StreamFailureReason(file.get(), errno));
+    }
+    *read_as = FingerprintOf(std::get<std::string>(bytes), status);
+  }
+  return plan;
 }
 
 }  // namespace plan

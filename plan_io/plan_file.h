@@ -10,6 +10,7 @@
 #include "calc/further_inputs.h"
 #include "calc/plan_fields.h"
 #include "field_lines.h"
+#include "plan_io/file_fingerprint.h"
 #include "plan_io/read_failure.h"
 
 namespace plan {
@@ -60,7 +61,10 @@ std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes);
 
 // Opens and reads the file at path, then reads it as ReadPlanFile does. A
 // missing file, a folder, a device or FIFO (never waited on), a file too
-// large and a failed read are refused too.
-std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path);
+// large and a failed read are refused too. A plan read sets *read_as, when
+// given, to the fingerprint of the bytes read, for telling later whether
+// the file was changed since.
+std::variant<PlanFile, ReadFailure> ReadPlanFileAt(const std::string& path,
+                                                   FileFingerprint* read_as = nullptr);
 
 }  // namespace plan

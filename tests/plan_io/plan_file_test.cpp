@@ -1,5 +1,6 @@
 // Plan files: what the window saves it opens again, and a file that is not a
-// plan is refused with the line at fault and a message naming the file.
+// plan is refused with the line at fault and a message naming the file; which
+// file a path names, and whether it changed since it was read.
 
 #include "plan_io/plan_file.h"
 
@@ -18,6 +19,7 @@
 #include "plan_io/descriptor_read.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/field_lines.h"
+#include "plan_io/file_identity.h"
 #include "plan_io/read_failure_text.h"
 #include "unprivileged_run.h"
 #include "wording/read_failure.h"
@@ -327,6 +329,81 @@ TEST_F(PlanFileOnDisk, SaysWhyAFileCannotBeRead) {
   if (!run.why_not.empty()) GTEST_SKIP() << run.why_not;
   ASSERT_EQ(run.error, "");
   EXPECT_EQ(run.output, "ファイル「" + path + "」を読み込めませんでした（権限がありません）。");
+}
+
+// Which file a path names: every spelling of one file is that file, and a
+// copy, or a new file put in its name as a save does, is another.
+TEST_F(PlanFileOnDisk, EverySpellingOfAFileIsIt) {
+  const std::string plan = Write("案.aplan", plan::PlanFileText(WorkedExample()));
+  std::filesystem::create_directory(folder_ + "/sub");
+  std::filesystem::create_hard_link(plan, folder_ + "/hard.aplan");
+  std::filesystem::create_symlink(plan, folder_ + "/sub/link.aplan");
+  std::filesystem::create_symlink(folder_ + "/sub/link.aplan", folder_ + "/link-to-link.aplan");
+  const auto identity = plan::IdentityOf(plan);
+  ASSERT_TRUE(identity.has_value());
+  for (const std::string& spelling :
+       {folder_ + "/hard.aplan", folder_ + "/sub/link.aplan", folder_ + "/link-to-link.aplan",
+        folder_ + "/./sub/../案.aplan", folder_ + "//案.aplan"}) {
+    EXPECT_EQ(plan::IdentityOf(spelling), identity) << spelling;
+  }
+  // Paths relative to the working folder, as a command line gives them.
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder_ + "/sub");
+  EXPECT_EQ(plan::IdentityOf("./../案.aplan"), identity);
+  EXPECT_EQ(plan::IdentityOf("link.aplan"), identity);
+  std::filesystem::current_path(was);
+
+  std::filesystem::copy_file(plan, folder_ + "/copy.aplan");
+  EXPECT_NE(plan::IdentityOf(folder_ + "/copy.aplan"), identity);
+  std::filesystem::rename(Write("new.part", plan::PlanFileText(WorkedExample())), plan);
+  EXPECT_NE(plan::IdentityOf(plan), identity);
+  EXPECT_EQ(plan::IdentityOf(folder_ + "/missing.aplan"), std::nullopt);
+  std::filesystem::create_symlink(folder_ + "/missing.aplan", folder_ + "/dangling.aplan");
+  EXPECT_EQ(plan::IdentityOf(folder_ + "/dangling.aplan"), std::nullopt);
+}
+
+// Whether a file changed since it was read: the fingerprint of the bytes a
+// plan was read from is the file's until anything changes it, its bytes
+// within the same size and modification time included.
+TEST_F(PlanFileOnDisk, TheFingerprintReadIsTheFilesUntilItChanges) {
+  const std::string text = plan::PlanFileText(WorkedExample());
+  const std::string path = Write("案.aplan", text);
+  plan::FileFingerprint read_as;
+  ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(plan::ReadPlanFileAt(path, &read_as)));
+  EXPECT_EQ(read_as.size, text.size());
+  EXPECT_EQ(read_as.hash, plan::ContentHash(text));
+  EXPECT_EQ(plan::FingerprintOfFileAt(path), read_as);
+
+  // Another content of the same size, the modification time set back as a
+  // clock too coarse to tell them apart would leave it.
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  std::string other = text;
+  other[other.find("5000")] = '6';
+  Write("案.aplan", other);
+  const timespec times[] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  const auto same_size_and_time = plan::FingerprintOfFileAt(path);
+  ASSERT_TRUE(same_size_and_time.has_value());
+  EXPECT_EQ(same_size_and_time->size, read_as.size);
+  EXPECT_NE(same_size_and_time, read_as);
+
+  // The same bytes again, written a nanosecond later.
+  Write("案.aplan", text);
+  timespec later[] = {before.st_atim, before.st_mtim};
+  later[1].tv_nsec = (later[1].tv_nsec + 1) % 1000000000;
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+  EXPECT_NE(plan::FingerprintOfFileAt(path), read_as);
+
+  std::filesystem::remove(path);
+  EXPECT_EQ(plan::FingerprintOfFileAt(path), std::nullopt);
+}
+
+// The hash goes on over bytes read in pieces as over them whole.
+TEST(ContentHash, GoesOnFromThePiecesBefore) {
+  EXPECT_EQ(plan::ContentHash(""), plan::kContentHashStart);
+  EXPECT_EQ(plan::ContentHash("a"), 0xaf63dc4c8601ec8cULL);  // FNV-1a's published value
+  EXPECT_EQ(plan::ContentHash("計画", plan::ContentHash("収支")), plan::ContentHash("収支計画"));
 }
 
 }  // namespace
