@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   const auto application = StartQt(qt_count, qt_arguments.data(), line.display, line.platform);
   const auto window = ui::StartPlanWindow();
   // The bytes as given: a file name that is not UTF-8 opens too.
-  if (!line.plan_file.empty()) window->Document().OpenFileSystemPath(line.plan_file);
+  if (!line.plan_file.empty())
+    window->Document().OpenAsked(line.plan_file, ui::PlanDocument::OpenIn::kThisWindow);
   // What a killed run left in the temporary folder goes once the window is
   // up, never in the way of its first frame.
   QTimer::singleShot(0, [] { ui::RemoveWorkbookFoldersOfEndedRuns(); });

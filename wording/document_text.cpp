@@ -99,6 +99,13 @@ std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_vi
                        QuotePathForMessage(file_name)});
 }
 
+std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view other_label) {
+  return FillTemplate(
+      "「{1}」はほかのウィンドウ（{2}）で開いています。別の名前で保存するか、"
+      "そのウィンドウで保存してください。",
+      {QuotePathForMessage(file_name), QuoteForMessage(other_label, 80)});
+}
+
 std::string WithAccessKey(std::string_view caption, char key) {
   constexpr std::string_view kEllipsis = "…";
   const bool ellipsis = caption.ends_with(kEllipsis);

@@ -62,6 +62,11 @@ inline constexpr std::string_view kCancelButton = "キャンセル";
 // リンク先の「実物.pdf」を置き換えますか？
 std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_view file_path);
 
+// Why a plan is not saved as a file another plan window holds: two windows
+// would save over each other. other_label: that window's plan, as its title
+// names it (PlanLabel).
+std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view other_label);
+
 inline constexpr std::string_view kOpenFailedHeadline = "計画を開けませんでした";
 inline constexpr std::string_view kSaveFailedHeadline = "計画を保存できませんでした";
 

@@ -48,6 +48,7 @@
 namespace ui {
 namespace {
 
+using testing::ChooseFile;
 using testing::ShownMessage;
 
 QByteArray Contents(const QString& path) {

@@ -1,12 +1,22 @@
 // Several plans at once: 「新しいウィンドウ」 opens another plan window,
 // 「開く…」 (here from the recent files) in a window that holds a plan opens
 // the file in a window of its own, and 「終了」 asks about each unsaved plan
-// in turn and stops at the first キャンセル.
+// in turn and stops at the first キャンセル. A file open in a window is
+// never opened in a second one, nor saved as from another.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include "ui/form1.h"
@@ -71,18 +81,139 @@ class PlanWindowsTest : public QObject {
     const QString path = folder.filePath("駅前.aplan");
     testing::TypeWorkedExample(*first_);
     QVERIFY(first_->Document().SaveTo(path));
+    QVERIFY(first_->Document().SaveTo(folder.filePath("駅前2.aplan")));
     testing::Text1(*first_, 1)->setText("6000");  // this window's plan, unsaved
     // The file from the recent files: it opens beside, and this plan stays.
     QMenu* recent = first_->Document().RecentFilesMenu();
     emit recent->aboutToShow();
-    QVERIFY(!recent->actions().isEmpty());
-    recent->actions().front()->trigger();
+    QCOMPARE(recent->actions().size(), 2);
+    recent->actions().at(1)->trigger();
     const QList<Form1*> others = OtherPlanWindows({first_.get()});
     QCOMPARE(others.size(), 1);
     QCOMPARE(testing::Text1(*others.front(), 1)->text(), QString("5000"));
     QCOMPARE(others.front()->Document().PlanName(), first_->Document().PlanName());
     QCOMPARE(testing::Text1(*first_, 1)->text(), QString("6000"));
     QVERIFY(first_->isWindowModified());
+  }
+
+  // A plan file a window holds, asked for again in another window (or in
+  // its own) by any way of opening it and by any name of the file, brings
+  // the window that holds it to the front: never a second window of it
+  // that would save over the first, and no question about the plan of the
+  // window asked in.
+  void aFileOpenInAWindowBringsThatWindowToTheFront_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<bool>("in_its_own");
+    const auto row = [](const char* name, const QString& way, const QString& spelling,
+                        bool in_its_own) { QTest::newRow(name) << way << spelling << in_its_own; };
+    row("開く…", "開く…", "駅前.aplan", false);
+    row("開く… in its own window", "開く…", "駅前.aplan", true);
+    row("recent", "recent", "駅前.aplan", false);
+    row("recent, a hard link", "recent", "hard.aplan", false);
+    row("dropped", "drop", "駅前.aplan", false);
+    row("dropped, a symbolic link", "drop", "sub/link.aplan", false);
+    row("dropped on its own window", "drop", "駅前.aplan", true);
+    row("argument", "argument", "駅前.aplan", false);
+    row("argument, ./", "argument", "./駅前.aplan", false);
+    row("argument, ..", "argument", "sub/../駅前.aplan", false);
+  }
+
+  void aFileOpenInAWindowBringsThatWindowToTheFront() {
+    QFETCH(QString, way);
+    QFETCH(QString, spelling);
+    QFETCH(bool, in_its_own);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("sub"));
+    const QString path = folder.filePath("駅前.aplan");
+    testing::TypeWorkedExample(*first_);
+    QVERIFY(first_->Document().SaveTo(path));
+    QVERIFY(QFile::link(path, folder.filePath("sub/link.aplan")));
+    QVERIFY(link(QFile::encodeName(path).constData(),
+                 QFile::encodeName(folder.filePath("hard.aplan")).constData()) == 0);
+    testing::Text1(*first_, 1)->setText("7000");  // the holder's plan, unsaved
+    Form1& second = OpenAnother();
+    testing::Text1(second, 1)->setText("6000");  // the other window's, unsaved
+    Form1& asked_in = in_its_own ? *first_ : second;
+    QVERIFY(testing::ShowAndActivate(asked_in));
+    if (!in_its_own) first_->showMinimized();
+    // Any question would be a plan at stake: recorded, and cancelled.
+    QStringList asked;
+    QTimer questions;
+    connect(&questions, &QTimer::timeout, [&asked] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked << box->text();
+        box->reject();
+      }
+    });
+    questions.start(10);
+    // The working folder of a "./" path, the test's own again on every way out.
+    const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const QString named = spelling.startsWith("./") ? spelling : folder.filePath(spelling);
+    if (way == "開く…") {
+      bool chosen = false;
+      testing::WhenOpen<QFileDialog>(
+          [&](QFileDialog& dialog) { testing::ChooseFile(dialog, named); }, &chosen);
+      asked_in.Document().OpenAction()->trigger();
+      QVERIFY(chosen);
+    } else if (way == "recent") {
+      PlanSettings().SetValue("Files/RecentFiles", QVariantList{QFile::encodeName(named)});
+      QMenu* recent = asked_in.Document().RecentFilesMenu();
+      emit recent->aboutToShow();
+      recent->actions().front()->trigger();
+    } else if (way == "drop") {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(named)});
+      // A drop goes to the window its drag entered.
+      QDragEnterEvent enter(asked_in.rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(&asked_in, &enter);
+      QDropEvent drop(asked_in.rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                      Qt::NoModifier);
+      QApplication::sendEvent(&asked_in, &drop);
+    } else {
+      // As the program opens the file its command line names.
+      QVERIFY(asked_in.Document().OpenAsked(QFile::encodeName(named).toStdString(),
+                                            PlanDocument::OpenIn::kThisWindow));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), first_.get());
+    QVERIFY(!first_->isMinimized());
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(OtherPlanWindows({first_.get(), &second}), QList<Form1*>());
+    QCOMPARE(testing::Text1(*first_, 1)->text(), QString("7000"));
+    QVERIFY(first_->isWindowModified());
+    QCOMPARE(testing::Text1(second, 1)->text(), QString("6000"));
+    QCOMPARE(second.Document().FilePath(), QString());
+    second.setWindowModified(false);
+  }
+
+  // 名前を付けて保存 as a file another window holds is refused, naming that
+  // window: the two would save over each other.
+  void savingAsAFileAnotherWindowHoldsIsRefused() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("駅前.aplan");
+    testing::TypeWorkedExample(*first_);
+    QVERIFY(first_->Document().SaveTo(path));
+    QVERIFY(QFile::link(path, folder.filePath("link.aplan")));
+    Form1& second = OpenAnother();
+    testing::Text1(second, 1)->setText("6000");
+    for (const QString& name : {path, folder.filePath("link.aplan")}) {
+      testing::ShownMessage shown;
+      testing::CloseNextMessageBox(&shown);
+      QVERIFY(!second.Document().SaveTo(name));
+      QCOMPARE(shown.text, QString("計画を保存できませんでした。"));
+      QCOMPARE(shown.informative_text,
+               "「" + QFileInfo(name).fileName() +
+                   "」はほかのウィンドウ（駅前.aplan）で開いています。別の名前で保存するか、"
+                   "そのウィンドウで保存してください。");
+    }
+    QVERIFY(second.isWindowModified());
+    QCOMPARE(second.Document().FilePath(), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Text1(1)=5000\n"));
+    second.setWindowModified(false);
   }
 
   // Three windows, some with an unsaved plan ("1"), the others never typed

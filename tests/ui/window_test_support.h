@@ -73,6 +73,12 @@ void AnswerNextQuestion(ShownMessage* shown, const QString& answer);
 // button of its answer, recording what each asked.
 void AnswerQuestionsInTurn(QStringList* asked, const QStringList& answers);
 
+// Picks path in a file dialog and accepts it, as its own button does. The
+// name is typed into the dialog's name field as well: selectFile leaves
+// that field as it was while it has the caret, which it may have by then,
+// and the dialog would take the name it first offered.
+void ChooseFile(QFileDialog& dialog, const QString& path);
+
 // Shows the window, makes it the active window and waits for both.
 bool ShowAndActivate(Form1& window);
 

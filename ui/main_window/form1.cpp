@@ -290,7 +290,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const QString path = DroppedPlanFile(drop->mimeData());
     if (!path.isEmpty() && watched != comd_) {
       drop->acceptProposedAction();
-      if (type == QEvent::Drop) document_->OpenAfterAsking(path);
+      if (type == QEvent::Drop)
+        document_->OpenAsked(ToFileSystemPath(path), PlanDocument::OpenIn::kThisWindow);
       return true;
     }
   }
@@ -316,7 +317,7 @@ void Form1::dropEvent(QDropEvent* event) {
   const QString path = DroppedPlanFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  document_->OpenAfterAsking(path);
+  document_->OpenAsked(ToFileSystemPath(path), PlanDocument::OpenIn::kThisWindow);
 }
 
 void Form1::RefuseInput(int index, qsizetype length) {

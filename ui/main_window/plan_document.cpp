@@ -23,6 +23,7 @@
 #include "ui/plain_text.h"
 #include "ui/plan_name_dialog.h"
 #include "ui/plan_settings.h"
+#include "ui/plan_windows.h"
 #include "ui/save_dialog.h"
 #include "ui/text_conversion.h"
 #include "wording/document_text.h"
@@ -151,23 +152,26 @@ bool PlanDocument::HoldsPlan() const {
 }
 
 void PlanDocument::ChooseAndOpen() {
-  const bool elsewhere = open_elsewhere_ && HoldsPlan();
-  if (!elsewhere && !MayDiscard()) return;
   // Where the last plan was opened or saved, in this window or another.
   const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
   const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
   messages_.KeepCaretForDialog();
   const QString path =
       QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
-  if (path.isEmpty()) return;
-  if (elsewhere) {
-    open_elsewhere_(ToFileSystemPath(path));
-  } else {
-    Open(path);
-  }
+  if (!path.isEmpty()) OpenAsked(ToFileSystemPath(path), OpenIn::kBesideAPlan);
 }
 
-bool PlanDocument::OpenAfterAsking(const QString& path) { return MayDiscard() && Open(path); }
+bool PlanDocument::OpenAsked(const std::string& path, OpenIn where) {
+  if (PlanDocument* holding = PlanHoldingFile(path)) {
+    BringToFront(holding->window_);
+    return true;
+  }
+  if (where == OpenIn::kBesideAPlan && open_elsewhere_ && HoldsPlan()) {
+    open_elsewhere_(path);
+    return true;
+  }
+  return MayDiscard() && OpenFileSystemPath(path);
+}
 
 bool PlanDocument::Open(const QString& path) { return OpenFileSystemPath(ToFileSystemPath(path)); }
 
@@ -225,6 +229,23 @@ bool PlanDocument::SaveTo(const QString& path) {
 }
 
 bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
+  if (RefuseFileOfAnotherWindow(path)) return false;
+  return Write(path);
+}
+
+bool PlanDocument::RefuseFileOfAnotherWindow(const std::string& path) {
+  const PlanDocument* other = PlanHoldingFile(path, this);
+  if (other == nullptr) return false;
+  const std::string other_label =
+      plan::PlanLabel(ToUtf8(other->name_), ToUtf8(QFileInfo(other->FilePath()).fileName()));
+  messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
+                 ToQString(plan::OpenInAnotherWindowText(
+                     ToUtf8(QFileInfo(ShownPath(path)).fileName()), other_label)),
+                 false);
+  return true;
+}
+
+bool PlanDocument::Write(const std::string& path) {
   plan::PlanFile plan_file;
   plan_file.name = ToUtf8(name_);
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
@@ -335,11 +356,7 @@ void PlanDocument::OpenRecent(const std::string& path) {
                    ToQString(plan::RecentFileMissingText(path, removed)), false);
     return;
   }
-  if (open_elsewhere_ && HoldsPlan()) {
-    open_elsewhere_(path);
-  } else if (MayDiscard()) {
-    OpenFileSystemPath(path);
-  }
+  OpenAsked(path, OpenIn::kBesideAPlan);
 }
 
 }  // namespace ui

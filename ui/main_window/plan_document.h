@@ -71,19 +71,35 @@ class PlanDocument : public QObject {
   // default folder.
   QString SuggestedFolder() const;
 
-  // Reads the plan file at path into the window and calculates it. A file
-  // that cannot be read as a plan is refused with a message naming it and
-  // the line at fault, and the window stays as it was. Whether it opened.
+  // Where a plan file the user asks for opens when no plan window holds it:
+  enum class OpenIn {
+    // In this window, after asking about its unsaved edits: a file dropped
+    // on it, the command line's.
+    kThisWindow,
+    // As 開く… and the recent files open it: in a window beside this one
+    // when this one holds a plan.
+    kBesideAPlan,
+  };
+  // Opens the plan file at path, as the file system's bytes, as the user
+  // asked for it: every way of opening a file goes through here. A file a
+  // plan window holds already (the same file, however the path spells it)
+  // brings that window to the front instead, so that two windows never
+  // save over each other. Whether the file is open in a window now.
+  bool OpenAsked(const std::string& path, OpenIn where);
+
+  // Reads the plan file at path into this window and calculates it, as it
+  // is. A file that cannot be read as a plan is refused with a message
+  // naming it and the line at fault, and the window stays as it was.
+  // Whether it opened.
   bool Open(const QString& path);
-  // As Open, the path as the file system's bytes (a command line's).
+  // As Open, the path as the file system's bytes.
   bool OpenFileSystemPath(const std::string& path);
-  // As Open, after asking about unsaved edits: a file dropped on the window.
-  bool OpenAfterAsking(const QString& path);
 
   bool Save();
   bool SaveAs();
   // Writes the plan to path, whole or not at all; a failure says why and
-  // leaves the plan unsaved. Whether it was written.
+  // leaves the plan unsaved. Whether it was written. A file another plan
+  // window holds is refused with a message naming that window.
   bool SaveTo(const QString& path);
   bool SaveToFileSystemPath(const std::string& path);
   void New();
@@ -109,6 +125,9 @@ class PlanDocument : public QObject {
  private:
   void InputEdited();
   void ChooseAndOpen();
+  // Whether another plan window holds the file at path; if so, says so.
+  bool RefuseFileOfAnotherWindow(const std::string& path);
+  bool Write(const std::string& path);
   // The plan file just opened or saved heads the recent files, and its
   // folder is where 「開く…」 starts next time.
   void RememberFile();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plan_io/file_identity.h"
 #include "ui/form1.h"
 #include "ui/plan_comparison.h"
 
@@ -40,6 +41,25 @@ Form1& OpenPlanWindowBeside(const QWidget& opener) {
     window->show();
   }
   return *window;
+}
+
+PlanDocument* PlanHoldingFile(const std::string& path, const PlanDocument* except) {
+  const auto identity = plan::IdentityOf(path);
+  if (!identity) return nullptr;
+  // Each window's file as it is now: a save puts a new file in its name.
+  for (Form1* window : PlanWindowsInOrder()) {
+    PlanDocument& plan = window->Document();
+    if (&plan == except || !window->isVisible() || plan.FileSystemPath().empty()) continue;
+    if (plan::IdentityOf(plan.FileSystemPath()) == identity) return &plan;
+  }
+  return nullptr;
+}
+
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 std::vector<Form1*> PlanWindowsInOrder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -7,6 +8,7 @@ class QWidget;
 namespace ui {
 
 class Form1;
+class PlanDocument;
 
 // The plan windows of the program, each with its own plan: the first one
 // at the start, more from 「新しいウィンドウ」 and from 「開く…」 in a window
@@ -17,6 +19,16 @@ void UnregisterPlanWindow(Form1& window);
 // Another plan window, empty, beside the opener: maximized like it, or its
 // size a little lower and further right.
 Form1& OpenPlanWindowBeside(const QWidget& opener);
+
+// The plan of a plan window on the screen, other than except, whose file is
+// the file at path now: the same file by the file system's identity, so a
+// hard link, a symbolic link or another spelling of its path is it too.
+// None when no window holds it, or nothing is at path.
+PlanDocument* PlanHoldingFile(const std::string& path, const PlanDocument* except = nullptr);
+
+// Brings a window of the program to the front, with the keyboard's focus:
+// shown again when minimized.
+void BringToFront(QWidget& window);
 
 // 「終了」: closes the plan windows in the order they were opened, each
 // asking about its unsaved plan; the first キャンセル stops it, leaving that
