@@ -99,6 +99,11 @@ std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_vi
                        QuotePathForMessage(file_name)});
 }
 
+std::string ChangedFileQuestion(std::string_view file_name) {
+  return FillTemplate("「{1}」は開いた後にほかで変更されています。上書きしますか？",
+                      {QuotePathForMessage(file_name)});
+}
+
 std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view other_label) {
   return FillTemplate(
       "「{1}」はほかのウィンドウ（{2}）で開いています。別の名前で保存するか、"

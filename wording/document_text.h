@@ -62,6 +62,14 @@ inline constexpr std::string_view kCancelButton = "キャンセル";
 // リンク先の「実物.pdf」を置き換えますか？
 std::string ReplaceLinkedFileQuestion(std::string_view link_name, std::string_view file_path);
 
+// Before 保存 writes over a plan file that someone else changed since the
+// window opened or last saved it: 上書きする / 名前を付けて保存… / キャンセル.
+// file_name: the file's name, 「10戸案.aplan」.
+std::string ChangedFileQuestion(std::string_view file_name);
+inline constexpr std::string_view kChangedFileDetail =
+    "上書きすると、ほかで変更された内容は失われます。";
+inline constexpr std::string_view kOverwriteButton = "上書きする";
+
 // Why a plan is not saved as a file another plan window holds: two windows
 // would save over each other. other_label: that window's plan, as its title
 // names it (PlanLabel).

@@ -333,6 +333,70 @@ class PlanDocumentTest : public QObject {
     QCOMPARE(Contents(path_).contains("Text1(1)=6000\n"), saved);
   }
 
+  // 保存 over a file someone else changed since the window opened or last
+  // saved it (here another process) asks first, naming the file, and does
+  // what the answer says; a file gone since is just written, and one
+  // changed by the window's own save alone is no change.
+  void savingOverAFileChangedSinceAsksFirst_data() {
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("answer");
+    const QString other =
+        "printf '# apartment-plan plan 1\nName=同僚の案\nText1(1)=9000\n' > \"$0\"";
+    QTest::newRow("changed, 上書きする") << false << other << "上書きする";
+    QTest::newRow("changed, 名前を付けて保存…") << false << other << "名前を付けて保存…";
+    QTest::newRow("changed, キャンセル") << false << other << "キャンセル";
+    QTest::newRow("opened, then changed") << true << other << "上書きする";
+    QTest::newRow("removed") << false << "rm \"$0\"" << QString();
+    QTest::newRow("unchanged") << true << "true" << QString();
+  }
+
+  void savingOverAFileChangedSinceAsksFirst() {
+    QFETCH(bool, opened);
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    testing::TypeWorkedExample(*window_);
+    QVERIFY(window_->Document().SaveTo(path_));
+    if (opened) {
+      // A window of its own, that knows the file from opening it alone.
+      window_ = std::make_unique<Form1>();
+      QVERIFY(testing::ShowAndActivate(*window_));
+      QVERIFY(window_->Document().Open(path_));
+    }
+    testing::Text1(*window_, 1)->setText("6000");
+    QCOMPARE(QProcess::execute("/bin/sh", {"-c", change, path_}), 0);
+    const QByteArray theirs = Contents(path_);
+    ShownMessage shown;
+    if (!answer.isEmpty()) testing::AnswerNextQuestion(&shown, answer);
+    const QString elsewhere = folder_.filePath("別案.aplan");
+    bool chosen = false;
+    if (answer == "名前を付けて保存…")
+      testing::WhenOpen<QFileDialog>([&](QFileDialog& dialog) { ChooseFile(dialog, elsewhere); },
+                                     &chosen);
+    const bool saved = window_->Document().Save();
+    QCOMPARE(shown.text,
+             answer.isEmpty()
+                 ? QString()
+                 : "「駅前.aplan」は開いた後にほかで変更されています。上書きしますか？");
+    QCOMPARE(saved, answer != "キャンセル");
+    QCOMPARE(window_->isWindowModified(), !saved);
+    const QString written = answer == "名前を付けて保存…" ? elsewhere : path_;
+    QCOMPARE(window_->Document().FilePath(), QFileInfo(written).absoluteFilePath());
+    QCOMPARE(Contents(written).contains("Text1(1)=6000\n"), saved);
+    if (written != path_ || !saved) QCOMPARE(Contents(path_), theirs);
+    if (saved) {
+      // Saved again with no one else's change between, nothing is asked.
+      DialogAnswers none([](QWidget& modal) {
+        static_cast<QDialog&>(modal).reject();
+        return false;
+      });
+      testing::Text1(*window_, 1)->setText("6500");
+      QVERIFY(window_->Document().Save());
+      QCOMPARE(none.asked, QStringList());
+    }
+    QFile::remove(elsewhere);
+  }
+
   // 新規 asks the same way, then empties every field as at the start.
   void newPlanAsksThenStartsEmpty() {
     testing::TypeWorkedExample(*window_);

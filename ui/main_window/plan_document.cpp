@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plan_io/atomic_file.h"
+#include "plan_io/file_identity.h"
 #include "plan_io/plan_file.h"
 #include "plan_io/read_failure_text.h"
 #include "plan_io/write_failure_text.h"
@@ -176,7 +177,8 @@ bool PlanDocument::OpenAsked(const std::string& path, OpenIn where) {
 bool PlanDocument::Open(const QString& path) { return OpenFileSystemPath(ToFileSystemPath(path)); }
 
 bool PlanDocument::OpenFileSystemPath(const std::string& path) {
-  auto read = plan::ReadPlanFileAt(path);
+  plan::FileFingerprint read_as;
+  auto read = plan::ReadPlanFileAt(path, &read_as);
   if (const auto* failure = std::get_if<plan::ReadFailure>(&read)) {
     messages_.Show(ToQString(plan::AsSentence(plan::kOpenFailedHeadline)),
                    ToQString(plan::ReadFailureMessage(plan::FileSourceName(path), *failure)),
@@ -193,6 +195,7 @@ bool PlanDocument::OpenFileSystemPath(const std::string& path) {
   filling_ = false;
   name_ = ToQString(plan_file.name);
   file_ = AbsolutePath(path);
+  file_as_known_ = read_as;
   further_ = plan_file.further;
   emit FurtherInputsChanged();
   SetModified(false);
@@ -230,6 +233,16 @@ bool PlanDocument::SaveTo(const QString& path) {
 
 bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   if (RefuseFileOfAnotherWindow(path)) return false;
+  if (ChangedByOthers(path)) {
+    const QString file_name = QFileInfo(ShownPath(path)).fileName();
+    const int answer =
+        messages_.Ask(ToQString(plan::ChangedFileQuestion(ToUtf8(file_name))),
+                      ToQString(plan::kChangedFileDetail),
+                      {ToQString(plan::kOverwriteButton), ToQString(plan::kSaveAsCommand),
+                       ToQString(plan::kCancelButton)});
+    if (answer == 1) return SaveAs();
+    if (answer != 0) return false;
+  }
   return Write(path);
 }
 
@@ -245,17 +258,29 @@ bool PlanDocument::RefuseFileOfAnotherWindow(const std::string& path) {
   return true;
 }
 
+bool PlanDocument::ChangedByOthers(const std::string& path) const {
+  if (file_.empty() || !file_as_known_) return false;
+  const auto identity = plan::IdentityOf(path);
+  if (AbsolutePath(path) != file_ && (!identity || identity != plan::IdentityOf(file_)))
+    return false;
+  const auto now = plan::FingerprintOfFileAt(path);
+  return now && *now != *file_as_known_;
+}
+
 bool PlanDocument::Write(const std::string& path) {
   plan::PlanFile plan_file;
   plan_file.name = ToUtf8(name_);
   for (const int index : plan::kInputFields) plan_file.Text(index) = ToUtf8(inputs_[index]->text());
   plan_file.further = further_;
-  if (const auto failure = plan::WriteFileAtomically(path, plan::PlanFileText(plan_file))) {
+  const std::string bytes = plan::PlanFileText(plan_file);
+  if (const auto failure = plan::WriteFileAtomically(path, bytes)) {
     // The plan stays unsaved, and says why.
     messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
                    ToQString(plan::WriteFailureDetails(path, *failure)), false);
     return false;
   }
+  // The file as written: a new file under the name, with a time of its own.
+  file_as_known_ = plan::FingerprintOfWritten(path, bytes);
   const std::string absolute = AbsolutePath(path);
   const bool renamed = absolute != file_;
   file_ = absolute;
@@ -275,6 +300,7 @@ void PlanDocument::New() {
   clear_results_();
   name_.clear();
   file_.clear();
+  file_as_known_.reset();
   further_ = {};
   emit FurtherInputsChanged();
   SetModified(false);

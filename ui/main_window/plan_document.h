@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/further_inputs.h"
+#include "plan_io/file_fingerprint.h"
 #include "ui/window_plan_sheet.h"
 
 class QAction;
@@ -99,7 +101,10 @@ class PlanDocument : public QObject {
   bool SaveAs();
   // Writes the plan to path, whole or not at all; a failure says why and
   // leaves the plan unsaved. Whether it was written. A file another plan
-  // window holds is refused with a message naming that window.
+  // window holds is refused with a message naming that window. Over the
+  // plan's own file, changed by someone else since it was opened or last
+  // saved, it first asks whether to write over it, save it under another
+  // name, or not save.
   bool SaveTo(const QString& path);
   bool SaveToFileSystemPath(const std::string& path);
   void New();
@@ -127,6 +132,10 @@ class PlanDocument : public QObject {
   void ChooseAndOpen();
   // Whether another plan window holds the file at path; if so, says so.
   bool RefuseFileOfAnotherWindow(const std::string& path);
+  // Whether path names the plan's own file and someone else changed it
+  // since the plan was opened from it or last saved to it. A file gone
+  // since is not: writing it loses nothing.
+  bool ChangedByOthers(const std::string& path) const;
   bool Write(const std::string& path);
   // The plan file just opened or saved heads the recent files, and its
   // folder is where 「開く…」 starts next time.
@@ -152,6 +161,9 @@ class PlanDocument : public QObject {
   QString name_;
   // The plan's file, absolute, in the file system's bytes; empty for none.
   std::string file_;
+  // What the file held when the plan was opened from it or last saved to
+  // it, to tell whether someone else changed it since.
+  std::optional<plan::FileFingerprint> file_as_known_;
   plan::FurtherInputs further_;
   // The inputs are being set from a file or cleared: not an edit.
   bool filling_ = false;
