@@ -803,6 +803,24 @@ class PlanDocumentTest : public QObject {
     for (const QString& path : saved) QFile::remove(path);
   }
 
+  // A settings file with far more recent files than the menu keeps, as one
+  // edited by hand or by another program: the menu shows the first ten,
+  // each with a key of its own.
+  void recentFilesAreTheFirstTenOfTheSettings() {
+    QVariantList files;
+    for (int i = 1; i <= 10011; ++i)
+      files << QFile::encodeName(folder_.filePath(QString("案%1.aplan").arg(i)));
+    PlanSettings().SetValue("Files/RecentFiles", files);
+    QMenu* recent = window_->Document().RecentFilesMenu();
+    QVERIFY(QMetaObject::invokeMethod(recent, "aboutToShow"));
+    QStringList entries;
+    for (QAction* entry : recent->actions()) entries << entry->text();
+    QStringList expected;
+    for (int i = 1; i <= 9; ++i) expected << QString("&%1 案%1.aplan").arg(i);
+    expected << "1&0 案10.aplan";
+    QCOMPARE(entries, expected);
+  }
+
   // The 「物件名」 dialog takes as many characters as a plan file holds,
   // counted as the file reader counts them: an emoji is one.
   void planNameTakesAsManyCharactersAsTheFile_data() {

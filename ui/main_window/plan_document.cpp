@@ -52,11 +52,14 @@ constexpr auto kLastFolderKey = "Files/LastFolder";
 constexpr auto kRecentFilesKey = "Files/RecentFiles";
 constexpr std::size_t kMostRecentFiles = 10;
 
+// The first ten only, whatever the settings file holds: the menu has a key
+// for each of them.
 std::vector<std::string> RecentFiles() {
   std::vector<std::string> files;
   for (const QVariant& file : PlanSettings().Value(kRecentFilesKey).toList()) {
     const QByteArray bytes = file.toByteArray();
     if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
+    if (files.size() == kMostRecentFiles) break;
   }
   return files;
 }
@@ -80,8 +83,9 @@ QString ShownPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// An entry of 「最近使ったファイル」: its number as the key to choose it by,
-// then the file's name as plain text.
+// An entry of 「最近使ったファイル」: its number as the key to choose it by
+// (1 to 9, and 0 of 「10」 for the tenth), then the file's name as plain
+// text.
 QString RecentFileEntry(int number, const std::string& path) {
   const QString key = number < 10 ? "&" + QString::number(number) : QString("1&0");
   return key + " " + LiteralInMenu(QFileInfo(ShownPath(path)).fileName());
