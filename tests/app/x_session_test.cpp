@@ -23,6 +23,7 @@
 
 #include "ui/calculate_button.h"
 #include "ui/form1.h"
+#include "ui/plan_document.h"
 #include "window_test_support.h"
 #include "worked_example.h"
 
@@ -173,6 +174,36 @@ class XSession : public QObject {
     Xdotool({"type", "--delay", "5", "5"});
     QTRY_COMPARE_WITH_TIMEOUT(period->text(), QString("5"), kXServerWait);
     QCOMPARE(testing::Text1(window, 1)->text(), QString());
+  }
+
+  // A plan file asked for again in another window brings the window that
+  // holds it to the front, minimized or not: the window manager makes it
+  // the active window, and keystrokes go to it.
+  void aFileOpenInAWindowBringsThatWindowToTheFront() {
+    QTemporaryDir settings;
+    QVERIFY(testing::KeepSettingsIn(settings));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("駅前.aplan");
+    Form1 holding;
+    QVERIFY(ShowMaximizedAndActive(holding));
+    testing::TypeWorkedExample(holding);
+    QVERIFY(holding.Document().SaveTo(path));
+    holding.showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Run("xprop", {"-id", QString::number(holding.winId()), "_NET_WM_STATE"}).contains("HIDDEN"),
+        kXServerWait);
+    Form1 other;
+    QVERIFY(ShowMaximizedAndActive(other));
+    QVERIFY(KeystrokesReach(other));
+
+    QMenu* recent = other.Document().RecentFilesMenu();
+    emit recent->aboutToShow();
+    recent->actions().front()->trigger();
+    QVERIFY(KeystrokesReach(holding));
+    QVERIFY(!Run("xprop", {"-id", QString::number(holding.winId()), "_NET_WM_STATE"})
+                 .contains("HIDDEN"));
+    QCOMPARE(other.Document().FilePath(), QString());
+    holding.setWindowModified(false);
   }
 
   // On a 1366×768 screen the status bar has its own place below the sheet:
