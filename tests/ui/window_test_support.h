@@ -59,12 +59,6 @@ void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
       ran);
 }
 
-// Picks path in a save dialog and accepts it, as its own button does. The
-// name is typed into the dialog's name field as well: selectFile leaves
-// that field as it was while it has the caret, which it may have by then,
-// and the dialog would take the name it first offered.
-void ChooseFile(QFileDialog& dialog, const QString& path);
-
 // Answers the next question that opens with the button of this caption,
 // recording what it asked.
 void AnswerNextQuestion(ShownMessage* shown, const QString& answer);
