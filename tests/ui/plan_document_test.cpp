@@ -146,6 +146,8 @@ class PlanDocumentTest : public QObject {
     SetName("山田様 [*] 案");
     QVERIFY(window_->Document().SaveTo(path_));
     QVERIFY(!window_->isWindowModified());
+    // The file is open in one window at a time.
+    window_->Document().New();
 
     Form1 reopened;
     QVERIFY(testing::ShowAndActivate(reopened));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -20,7 +21,9 @@
 #include <QtTest>
 
 #include "ui/form1.h"
+#include "ui/indicators_window.h"
 #include "ui/plan_document.h"
+#include "ui/plan_output.h"
 #include "ui/plan_settings.h"
 #include "window_test_support.h"
 
@@ -74,6 +77,36 @@ class PlanWindowsTest : public QObject {
     second->setWindowModified(false);
     QVERIFY(second->close());
     QTRY_VERIFY(second == nullptr);
+  }
+
+  // No two plan windows look alike: a second plan without a name is
+  // 「名称未設定 2」, a second 駅前 is 「駅前 2」 in its window's title and in
+  // the titles of the windows beside it, until the first window goes.
+  void plansOfOneNameAreNumberedInTheirTitles() {
+    const QString program = "ぬぴろアパート収支計画表";
+    QTest::keySequence(first_.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    const QList<Form1*> others = OtherPlanWindows({first_.get()});
+    QCOMPARE(others.size(), 1);
+    Form1& second = *others.front();
+    QCOMPARE(first_->windowTitle(), program + "[*]");
+    QCOMPARE(second.windowTitle(), "名称未設定 2 — " + program + "[*]");
+    for (Form1* window : {first_.get(), &second}) {
+      QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QLineEdit*>()->setText("駅前");
+        dialog->accept();
+      });
+      window->Document().PlanNameAction()->trigger();
+    }
+    QCOMPARE(first_->windowTitle(), "駅前 — " + program + "[*]");
+    QCOMPARE(second.windowTitle(), "駅前 2 — " + program + "[*]");
+    second.Output().ShowIndicators();
+    QCOMPARE(second.Output().Indicators()->windowTitle(), QString("投資指標 — 駅前 2"));
+    first_->setWindowModified(false);
+    QVERIFY(first_->close());
+    QCOMPARE(second.windowTitle(), "駅前 — " + program + "[*]");
+    QCOMPARE(second.Output().Indicators()->windowTitle(), QString("投資指標 — 駅前"));
   }
 
   void openingInAWindowWithAPlanOpensAnotherWindow() {

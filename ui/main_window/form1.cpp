@@ -301,8 +301,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
   if (document_->MayDiscard()) {
     event->accept();
-    // A closed window's plan is no longer one of the plans compared.
-    LeavePlanComparison(*this);
+    // A closed window's plan is no longer one of the program's plans: not
+    // compared, and no other window's title is numbered after it.
+    UnregisterPlanWindow(*this);
   } else {
     event->ignore();
   }

@@ -344,7 +344,16 @@ void PlanDocument::SetFurtherInputs(const plan::FurtherInputs& further) {
 void PlanDocument::SetModified(bool modified) { window_.setWindowModified(modified); }
 
 void PlanDocument::ShowTitle() {
-  window_.setWindowTitle(ToQString(plan::DocumentTitle(ToUtf8(TitleLabel()))) + "[*]");
+  // A label of one window may number another's.
+  RetitlePlanWindows();
+  ApplyTitle();
+}
+
+void PlanDocument::ApplyTitle() {
+  const QString label = DistinctPlanLabel(*this);
+  window_.setWindowTitle(ToQString(plan::DocumentTitle(ToUtf8(label))) + "[*]");
+  if (label == shown_label_ && !window_.windowTitle().isEmpty()) return;
+  shown_label_ = label;
   emit LabelChanged();
 }
 

@@ -64,6 +64,13 @@ class PlanDocument : public QObject {
   // The plan's name and its file's name, as a title shows them:
   // 「駅前12戸 (10戸案.aplan)」, or empty for a new plan without a name.
   QString TitleLabel() const;
+  // The label the window's titles show: TitleLabel, numbered where an
+  // earlier plan window's is the same (「駅前 2」, 「名称未設定 2」), so that
+  // no two windows of the program look alike.
+  const QString& ShownLabel() const { return shown_label_; }
+  // Takes the shown label again, after another window's label changed or
+  // a window came or went.
+  void ApplyTitle();
 
   // The name offered for a file of the plan, without its suffix: the plan
   // file's own name (「10戸案」) once it has one, before that the plan's
@@ -122,7 +129,8 @@ class PlanDocument : public QObject {
   bool HoldsPlan() const;
 
  signals:
-  // The plan's name or file changed: TitleLabel() is another.
+  // The plan's name or file changed, or another window's did: ShownLabel()
+  // is another.
   void LabelChanged();
   // The further inputs are others: opened, cleared, or edited.
   void FurtherInputsChanged();
@@ -159,6 +167,7 @@ class PlanDocument : public QObject {
   QAction* name_action_;
   QMenu* recent_;
   QString name_;
+  QString shown_label_;
   // The plan's file, absolute, in the file system's bytes; empty for none.
   std::string file_;
   // What the file held when the plan was opened from it or last saved to

@@ -85,7 +85,7 @@ void PlanOutput::Attach(PlanDocument& document, std::function<bool()> ready) {
 // Each window 「投資指標」 says whose figures it shows, as the plan's window
 // does, so that two plans open side by side are not mixed up.
 void PlanOutput::NameIndicators() {
-  const std::string label = document_ != nullptr ? ToUtf8(document_->TitleLabel()) : std::string();
+  const std::string label = document_ != nullptr ? ToUtf8(document_->ShownLabel()) : std::string();
   if (indicators_ != nullptr)
     indicators_->setWindowTitle(ToQString(plan::IndicatorsWindowTitle(label)));
   if (projection_ != nullptr)

@@ -7,6 +7,8 @@
 #include "plan_io/file_identity.h"
 #include "ui/form1.h"
 #include "ui/plan_comparison.h"
+#include "ui/text_conversion.h"
+#include "wording/plan_comparison.h"
 
 namespace ui {
 namespace {
@@ -22,11 +24,44 @@ std::vector<QPointer<Form1>>& Windows() {
 void RegisterPlanWindow(Form1& window) {
   Windows().emplace_back(&window);
   JoinPlanComparison(window);
+  RetitlePlanWindows();
 }
 
 void UnregisterPlanWindow(Form1& window) {
   LeavePlanComparison(window);
+  const auto before = Windows().size();
   std::erase_if(Windows(), [&](const QPointer<Form1>& w) { return w == nullptr || w == &window; });
+  if (Windows().size() != before) RetitlePlanWindows();
+}
+
+QString DistinctPlanLabel(const PlanDocument& document) {
+  // Each plan by its label, a plan without one as 「名称未設定」; this one
+  // last while it is not among the windows yet (its window being made).
+  std::vector<std::string> labels;
+  std::size_t own = 0;
+  bool listed = false;
+  const auto add = [&labels](const PlanDocument& plan) {
+    const std::string label = ToUtf8(plan.TitleLabel());
+    labels.push_back(label.empty() ? std::string(plan::kUntitledPlan) : label);
+  };
+  for (Form1* window : PlanWindowsInOrder()) {
+    if (&window->Document() == &document) {
+      own = labels.size();
+      listed = true;
+    }
+    add(window->Document());
+  }
+  if (!listed) {
+    own = labels.size();
+    add(document);
+  }
+  const std::string shown = plan::NumberedWhereShared(std::move(labels))[own];
+  if (document.TitleLabel().isEmpty() && shown == plan::kUntitledPlan) return {};
+  return ToQString(shown);
+}
+
+void RetitlePlanWindows() {
+  for (Form1* window : PlanWindowsInOrder()) window->Document().ApplyTitle();
 }
 
 Form1& OpenPlanWindowBeside(const QWidget& opener) {

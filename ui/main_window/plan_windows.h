@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ PlanDocument* PlanHoldingFile(const std::string& path, const PlanDocument* excep
 // Brings a window of the program to the front, with the keyboard's focus:
 // shown again when minimized.
 void BringToFront(QWidget& window);
+
+// The label a plan window's titles show: its plan's label, told apart
+// from the plan windows opened before it by a number (「駅前 2」), and a plan
+// without name or file after the first 「名称未設定 2」; empty for the first
+// such plan, whose window bears the program's title alone.
+QString DistinctPlanLabel(const PlanDocument& document);
+// Every plan window takes its label again.
+void RetitlePlanWindows();
 
 // 「終了」: closes the plan windows in the order they were opened, each
 // asking about its unsaved plan; the first キャンセル stops it, leaving that
