@@ -34,7 +34,9 @@
 #include "tiny_file_system.h"
 #include "ui/calculate_button.h"
 #include "ui/comparison_chart.h"
+#include "ui/comparison_page.h"
 #include "ui/comparison_window.h"
+#include "ui/comparison_workbook.h"
 #include "ui/form1.h"
 #include "ui/plan_comparison.h"
 #include "ui/save_dialog.h"
@@ -45,6 +47,7 @@
 #include "wording/plan_comparison.h"
 #include "wording/save_failure.h"
 #include "wording/text_template.h"
+#include "workbook_reading.h"
 
 namespace ui {
 namespace {
@@ -498,6 +501,18 @@ class ComparisonWindowTest : public QObject {
     for (const plan::ComparedPlan& compared : PlanComparison()->Plans())
       printed << ToQString(compared.title);
     QCOMPARE(printed, headers);
+    // On paper and in the workbook, as in the window.
+    const QString pdf = folder.filePath("比較.pdf");
+    QCOMPARE(SaveComparisonPdf(pdf, PlanComparison()->Plans(), QDate(2027, 1, 4)), QString());
+    const QString text = testing::ToolOutput("pdftotext", {"-layout", pdf, "-"});
+    for (const QString& header : headers.mid(0, 2) + QStringList{untitled + " 2"})
+      QVERIFY2(text.contains(header), qPrintable(header + "\n" + text));
+    const QString book = folder.filePath("比較.xlsx");
+    QCOMPARE(SaveComparisonWorkbook(book, PlanComparison()->Plans(), QDate(2027, 1, 4)), QString());
+    QStringList cells;
+    for (const testing::Worksheet& sheet : testing::ReadWorkbook(book))
+      for (const testing::Cell& cell : sheet.cells) cells << cell.value.toString();
+    for (const QString& header : headers) QVERIFY2(cells.contains(header), qPrintable(header));
   }
 
   // More windows than columns: the comparison names the plans it leaves
