@@ -216,16 +216,27 @@ double RenderedTextContrast(QWidget* field) {
   return RenderedTextContrast(field, {4, field->height() / 2}, 3);
 }
 
+QColor InkOn(const QImage& image, const QRect& area, const QColor& background) {
+  QColor ink = background;
+  double most = 1.0;
+  const QRect within = area.intersected(image.rect());
+  for (int y = within.top(); y <= within.bottom(); ++y) {
+    for (int x = within.left(); x <= within.right(); ++x) {
+      const double contrast = Contrast(background, image.pixelColor(x, y));
+      if (contrast > most) {
+        most = contrast;
+        ink = image.pixelColor(x, y);
+      }
+    }
+  }
+  return ink;
+}
+
 double RenderedTextContrast(QWidget* field, QPoint background_at, int margin) {
   const QImage image = field->grab().toImage();
   const QColor background = image.pixelColor(background_at);
-  double most = 1.0;
-  for (int y = margin; y < image.height() - margin; ++y) {
-    for (int x = margin; x < image.width() - margin; ++x) {
-      most = std::max(most, Contrast(background, image.pixelColor(x, y)));
-    }
-  }
-  return most;
+  const QRect inside = image.rect().adjusted(margin, margin, -margin, -margin);
+  return Contrast(background, InkOn(image, inside, background));
 }
 
 namespace {

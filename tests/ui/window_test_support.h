@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -101,6 +102,10 @@ double Contrast(const QColor& a, const QColor& b);
 
 // The colour of one pixel of the widget as it paints itself.
 QColor RenderedColour(QWidget* widget, QPoint at);
+
+// The pixel of the area of a drawn image that stands out most from the
+// background: a glyph's darkest (or lightest) ink.
+QColor InkOn(const QImage& image, const QRect& area, const QColor& background);
 
 // The contrast between a field's background (a point inside its border, left
 // of its right-aligned text) and the glyph pixel that stands out most; the

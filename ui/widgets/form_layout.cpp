@@ -415,6 +415,22 @@ QColor FocusRingOn(const QColor& background, const QPalette& palette) {
   return OutlineOn(background, palette.color(QPalette::Text));
 }
 
+QColor ShadeThatReadsOn(const QColor& background, const QColor& colour, double least) {
+  if (ContrastRatio(colour, background) >= least) return colour;
+  const bool darker = BlackOrWhiteOn(background) == QColor(Qt::black);
+  // Lightness in steps of one level of a channel, hue and saturation kept.
+  constexpr int kLevels = 255;
+  const int from = colour.toHsl().lightness();
+  for (int step = 1; step <= kLevels; ++step) {
+    const int lightness = darker ? from - step : from + step;
+    if (lightness < 0 || lightness > kLevels) break;
+    QColor shade = colour.toHsl();
+    shade.setHsl(shade.hslHue(), shade.hslSaturation(), lightness);
+    if (ContrastRatio(shade, background) >= least) return shade.toRgb();
+  }
+  return BlackOrWhiteOn(background);
+}
+
 DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look,
                             const QPalette& palette) {
   switch (look) {

@@ -108,6 +108,11 @@ DrawnColours DrawnColoursOf(const FixedColours& described, SheetLook look, const
 // at kOutlineContrast, else the text colour.
 QColor FocusRingOn(const QColor& background, const QPalette& palette);
 
+// A colour of the same hue that reads on the background at `least`: the
+// colour itself where it does, else darker on a light background and
+// lighter on a dark one, as little as it takes (black or white at most).
+QColor ShadeThatReadsOn(const QColor& background, const QColor& colour, double least);
+
 // The 「計算」 button's face, caption and outline. The outline stands out
 // from the window around it on any palette, light, dark or high-contrast.
 struct ButtonColours {

@@ -4,9 +4,14 @@
 #include <QAccessibleTableInterface>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <optional>
 
+#include "ui/table_colours.h"
 #include "ui/viewport_focus_ring.h"
 
 namespace ui {
@@ -47,12 +52,82 @@ class CurrentCellOnFocus : public QObject {
   QTableView& table_;
 };
 
+constexpr int kCurrentCellRingPixels = 2;
+
+// Draws each cell in the table's colours (ui/table_colours), worked out
+// again when its palette changes. The style marks the cell the keyboard is
+// on by a tint too faint to find; here a ring inside its edge does.
+class TableCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit TableCellDelegate(QTableView& table) : QStyledItemDelegate(&table), table_(table) {}
+
+  void SetLook(SheetLook look) {
+    look_ = look;
+    palette_key_.reset();
+    table_.viewport()->update();
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const TableColours& colours = Colours();
+    QStyleOptionViewItem cell(option);
+    const bool current = cell.state & QStyle::State_HasFocus;
+    cell.state &= ~QStyle::State_HasFocus;
+    // A figure's own colour (a negative's red) comes from the model.
+    cell.palette.setColor(QPalette::Text, colours.text);
+    cell.palette.setColor(QPalette::Highlight, colours.selection);
+    cell.palette.setColor(QPalette::HighlightedText, colours.selected_text);
+    QStyledItemDelegate::paint(painter, cell, index);
+    painter->save();
+    // The lines between the cells, right of and under each.
+    QRect inside = option.rect;
+    const QColor grid = colours.grid.isValid()
+                            ? colours.grid
+                            : QColor::fromRgba(static_cast<QRgb>(table_.style()->styleHint(
+                                  QStyle::SH_Table_GridLineColor, &option, &table_)));
+    painter->setPen(grid);
+    painter->drawLine(inside.topRight(), inside.bottomRight());
+    painter->drawLine(inside.bottomLeft(), inside.bottomRight());
+    inside.adjust(0, 0, -1, -1);
+    if (current) {
+      painter->setPen(colours.current);
+      painter->setBrush(Qt::NoBrush);
+      for (int inset = 0; inset < kCurrentCellRingPixels; ++inset)
+        painter->drawRect(inside.adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+    painter->restore();
+  }
+
+ private:
+  const TableColours& Colours() const {
+    const QPalette& palette = table_.palette();
+    if (palette_key_ != palette.cacheKey()) {
+      // A table no window sets the look of still follows a high-contrast
+      // desktop.
+      const SheetLook look = IsHighContrastPalette(palette) ? SheetLook::HighContrast : look_;
+      colours_ = TableColoursOf(look, palette);
+      palette_key_ = palette.cacheKey();
+    }
+    return colours_;
+  }
+
+  QTableView& table_;
+  SheetLook look_ = SheetLook::Default;
+  mutable std::optional<qint64> palette_key_;
+  mutable TableColours colours_;
+};
+
 }  // namespace
+
+void SetTableLook(QTableView& table, SheetLook look) {
+  if (auto* cells = dynamic_cast<TableCellDelegate*>(table.itemDelegate())) cells->SetLook(look);
+}
 
 QTableView* NewReadOnlyTable(QAbstractItemModel& model, QWidget* parent, const QString& object_name,
                              const QString& name, const QString& description) {
-  // The current cell is drawn the same with the focus or without: the ring
-  // tells a keyboard user the table from a button beside it that has it.
+  // The ring inside the viewport's edge tells a keyboard user the table
+  // from a button beside it that has it; the cell the keyboard is on has a
+  // ring of its own.
   auto* table = new WithViewportFocusRing<QTableView>(parent);
   table->setObjectName(object_name);
   table->setModel(&model);
@@ -64,6 +139,9 @@ QTableView* NewReadOnlyTable(QAbstractItemModel& model, QWidget* parent, const Q
   table->setTabKeyNavigation(false);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The cells draw the lines between them, in the look's colour.
+  table->setShowGrid(false);
+  table->setItemDelegate(new TableCellDelegate(*table));
   new CurrentCellOnFocus(*table);
   return table;
 }
