@@ -18,6 +18,7 @@
 #include "ui/read_only_table.h"
 #include "ui/secondary_window.h"
 #include "ui/status_announcement.h"
+#include "ui/table_colours.h"
 #include "ui/text_conversion.h"
 #include "wording/plan_figures.h"
 #include "wording/projection_window_text.h"
@@ -175,7 +176,10 @@ PlanFigureWindow::Colours PlanFigureWindow::PaintFigures(std::span<FigureBox* co
     box->SetColours(drawn(greyed_ ? kStaleText : Qt::black));
     box->SetStale(greyed_);
   }
-  model_->SetColours(colours.figure.text, colours.negative.text, colours.figure.stale_text);
+  // The table stands on the palette's own base, not on the boxes' white.
+  const TableColours table = TableColoursOf(look_, palette);
+  model_->SetColours(table.text, table.negative, table.greyed);
+  SetTableLook(*table_, look_);
   model_->SetGreyed(greyed_);
   // Readers hear why the figures are grey before what they are.
   table_->setAccessibleDescription(WhyGreyed() + ToQString(words_.table_description));

@@ -1,0 +1,269 @@
+// The tables of the windows beside the plan, read in every look: the
+// sheet's own, 「見やすい配色」, a dark desktop and both high-contrast ones.
+// Measured on what they draw: figures and negatives on their background,
+// the cell the keyboard is on against the cells beside it, a selected
+// cell's text on the selection.
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+#include "ui/calculate_button.h"
+#include "ui/comparison_window.h"
+#include "ui/estate_window.h"
+#include "ui/figure_box.h"
+#include "ui/form1.h"
+#include "ui/indicators_window.h"
+#include "ui/plan_comparison.h"
+#include "ui/plan_output.h"
+#include "ui/projection_chart.h"
+#include "ui/projection_window.h"
+#include "window_test_support.h"
+
+namespace ui {
+namespace {
+
+using testing::Contrast;
+using testing::InkOn;
+
+enum class Look { Default, Readable, Dark, HighContrastLight, HighContrastDark };
+
+enum class Shown { Stress, Projection, Estate, Comparison };
+
+// What failed, for the message of a check: what was measured and how much.
+QByteArray Failure(const char* role, double contrast) {
+  return QString("%1: %2:1").arg(role).arg(contrast, 0, 'f', 2).toUtf8();
+}
+
+// The colour most of the area is drawn in: a cell's background.
+QColor BackgroundOf(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  const QRect within = area.intersected(image.rect());
+  for (int y = within.top(); y <= within.bottom(); ++y) {
+    for (int x = within.left(); x <= within.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QRgb most = 0;
+  int count = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > count) {
+      most = it.key();
+      count = it.value();
+    }
+  }
+  return QColor::fromRgb(most);
+}
+
+// Inside a cell, clear of the ring of the current cell and of its grid line.
+QRect Inside(const QRect& cell) { return cell.adjusted(3, 3, -3, -3); }
+
+// The contrast of the figure drawn in the cell with the cell's background;
+// the ink is given too.
+double FigureContrast(const QImage& image, const QRect& cell, QColor* ink = nullptr) {
+  const QColor background = BackgroundOf(image, Inside(cell));
+  const QColor drawn = InkOn(image, Inside(cell), background);
+  if (ink != nullptr) *ink = drawn;
+  return Contrast(background, drawn);
+}
+
+bool Red(const QColor& colour) {
+  return colour.red() > colour.green() + 40 && colour.red() > colour.blue() + 40;
+}
+
+class TableColoursTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The chart module linked in, as the program loads it from its folder.
+    static ProjectionChart* (*volatile const linked)(QWidget*) = &MakeProjectionChart;
+    QVERIFY(linked != nullptr);
+    desktop_ = QApplication::palette();
+  }
+  void init() {
+    window_ = std::make_unique<Form1>();
+    QVERIFY(testing::ShowAndActivate(*window_));
+    testing::TypeWorkedExample(*window_);
+    // A low rent: negative stress cells, and negative years ahead.
+    testing::Text1(*window_, 5)->setText("3");
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+  }
+  void cleanup() {
+    delete PlanComparison();
+    ReadableAction()->setChecked(false);
+    window_.reset();
+    QApplication::setPalette(desktop_);
+  }
+
+  void tablesReadInEveryLook_data() {
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<Look>("look");
+    const std::pair<const char*, Shown> windows[] = {{"投資指標's stress table", Shown::Stress},
+                                                     {"長期収支", Shown::Projection},
+                                                     {"相続税の試算", Shown::Estate},
+                                                     {"計画の比較", Shown::Comparison}};
+    const std::pair<const char*, Look> looks[] = {{"default", Look::Default},
+                                                  {"見やすい配色", Look::Readable},
+                                                  {"dark", Look::Dark},
+                                                  {"high contrast light", Look::HighContrastLight},
+                                                  {"high contrast dark", Look::HighContrastDark}};
+    for (const auto& [window, shown] : windows) {
+      for (const auto& [look_name, look] : looks) {
+        QTest::addRow("%s, %s", window, look_name) << shown << look;
+      }
+    }
+  }
+  // Every figure and every negative at 4.5:1 on its cell, a negative still
+  // red; the cell the keyboard comes to by Tab at 3:1 against the cells
+  // beside it; a selected cell's figure at 4.5:1 on the selection.
+  void tablesReadInEveryLook() {
+    QFETCH(Shown, shown);
+    QFETCH(Look, look);
+    QWidget* window = Open(shown);
+    QVERIFY(window != nullptr);
+    SetLook(look, *window);
+    if (shown == Shown::Stress) return StressTableReads(*window);
+    auto* table = window->findChild<QTableView*>();
+    QVERIFY(table != nullptr);
+    const QAbstractItemModel& model = *table->model();
+    QVERIFY(model.rowCount() > 1);
+
+    // The first figure, and the first negative where the table has one.
+    QModelIndex figure;
+    QModelIndex negative;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex index = model.index(row, column);
+        const QString text = index.data().toString();
+        if (!figure.isValid() && !text.isEmpty() && text.front().isDigit()) figure = index;
+        if (!negative.isValid() && text.startsWith('-')) negative = index;
+      }
+    }
+    QVERIFY(figure.isValid());
+    const bool red_negatives = shown != Shown::Comparison;
+    if (red_negatives) QVERIFY(negative.isValid());
+
+    // By Tab: a cell is the current one, shown as Qt leaves it (selected
+    // or not) and unselected. Its right and bottom edges are measured,
+    // away from the ring of the table's own focus along the viewport's.
+    QWidget* before = window->findChildren<QWidget*>().front();
+    before->setFocus();
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    const QModelIndex current = table->currentIndex();
+    QVERIFY(current.isValid());
+    const QRect cell = table->visualRect(current);
+    const QRect below = Inside(table->visualRect(current.siblingAtRow(current.row() + 1)));
+    for (const bool selected : {true, false}) {
+      if (!selected) table->selectionModel()->clearSelection();
+      const QImage drawn = table->viewport()->grab().toImage();
+      const QColor beside = BackgroundOf(drawn, below);
+      for (const QPoint edge : {QPoint(cell.right() - 1, cell.center().y()),
+                                QPoint(cell.center().x(), cell.bottom() - 1)}) {
+        const double ring = Contrast(drawn.pixelColor(edge), beside);
+        QVERIFY2(ring >= 3.0, Failure("current cell against the one below", ring));
+      }
+    }
+    // 「見やすい配色」 (in the windows that follow it) and high contrast draw
+    // the lines between cells as borders; the sheet's own look keeps the
+    // style's.
+    const bool readable = look == Look::Readable && shown != Shown::Comparison;
+    if (readable || look == Look::HighContrastLight || look == Look::HighContrastDark) {
+      const QImage drawn = table->viewport()->grab().toImage();
+      const QRect next = table->visualRect(current.siblingAtRow(current.row() + 1));
+      const double line = Contrast(drawn.pixelColor(next.right(), next.center().y()),
+                                   BackgroundOf(drawn, Inside(next)));
+      QVERIFY2(line >= 3.0, Failure("line between cells", line));
+    }
+
+    for (const QModelIndex& index : {figure, negative}) {
+      if (!index.isValid()) continue;
+      table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+      table->selectionModel()->clearSelection();
+      table->scrollTo(index);
+      const QRect at = table->visualRect(index);
+      QColor ink;
+      const double text = FigureContrast(table->viewport()->grab().toImage(), at, &ink);
+      const bool is_negative = index == negative;
+      QVERIFY2(text >= 4.5, Failure(is_negative ? "negative" : "figure", text));
+      if (red_negatives) QCOMPARE(Red(ink), is_negative);
+      table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+      const double selected = FigureContrast(table->viewport()->grab().toImage(), at);
+      QVERIFY2(selected >= 4.5, Failure("selected", selected));
+    }
+  }
+
+ private:
+  QAction* ReadableAction() const { return window_->findChild<QAction*>("ReadableColours"); }
+
+  QWidget* Open(Shown shown) {
+    PlanOutput& output = window_->Output();
+    switch (shown) {
+      case Shown::Stress:
+        output.ShowIndicators();
+        return output.Indicators();
+      case Shown::Projection:
+        output.ShowProjection();
+        return output.Projection();
+      case Shown::Estate:
+        output.ShowEstate();
+        return output.Estate();
+      case Shown::Comparison:
+        ShowPlanComparison(*window_);
+        return PlanComparison();
+    }
+    return nullptr;
+  }
+
+  // The look chosen, or the desktop's palette switched while the windows
+  // are open, as a user does.
+  void SetLook(Look look, const QWidget& window) {
+    ReadableAction()->setChecked(look == Look::Readable);
+    if (look == Look::Dark) QApplication::setPalette(testing::DarkPalette());
+    if (look == Look::HighContrastLight)
+      QApplication::setPalette(testing::HighContrastPalette(false));
+    if (look == Look::HighContrastDark)
+      QApplication::setPalette(testing::HighContrastPalette(true));
+    QTRY_COMPARE(window.palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Base));
+  }
+
+  // The stress table's figures in their boxes, the one the keyboard is on
+  // within its ring.
+  void StressTableReads(QWidget& window) {
+    auto* stress = window.findChild<FigureTable*>();
+    QVERIFY(stress != nullptr);
+    int negatives = 0;
+    for (int row = 0; row < stress->Rows(); ++row) {
+      for (int column = 0; column < stress->Columns(); ++column) {
+        FigureBox* box = stress->Cell(row, column);
+        const QImage image = box->grab().toImage();
+        QColor ink;
+        const double text = FigureContrast(image, image.rect(), &ink);
+        const bool negative = box->text().startsWith('-');
+        negatives += negative ? 1 : 0;
+        QVERIFY2(text >= 4.5, Failure(qPrintable(box->objectName()), text));
+        QCOMPARE(Red(ink), negative);
+      }
+    }
+    QVERIFY(negatives > 0);
+    FigureBox* first = stress->Cell(0, 0);
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(first->hasFocus());
+    const QImage next = stress->Cell(0, 1)->grab().toImage();
+    const QColor beside = BackgroundOf(next, Inside(next.rect()));
+    const double ring = Contrast(testing::RenderedColour(first, {2, first->height() / 2}), beside);
+    QVERIFY2(ring >= 3.0, Failure("current cell against the next", ring));
+  }
+
+  QPalette desktop_;
+  std::unique_ptr<Form1> window_;
+};
+
+}  // namespace
+}  // namespace ui
+
+QTEST_MAIN(ui::TableColoursTest)
+#include "table_colours_test.moc"
