@@ -1,0 +1,43 @@
+#include "ui/focus_outline.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/form_layout.h"
+
+namespace ui {
+namespace {
+
+constexpr int kOutlinePixels = 2;
+
+class FocusOutline : public QObject {
+ public:
+  explicit FocusOutline(QWidget& widget) : QObject(&widget), widget_(widget) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &widget_ || event->type() != QEvent::Paint || !widget_.hasFocus()) return false;
+    // The widget paints itself first, then the ring goes over it, within
+    // the same paint event.
+    static_cast<QObject&>(widget_).event(event);
+    QPainter painter(&widget_);
+    const QPalette& palette = widget_.palette();
+    painter.setPen(FocusRingOn(palette.color(QPalette::Window), palette));
+    const QRect edge = widget_.rect();
+    for (int inset = 0; inset < kOutlinePixels; ++inset)
+      painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+    return true;
+  }
+
+ private:
+  QWidget& widget_;
+};
+
+}  // namespace
+
+void OutlineFocus(QWidget& widget) { new FocusOutline(widget); }
+
+}  // namespace ui
