@@ -2,12 +2,15 @@
 // sheet's own, 「見やすい配色」, a dark desktop and both high-contrast ones.
 // Measured on what they draw: figures and negatives on their background,
 // the cell the keyboard is on against the cells beside it, a selected
-// cell's text on the selection.
+// cell's text on the selection; and the print preview's focused button.
 
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QPrinter>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -19,6 +22,7 @@
 #include "ui/indicators_window.h"
 #include "ui/plan_comparison.h"
 #include "ui/plan_output.h"
+#include "ui/print_preview.h"
 #include "ui/projection_chart.h"
 #include "ui/projection_window.h"
 #include "window_test_support.h"
@@ -193,6 +197,44 @@ class TableColoursTest : public QObject {
       const double selected = FigureContrast(table->viewport()->grab().toImage(), at);
       QVERIFY2(selected >= 4.5, Failure("selected", selected));
     }
+  }
+
+  // The print preview's buttons show the focus by an outline that stands
+  // out from the toolbar, inside and outside it.
+  void previewButtonShowsItsFocusInEveryLook_data() {
+    QTest::addColumn<Look>("look");
+    QTest::newRow("default") << Look::Default;
+    QTest::newRow("見やすい配色") << Look::Readable;
+    QTest::newRow("dark") << Look::Dark;
+    QTest::newRow("high contrast light") << Look::HighContrastLight;
+    QTest::newRow("high contrast dark") << Look::HighContrastDark;
+  }
+  void previewButtonShowsItsFocusInEveryLook() {
+    QFETCH(Look, look);
+    SetLook(look, *window_);
+    QPrinter printer;
+    PrintPreview preview(&printer, window_.get());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* toolbar = preview.findChild<QToolBar*>();
+    QVERIFY(toolbar != nullptr);
+    // A button with the toolbar on both sides of it.
+    QToolButton* button = nullptr;
+    for (QAction* action : toolbar->actions()) {
+      auto* each = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+      if (button == nullptr && each != nullptr && each->isEnabled() && each->x() > 0) button = each;
+    }
+    QVERIFY(button != nullptr);
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    const QImage drawn = button->grab().toImage();
+    const QImage around = toolbar->grab().toImage();
+    const int middle = button->height() / 2;
+    const QColor outside = around.pixelColor(button->geometry().left() - 1, button->y() + middle);
+    const QColor outline = drawn.pixelColor(0, middle);
+    const QColor inside = drawn.pixelColor(2, middle);
+    const double shown = std::min(Contrast(outline, inside), Contrast(outline, outside));
+    QVERIFY2(shown >= 3.0, Failure("focused button", shown));
   }
 
  private:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/focus_outline.h"
 #include "ui/secondary_window.h"
 #include "ui/text_conversion.h"
 #include "wording/page_text.h"
@@ -81,6 +82,7 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       // A toolbar's buttons skip the focus by default: here they are the
       // only way to some commands without a mouse.
       button->setFocusPolicy(Qt::TabFocus);
+      OutlineFocus(*button);
       if (command.keys.isEmpty()) continue;
       // The keys press the button, not the action: Qt zooms on the zoom
       // buttons' clicks, not on their actions.
