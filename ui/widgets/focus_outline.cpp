@@ -5,11 +5,10 @@
 #include <QWidget>
 
 #include "ui/form_layout.h"
+#include "ui/viewport_focus_ring.h"
 
 namespace ui {
 namespace {
-
-constexpr int kOutlinePixels = 2;
 
 class FocusOutline : public QObject {
  public:
@@ -25,10 +24,7 @@ class FocusOutline : public QObject {
     static_cast<QObject&>(widget_).event(event);
     QPainter painter(&widget_);
     const QPalette& palette = widget_.palette();
-    painter.setPen(FocusRingOn(palette.color(QPalette::Window), palette));
-    const QRect edge = widget_.rect();
-    for (int inset = 0; inset < kOutlinePixels; ++inset)
-      painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+    PaintFocusRing(painter, widget_.rect(), FocusRingOn(palette.color(QPalette::Window), palette));
     return true;
   }
 

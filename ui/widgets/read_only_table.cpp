@@ -52,8 +52,6 @@ class CurrentCellOnFocus : public QObject {
   QTableView& table_;
 };
 
-constexpr int kCurrentCellRingPixels = 2;
-
 // Draws each cell in the table's colours (ui/table_colours), worked out
 // again when its palette changes. The style marks the cell the keyboard is
 // on by a tint too faint to find; here a ring inside its edge does.
@@ -89,13 +87,8 @@ class TableCellDelegate : public QStyledItemDelegate {
     painter->drawLine(inside.topRight(), inside.bottomRight());
     painter->drawLine(inside.bottomLeft(), inside.bottomRight());
     inside.adjust(0, 0, -1, -1);
-    if (current) {
-      painter->setPen(colours.current);
-      painter->setBrush(Qt::NoBrush);
-      for (int inset = 0; inset < kCurrentCellRingPixels; ++inset)
-        painter->drawRect(inside.adjusted(inset, inset, -1 - inset, -1 - inset));
-    }
     painter->restore();
+    if (current) PaintFocusRing(*painter, inside, colours.current);
   }
 
  private:

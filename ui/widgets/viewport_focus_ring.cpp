@@ -12,14 +12,21 @@ constexpr int kFocusRingPixels = 2;
 
 }  // namespace
 
+void PaintFocusRing(QPainter& painter, const QRect& edge, const QColor& colour) {
+  painter.save();
+  painter.setPen(colour);
+  painter.setBrush(Qt::NoBrush);
+  for (int inset = 0; inset < kFocusRingPixels; ++inset)
+    painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+  painter.restore();
+}
+
 void PaintViewportFocusRing(QAbstractScrollArea& view) {
   if (!view.hasFocus()) return;
   QWidget& viewport = *view.viewport();
   QPainter painter(&viewport);
-  painter.setPen(FocusRingOn(view.palette().color(QPalette::Base), view.palette()));
-  const QRect edge = viewport.rect();
-  for (int inset = 0; inset < kFocusRingPixels; ++inset)
-    painter.drawRect(edge.adjusted(inset, inset, -1 - inset, -1 - inset));
+  PaintFocusRing(painter, viewport.rect(),
+                 FocusRingOn(view.palette().color(QPalette::Base), view.palette()));
 }
 
 }  // namespace ui

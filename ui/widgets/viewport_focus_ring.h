@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFocusEvent>
 #include <QPaintEvent>
 
+class QPainter;
+
 namespace ui {
+
+// A focus ring two pixels wide inside the edge: of a view, a cell, a
+// button.
+void PaintFocusRing(QPainter& painter, const QRect& edge, const QColor& colour);
 
 // Draws the ring that shows a scrolled view (a text, a table) has the
 // keyboard: two pixels inside its viewport's edge, in a colour that stands
