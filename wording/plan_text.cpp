@@ -87,7 +87,7 @@ bool TakenAsAFormula(std::string_view cell) {
   const char32_t first = FirstShown(cell);
   if (!IsFormulaSign(first)) return false;
   if (first > 0x7F) return true;
-  if (cell.ends_with('%')) return !ParseNumber(cell.substr(0, cell.size() - 1)).ok();
+  if (cell.ends_with('%')) return !ParseResultNumber(cell.substr(0, cell.size() - 1)).ok();
   return !ParseResultNumber(cell).ok();
 }
 

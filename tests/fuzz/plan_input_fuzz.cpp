@@ -69,7 +69,9 @@ std::vector<std::size_t> CheckCells(std::string_view text, const char* block) {
       ++cells;
       const bool formula =
           !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
-      Require(!formula || plan::ParseResultNumber(cell).ok(), "a cell starts a formula");
+      // A signed number, or a signed percentage, is a number to a spreadsheet.
+      const std::string_view number = cell.ends_with('%') ? cell.substr(0, cell.size() - 1) : cell;
+      Require(!formula || plan::ParseResultNumber(number).ok(), "a cell starts a formula");
       if (cell.find('"') != std::string_view::npos) {
         const bool enclosed = cell.size() >= 2 && cell.front() == '"' && cell.back() == '"';
         std::string_view inside = enclosed ? cell.substr(1, cell.size() - 2) : cell;
