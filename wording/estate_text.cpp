@@ -29,6 +29,12 @@ std::string_view EstateInputCaption(EstateInput input) {
   return {};
 }
 
+std::string_view EstateInputCheckCaption(EstateInput input) {
+  if (input == EstateInput::Spouse) return "配偶者がいる";
+  if (input == EstateInput::SmallLotRelief) return "小規模宅地等の特例（貸付事業用）を適用する";
+  return EstateInputCaption(input);
+}
+
 std::string_view EstateInputUnit(EstateInput input) {
   switch (input) {
     case EstateInput::OtherAssets:
@@ -58,17 +64,26 @@ std::string EstateHelpText() {
   const std::pair<EstateInput, std::string_view> meanings[] = {
       {EstateInput::OtherAssets,
        "土地と建物のほかの財産から債務を差し引いた額。負の数も入力できます"},
-      {EstateInput::Spouse, "配偶者がいれば 1、いなければ 0"},
+      {EstateInput::Spouse, "配偶者がいればチェックを付けます"},
       {EstateInput::Children, "子の人数（0 から 20）。配偶者と子を合わせて 1 人以上です"},
       {EstateInput::RoadPriceRatio, "土地の時価（計画表の坪数 × 坪単価）に対する路線価の割合"},
       {EstateInput::LeaseholdRatio, "路線価図に示された借地権割合（0 から 90）"},
       {EstateInput::LetRatio, "賃貸している室の割合"},
       {EstateInput::SmallLotRelief,
-       "1 にすると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします"},
+       "チェックを付けると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします"},
   };
   for (const auto& [input, meaning] : meanings) {
-    text.append("・「").append(EstateInputCaption(input)).append("」：").append(meaning);
-    text.append("（初期値 ").append(EstateInputDefaultText(input)).append("）\n");
+    text.append("・「").append(EstateInputCheckCaption(input)).append("」：").append(meaning);
+    if (KindOf(input) == FurtherInputKind::kYesNo) {
+      // Files and plan-calc write the choice as a number.
+      text.append("（計画ファイルと plan-calc では ")
+          .append(EstateInputKey(input))
+          .append("=1、外すと 0。初期値 ")
+          .append(EstateInputDefaultText(input))
+          .append("）\n");
+    } else {
+      text.append("（初期値 ").append(EstateInputDefaultText(input)).append("）\n");
+    }
   }
   text.append(
       "計算：\n"
@@ -107,8 +122,10 @@ std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& 
       return RefusedNumberMessage(EstateInputCaption(failure.input), RangeOf(failure.input),
                                   inputs[EstateInputPosition(failure.input)]);
     case EstateStop::kNoHeirs:
-      return "相続人がいないため試算できません。「配偶者」を 1 にするか、「子の数」を 1 以上に"
-             "してください。";
+      // Said in the window and by plan-calc: the check box, and the line
+      // of a plan file.
+      return "相続人がいないため試算できません。「配偶者がいる」にチェックを付ける（Spouse=1）か、"
+             "「子の数」を 1 以上にしてください。";
     case EstateStop::kSheetUnreadable:
       return SheetFieldUnreadableMessage(failure.field, sheet, kEstateTitle);
   }

@@ -23,6 +23,11 @@ inline constexpr std::string_view kEstateSimplifications =
 // "その他の財産（万円）", "子の数".
 std::string_view EstateInputCaption(EstateInput input);
 
+// What the check box of a yes/no input (calc/further_inputs.h) says,
+// named by what checking it means: 「配偶者がいる」; the caption of any
+// other input.
+std::string_view EstateInputCheckCaption(EstateInput input);
+
 // The unit it is typed in, for a screen reader: "万円", "人", "％"; empty
 // for a choice of 0 or 1.
 std::string_view EstateInputUnit(EstateInput input);

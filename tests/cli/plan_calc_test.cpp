@@ -589,8 +589,8 @@ TEST(PlanCalc, InheritanceFollowsThePlan) {
   EXPECT_EQ(no_heirs.status, 1);
   EXPECT_EQ(no_heirs.out, WorkedExampleOutput());
   EXPECT_EQ(no_heirs.err,
-            "plan-calc: 相続人がいないため試算できません。「配偶者」を 1 にするか、「子の数」を 1 "
-            "以上にしてください。\n");
+            "plan-calc: 相続人がいないため試算できません。「配偶者がいる」にチェックを付ける"
+            "（Spouse=1）か、「子の数」を 1 以上にしてください。\n");
 }
 
 // Waiting on a standard input that does not block is no failure.

@@ -101,7 +101,8 @@ namespace {
 TEST(EstateText, TheHelpNamesEveryInputAndTheSimplifications) {
   const std::string help = EstateHelpText();
   for (const EstateInput input : kEstateInputs)
-    EXPECT_NE(help.find("「" + std::string(EstateInputCaption(input)) + "」"), std::string::npos)
+    EXPECT_NE(help.find("「" + std::string(EstateInputCheckCaption(input)) + "」"),
+              std::string::npos)
         << EstateInputKey(input);
   EXPECT_NE(help.find(kEstateSimplifications), std::string::npos);
 }
