@@ -6,7 +6,9 @@
 // what it leaves out, and Esc and Ctrl+W.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QSignalSpy>
@@ -23,6 +25,8 @@
 #include "wording/estate_window_text.h"
 #include "wording/plan_figures.h"
 #include "worked_example.h"
+
+Q_DECLARE_METATYPE(plan::EstateInput)
 
 namespace ui {
 namespace {
@@ -112,7 +116,8 @@ class EstateWindowTest : public QObject {
   void editingAnInputRecalculatesAtOnce() {
     FollowWorkedExample();
     QSignalSpy edited(window_, &EstateWindow::InputsEdited);
-    Retype("SmallLotRelief", "1");
+    QCheckBox* relief = Box(plan::EstateInput::SmallLotRelief);
+    QTest::mouseClick(relief, Qt::LeftButton, {}, relief->rect().center());
     QVERIFY(!edited.isEmpty());
     const auto texts = edited.last().at(0).value<plan::EstateInputTexts>();
     QCOMPARE(texts[plan::EstateInputPosition(plan::EstateInput::SmallLotRelief)], std::string("1"));
@@ -137,7 +142,7 @@ class EstateWindowTest : public QObject {
     QLineEdit* children = Field("Children");
     QVERIFY(children->property("refused").toBool());
     QVERIFY(children->accessibleDescription().contains(status->text()));
-    QVERIFY(!Field("Spouse")->property("refused").toBool());
+    QVERIFY(!Input("Spouse")->property("refused").toBool());
     // The last figures (those of 「2」, typed on the way) stay, grey and in
     // italics.
     QCOMPARE(Cell(0, kTaxSaved), QString("1033.0"));
@@ -235,11 +240,100 @@ class EstateWindowTest : public QObject {
 
   void fieldsAreNamedByTheirCaptions() {
     for (const plan::EstateInput input : plan::kEstateInputs) {
+      if (plan::KindOf(input) == plan::FurtherInputKind::kYesNo) continue;
       QLineEdit* field = Field(std::string(plan::EstateInputKey(input)).c_str());
       QVERIFY(field != nullptr);
       QCOMPARE(field->accessibleName(), ToQString(plan::EstateInputCaption(input)));
       QCOMPARE(field->accessibleDescription(), ToQString(plan::EstateInputUnit(input)));
     }
+  }
+
+  // A choice of yes or no is a check box a reader hears by what checking it
+  // means, checked for "1"; Space changes it, the plan's text follows as
+  // "1" or "0", and so does the estimate.
+  void aYesNoInputIsACheckBoxThatSpaceToggles_data() {
+    QTest::addColumn<plan::EstateInput>("input");
+    QTest::addColumn<QString>("figure");  // a figure the choice changes
+    QTest::newRow("Spouse") << plan::EstateInput::Spouse << QString("TaxWithout");
+    QTest::newRow("SmallLotRelief") << plan::EstateInput::SmallLotRelief << QString("LandValueLet");
+  }
+  void aYesNoInputIsACheckBoxThatSpaceToggles() {
+    QFETCH(plan::EstateInput, input);
+    QFETCH(QString, figure);
+    FollowWorkedExample();
+    const std::size_t position = plan::EstateInputPosition(input);
+    const bool was_yes = window_->Inputs()[position] == plan::kYesText;
+    QCheckBox* box = Box(input);
+    QVERIFY(box != nullptr);
+    QVERIFY(window_->findChild<QLineEdit*>(box->objectName()) == nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(read->role(), QAccessible::CheckBox);
+    QCOMPARE(read->text(QAccessible::Name), ToQString(plan::EstateInputCheckCaption(input)));
+    QCOMPARE(read->state().checked, was_yes);
+    QVERIFY(!read->state().checkStateMixed);
+
+    const QString before = Value(figure.toLatin1())->text();
+    QSignalSpy edited(window_, &EstateWindow::InputsEdited);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(read->state().checked, !was_yes);
+    QCOMPARE(window_->Inputs()[position], std::string(was_yes ? plan::kNoText : plan::kYesText));
+    QCOMPARE(edited.size(), 1);
+    QVERIFY(!window_->Greyed());
+    QVERIFY(Value(figure.toLatin1())->text() != before);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(read->state().checked, was_yes);
+    QCOMPARE(window_->Inputs()[position], std::string(was_yes ? plan::kYesText : plan::kNoText));
+    QCOMPARE(Value(figure.toLatin1())->text(), before);
+    // A plan opened or made new sets it without an edit of the user's.
+    plan::EstateInputTexts opened = window_->Inputs();
+    opened[position] = was_yes ? plan::kNoText : plan::kYesText;
+    window_->SetInputs(opened);
+    QCOMPARE(read->state().checked, !was_yes);
+    QCOMPARE(edited.size(), 2);
+  }
+
+  // A plan file's text that is neither yes nor no is kept as written, not
+  // read as either: the box is partly checked, the refusal is said as for
+  // any input and is in the box's description, until the user chooses.
+  void aTextNeitherYesNorNoIsKeptAndRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << QString("2");
+    QTest::newRow("x") << QString("x");
+    QTest::newRow("empty") << QString();
+  }
+  void aTextNeitherYesNorNoIsKeptAndRefused() {
+    QFETCH(QString, text);
+    FollowWorkedExample();
+    const std::size_t position = plan::EstateInputPosition(plan::EstateInput::Spouse);
+    plan::EstateInputTexts opened = window_->Inputs();
+    opened[position] = text.toStdString();
+    window_->SetInputs(opened);
+    QCheckBox* box = Box(plan::EstateInput::Spouse);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+    QVERIFY(read->state().checkStateMixed);
+    QCOMPARE(window_->Inputs()[position], text.toStdString());
+    QVERIFY(window_->Greyed());
+    auto* status = window_->findChild<StatusAnnouncement*>("EstateStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY(box->property("refused").toBool());
+    QVERIFY(read->text(QAccessible::Description).contains(status->text()));
+
+    // The first choice is the user's: checked, then two states only.
+    QSignalSpy edited(window_, &EstateWindow::InputsEdited);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QCOMPARE(window_->Inputs()[position], std::string(plan::kYesText));
+    QCOMPARE(edited.size(), 1);
+    QVERIFY(!window_->Greyed());
+    QVERIFY(!box->property("refused").toBool());
+    QVERIFY(read->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(box->checkState(), Qt::Checked);
   }
 
   void tabWalksTheFieldsFiguresTableAndChart() {
@@ -281,6 +375,10 @@ class EstateWindowTest : public QObject {
     return Table()->model()->index(row, column).data(Qt::ForegroundRole).value<QColor>();
   }
   QLineEdit* Field(const char* key) const { return window_->findChild<QLineEdit*>(key); }
+  QWidget* Input(const char* key) const { return window_->findChild<QWidget*>(key); }
+  QCheckBox* Box(plan::EstateInput input) const {
+    return window_->findChild<QCheckBox*>(ToQString(plan::EstateInputKey(input)));
+  }
   FigureBox* Value(const char* key) const { return window_->findChild<FigureBox*>(key); }
   QLabel* Note() const { return window_->findChild<QLabel*>("EstateNote"); }
   void Retype(const char* key, const QString& text) { testing::Retype(*Field(key), text); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "calc/further_inputs.h"
 #include "ui/figure_box.h"
 #include "ui/figure_table_model.h"
 #include "ui/projection_chart_library.h"
@@ -28,8 +29,9 @@ std::array<DescribedField, plan::kEstateInputs.size()> EstateFields() {
   std::array<DescribedField, plan::kEstateInputs.size()> described{};
   for (std::size_t i = 0; i < described.size(); ++i) {
     const plan::EstateInput input = plan::kEstateInputs[i];
-    described[i] = {plan::EstateInputKey(input), plan::EstateInputCaption(input),
-                    plan::EstateInputUnit(input)};
+    const bool yes_no = plan::KindOf(input) == plan::FurtherInputKind::kYesNo;
+    described[i] = {plan::EstateInputKey(input), plan::EstateInputCheckCaption(input),
+                    plan::EstateInputUnit(input), yes_no};
   }
   return described;
 }

@@ -3,8 +3,10 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "calc/further_inputs.h"
 #include "ui/input_field.h"
 #include "ui/text_conversion.h"
+#include "ui/yes_no_box.h"
 
 namespace ui {
 namespace {
@@ -26,6 +28,22 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
   auto* grid = new QGridLayout(this);
   for (std::size_t i = 0; i < described.size(); ++i) {
     const DescribedField& described_field = described[i];
+    const int row = static_cast<int>(i) / per_row;
+    const int at = static_cast<int>(i) % per_row * 3;
+    units_.push_back(ToQString(described_field.unit));
+    if (described_field.yes_no) {
+      // Its words stand where a caption, a field and a unit would.
+      auto* box = new YesNoBox(ToQString(described_field.caption), this);
+      box->setObjectName(ToQString(described_field.key));
+      inputs_.push_back(box);
+      fields_.push_back(nullptr);
+      boxes_.push_back(box);
+      grid->addWidget(box, row, at, 1, 3, Qt::AlignLeft);
+      connect(box, &YesNoBox::Chosen, this, [this, i](bool yes) {
+        emit Edited(i, ToQString(yes ? plan::kYesText : plan::kNoText));
+      });
+      continue;
+    }
     QLabel* caption = PlainCaption(described_field.caption, this);
     auto* field = new InputField(this);
     field->setObjectName(ToQString(described_field.key));
@@ -35,10 +53,9 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(kFieldDigits, '0')) +
                          field->sizeHint().height());
     caption->setBuddy(field);
+    inputs_.push_back(field);
     fields_.push_back(field);
-    units_.push_back(ToQString(described_field.unit));
-    const int row = static_cast<int>(i) / per_row;
-    const int at = static_cast<int>(i) % per_row * 3;
+    boxes_.push_back(nullptr);
     grid->addWidget(caption, row, at);
     grid->addWidget(field, row, at + 1);
     grid->addWidget(PlainCaption(described_field.unit, this), row, at + 2);
@@ -48,7 +65,11 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
 }
 
 void InputFieldsBox::SetTexts(std::span<const std::string> texts) {
-  for (std::size_t i = 0; i < fields_.size() && i < texts.size(); ++i) {
+  for (std::size_t i = 0; i < inputs_.size() && i < texts.size(); ++i) {
+    if (boxes_[i] != nullptr) {
+      boxes_[i]->SetChoice(plan::YesNoOf(texts[i]));
+      continue;
+    }
     const QString text = ToQString(texts[i]);
     if (fields_[i]->text() != text) fields_[i]->setText(text);
   }
@@ -57,7 +78,7 @@ void InputFieldsBox::SetTexts(std::span<const std::string> texts) {
 void InputFieldsBox::SetColours(SheetLook look, const QPalette& palette,
                                 std::optional<std::size_t> refused, const QString& why,
                                 const QColor& frame) {
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
     DrawnColours input = DrawnColoursOf({kInputBackground, kFieldText}, look, palette);
     QString description = units_[i];
     const bool marked = refused == i;
@@ -65,11 +86,14 @@ void InputFieldsBox::SetColours(SheetLook look, const QPalette& palette,
       input.border = frame;
       input.focus_ring = frame;
       input.input_frame = true;
-      description += '\n' + why;
+      description += (description.isEmpty() ? QString() : QString('\n')) + why;
     }
-    fields_[i]->SetColours(input);
-    fields_[i]->setProperty("refused", marked);
-    fields_[i]->setAccessibleDescription(description);
+    if (boxes_[i] != nullptr)
+      boxes_[i]->SetColours(input, marked ? std::optional<QColor>(frame) : std::nullopt);
+    else
+      fields_[i]->SetColours(input);
+    inputs_[i]->setProperty("refused", marked);
+    inputs_[i]->setAccessibleDescription(description);
   }
 }
 

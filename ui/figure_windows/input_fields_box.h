@@ -13,23 +13,27 @@
 namespace ui {
 
 class InputField;
+class YesNoBox;
 
 // A caption of a window beside the plan, plain text.
 QLabel* PlainCaption(std::string_view text, QWidget* parent);
 
-// What a pink field of a window beside the plan is: its key (the object's
-// name, as plan files name it), its caption and its unit.
+// What an input of a window beside the plan is: its key (the object's
+// name, as plan files name it), its caption and its unit, or, for a choice
+// of yes or no, the words of its check box.
 struct DescribedField {
   std::string_view key;
   std::string_view caption;
-  std::string_view unit;  // empty for a choice of 0 or 1
+  std::string_view unit;
+  bool yes_no = false;  // a check box, its text "1" checked and "0" not
 };
 
-// The pink fields at the top of a window beside the plan, in rows of a
-// number of them, each between its caption and its unit, under a heading. A field is named
-// by its caption and described by its unit for screen readers. A field
-// whose text a calculation refused is framed in red, and readers hear why
-// after its unit.
+// The inputs at the top of a window beside the plan, in rows of a number
+// of them under a heading: a pink field between its caption and its unit,
+// named by its caption and described by its unit for screen readers, or a
+// check box named by what checking it means. An input whose text a
+// calculation refused is framed in red, and readers hear why in its
+// description.
 class InputFieldsBox : public QGroupBox {
   Q_OBJECT
 
@@ -37,11 +41,14 @@ class InputFieldsBox : public QGroupBox {
   InputFieldsBox(const QString& heading, std::span<const DescribedField> described, int per_row,
                  QWidget* parent);
 
-  InputField* Field(std::size_t index) const { return fields_[index]; }
+  // The field or check box of an input.
+  QWidget* Input(std::size_t index) const { return inputs_[index]; }
 
   // The texts of the plan (a plan opened, a new one), without Edited;
   // only the fields whose text differs are touched, so that the caret of
-  // the field typed in stays.
+  // the field typed in stays. A check box shows the text as the
+  // calculations read it, partly checked for one that is neither yes nor
+  // no; the text stays the plan's until the user chooses.
   void SetTexts(std::span<const std::string> texts);
 
   // The fields' colours; refused: the field a calculation refused, with
@@ -50,11 +57,13 @@ class InputFieldsBox : public QGroupBox {
                   const QString& why, const QColor& frame);
 
  signals:
-  // The user changed the text of a field.
+  // The user changed the text of a field, or chose: "1" or "0".
   void Edited(std::size_t index, const QString& text);
 
  private:
-  std::vector<InputField*> fields_;
+  std::vector<QWidget*> inputs_;
+  std::vector<InputField*> fields_;  // null for a check box
+  std::vector<YesNoBox*> boxes_;     // null for a field
   std::vector<QString> units_;
 };
 

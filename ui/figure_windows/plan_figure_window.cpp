@@ -12,7 +12,6 @@
 #include "ui/beside_window.h"
 #include "ui/figure_box.h"
 #include "ui/figure_table_model.h"
-#include "ui/input_field.h"
 #include "ui/japanese_fonts.h"
 #include "ui/plan_settings.h"
 #include "ui/read_only_table.h"
@@ -94,7 +93,7 @@ void PlanFigureWindow::AddNote() {
 void PlanFigureWindow::Finish() {
   CloseByKeyboard(*this);
   // The first field has the keyboard when the window opens.
-  inputs_->Field(0)->setFocus(Qt::OtherFocusReason);
+  inputs_->Input(0)->setFocus(Qt::OtherFocusReason);
   readable_ = PlanSettings().Value(kReadableColoursKey, false).toBool();
   look_ = LookFor(readable_, palette());
   finished_ = true;

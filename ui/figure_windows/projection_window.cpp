@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "calc/further_inputs.h"
 #include "ui/figure_box.h"
 #include "ui/figure_table_model.h"
 #include "ui/projection_chart_library.h"
@@ -30,7 +31,8 @@ std::array<DescribedField, plan::kAssumptions.size()> AssumptionFields() {
   for (std::size_t i = 0; i < described.size(); ++i) {
     const plan::Assumption assumption = plan::kAssumptions[i];
     described[i] = {plan::AssumptionKey(assumption), plan::AssumptionCaption(assumption),
-                    plan::AssumptionUnit(assumption)};
+                    plan::AssumptionUnit(assumption),
+                    plan::KindOf(assumption) == plan::FurtherInputKind::kYesNo};
   }
   return described;
 }

@@ -1,9 +1,11 @@
 """The window 「相続税の試算」 as a screen reader reads it: the table of the
 years as a table with its row and column headers and a cell found by them,
 an input's field by its caption with its unit, a figure by its caption, the
-chart by its name."""
+chart by its name, a choice of yes or no as a check box that Space toggles."""
 
-from atspi_support import Program, find, run, text_of, wait_for, walk
+import pyatspi
+
+from atspi_support import Program, find, keys, run, text_of, wait_for, walk
 
 
 def open_window():
@@ -55,5 +57,36 @@ def test_field_and_figure_named_by_their_captions():
         program.close()
 
 
+def figure(window, caption):
+    """The figure box of that caption, not its caption beside it nor a header."""
+    return next((n for n in walk(window) if n.name == caption and text_of(n)), None)
+
+
+def test_yes_no_input_is_a_check_box_space_toggles():
+    program, window = open_window()
+    try:
+        box = wait_for(lambda: find(window, "check box", "配偶者がいる"), "the check box 配偶者がいる")
+        assert box.getState().contains(pyatspi.STATE_CHECKED), "checked for Spouse=1"
+        relief = find(window, "check box", "小規模宅地等の特例（貸付事業用）を適用する")
+        assert relief is not None, "the check box of the relief"
+        assert not relief.getState().contains(pyatspi.STATE_CHECKED), "unchecked for 0"
+        tax = wait_for(lambda: figure(window, "相続税の総額（建てない場合）"), "the tax without")
+        before = text_of(tax)
+        wait_for(lambda: program.focused() is not None
+                 and program.focused().name == "その他の財産（万円）", "the first field focused")
+        keys("Tab")
+        wait_for(lambda: program.focused() is not None
+                 and program.focused().name == "配偶者がいる", "the check box focused")
+        keys("space")
+        wait_for(lambda: not box.getState().contains(pyatspi.STATE_CHECKED), "unchecked by Space")
+        wait_for(lambda: text_of(tax) != before, "the estimate without the spouse")
+        keys("space")
+        wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED), "checked again by Space")
+        wait_for(lambda: text_of(tax) == before, "the estimate with the spouse again")
+    finally:
+        program.close()
+
+
 if __name__ == "__main__":
-    run([test_table_read_by_its_headers, test_field_and_figure_named_by_their_captions])
+    run([test_table_read_by_its_headers, test_field_and_figure_named_by_their_captions,
+         test_yes_no_input_is_a_check_box_space_toggles])
