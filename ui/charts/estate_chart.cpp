@@ -45,6 +45,7 @@ class Chart final : public FocusRingChartView, public EstateChart {
   }
 
   QWidget* Widget() override { return this; }
+  bool AxesShown() const override { return years_->isVisible(); }
 
   void Show(const EstateChartData& data) override {
     SetFocusColour(data.focus_colour);
@@ -67,6 +68,8 @@ class Chart final : public FocusRingChartView, public EstateChart {
       level = {QPointF(0, data.tax_without), QPointF(last, data.tax_without)};
     }
     without_->replace(level);
+    years_->setVisible(!data.years.isEmpty());
+    amounts_->setVisible(!data.years.isEmpty());
     years_->setRange(0, last);
     amounts_->setRange(0, std::max(1.0, highest * (1 + kHeadroom)));
     amounts_->applyNiceNumbers();

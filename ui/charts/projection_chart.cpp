@@ -67,6 +67,7 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
   }
 
   QWidget* Widget() override { return this; }
+  bool AxesShown() const override { return years_->isVisible(); }
 
   void Show(const ProjectionChartData& data) override {
     data_ = data;
@@ -95,6 +96,10 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
     balance_->replace(Points(data.loan_balance));
     years_->clear();
     years_->append(data.years);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(years_), static_cast<QAbstractAxis*>(amounts_),
+          static_cast<QAbstractAxis*>(balances_)})
+      axis->setVisible(!data.years.isEmpty());
 
     double lowest = 0;
     double highest = 0;

@@ -48,6 +48,9 @@ class ProjectionChart {
 
   virtual QWidget* Widget() = 0;
   virtual void Show(const ProjectionChartData& data) = 0;
+  // Whether the axes with their labels are drawn: not while there is
+  // nothing to show, when their scale would mean nothing.
+  virtual bool AxesShown() const = 0;
 };
 
 }  // namespace ui
