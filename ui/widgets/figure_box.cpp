@@ -54,8 +54,9 @@ QString FigureBox::Description() const {
   const QString meaning =
       FitText().cut ? ToQString(plan::WithWholeFigure(ToUtf8(explanation_), ToUtf8(text())))
                     : explanation_;
-  if (!Stale() || text().isEmpty() || stale_note_.isEmpty()) return meaning;
-  return stale_note_ + '\n' + meaning;
+  const QString why = text().isEmpty() ? absent_note_ : Stale() ? stale_note_ : QString();
+  if (why.isEmpty()) return meaning;
+  return meaning.isEmpty() ? why : why + '\n' + meaning;
 }
 
 QString FigureBox::Tooltip() const {

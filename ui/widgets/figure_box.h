@@ -27,9 +27,11 @@ class FigureBox : public BoxLabel {
 
   // What a greyed figure's description starts with: why it is grey.
   void SetStaleNote(const QString& note) { stale_note_ = note; }
+  // What an empty box's description says: why there is no figure.
+  void SetAbsentNote(const QString& note) { absent_note_ = note; }
 
-  // Why the figure is grey, when it is; what it means; and its whole text
-  // when the box shows only part.
+  // Why the figure is grey, when it is, or why there is none; what it
+  // means; and its whole text when the box shows only part.
   QString Description() const;
   // The same for the tooltip, a long figure broken into lines.
   QString Tooltip() const;
@@ -43,6 +45,7 @@ class FigureBox : public BoxLabel {
  private:
   QString explanation_;
   QString stale_note_;
+  QString absent_note_;
 };
 
 // A table of figure boxes under column and row captions, one stop in the
