@@ -44,7 +44,7 @@ void OpenAndPaint(benchmark::State& state) {
   const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
   for (auto _ : state) {
     auto window = NewWindow(main_window);
-    window->Follow(&sheet, false);
+    window->Follow(&sheet, ui::PlanResults::kCurrent);
     window->OpenBeside(main_window);
     window->repaint();
     const bool charted = window->findChild<QWidget*>(kChart) != nullptr;

@@ -24,6 +24,13 @@ inline constexpr std::string_view kEstateYearAxis = "年目";
 // the estimate or an assumption of the projection it rests on was refused.
 inline constexpr std::string_view kEstateNoPlanNote =
     "計画表の計算が完了すると、相続税の試算を表示します。";
+// Why there is nothing to show yet, when the plan did calculate.
+inline constexpr std::string_view kEstateInputsChangedNote =
+    "計画表の入力が最後の計算の後に変わったため、相続税の試算を表示していません。計画表を計算"
+    "すると表示します。";
+inline constexpr std::string_view kEstateFailedNote =
+    "計画表の最後の計算が完了しなかったため、相続税の試算を表示していません。計算が完了すると"
+    "表示します。";
 inline constexpr std::string_view kEstateRefusedNote =
     "入力または長期収支の前提を読み取れないため、灰色の数値は前回の試算のものです。";
 

@@ -29,4 +29,11 @@ inline constexpr std::string_view kFiguresGreyedNote =
     "計画表が計算されていないか、最後の計算が完了していないため、灰色の数値は前回の計算のものです"
     "。";
 
+// Why the figures shown beside the plan are grey, by what made the plan's
+// results not those of its inputs.
+inline constexpr std::string_view kInputsChangedGreyedNote =
+    "計画表の入力が最後の計算の後に変わったため、灰色の数値は前回の計算のものです。";
+inline constexpr std::string_view kCalculationFailedGreyedNote =
+    "計画表の最後の計算が完了しなかったため、灰色の数値は前回の計算のものです。";
+
 }  // namespace plan

@@ -26,6 +26,13 @@ inline constexpr std::string_view kProjectionYearAxis = "年目";
 // refused.
 inline constexpr std::string_view kProjectionNoPlanNote =
     "計画表の計算が完了すると、長期収支を表示します。";
+// Why there is nothing to show yet, when the plan did calculate.
+inline constexpr std::string_view kProjectionInputsChangedNote =
+    "計画表の入力が最後の計算の後に変わったため、長期収支を表示していません。計画表を計算すると"
+    "表示します。";
+inline constexpr std::string_view kProjectionFailedNote =
+    "計画表の最後の計算が完了しなかったため、長期収支を表示していません。計算が完了すると表示"
+    "します。";
 inline constexpr std::string_view kProjectionRefusedNote =
     "前提を読み取れないため、灰色の数値は前回の試算のものです。";
 inline constexpr std::string_view kProjectionChartUnavailable =

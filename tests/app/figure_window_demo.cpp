@@ -25,11 +25,11 @@ int main(int argc, char** argv) {
     plan::EstateInputTexts inputs = plan::DefaultEstateInputTexts();
     inputs[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
     estate->SetInputs(inputs);
-    estate->Follow(&sheet, false);
+    estate->Follow(&sheet, ui::PlanResults::kCurrent);
     estate->OpenBeside(main_window);
   } else {
     auto* projection = new ui::ProjectionWindow(&main_window);
-    projection->Follow(&sheet, false);
+    projection->Follow(&sheet, ui::PlanResults::kCurrent);
     projection->OpenBeside(main_window);
   }
   return QApplication::exec();

@@ -200,9 +200,9 @@ class EstateWindowTest : public QObject {
 
   void aStalePlanGreysTheLastFigures() {
     FollowWorkedExample();
-    window_->Follow(nullptr, true);
+    window_->Follow(nullptr, PlanResults::kCalculationFailed);
     QVERIFY(window_->Greyed());
-    QCOMPARE(Note()->text(), ToQString(plan::kFiguresGreyedNote));
+    QCOMPARE(Note()->text(), ToQString(plan::kCalculationFailedGreyedNote));
     QCOMPARE(Cell(7, kTaxSaved), QString("-3902.0"));
     QCOMPARE(Colour(7, kTaxSaved), kStaleText);
     window_->Clear();
@@ -365,7 +365,7 @@ class EstateWindowTest : public QObject {
  private:
   void FollowWorkedExample() {
     const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
-    window_->Follow(&sheet, false);
+    window_->Follow(&sheet, PlanResults::kCurrent);
   }
   QTableView* Table() const { return window_->findChild<QTableView*>("EstateTable"); }
   QString Cell(int row, Column column) const {

@@ -150,15 +150,7 @@ class IndicatorsWindowTest : public QObject {
     QFETCH(QString, gross_yield);
     QFETCH(QString, note);
     testing::ShownMessage shown;
-    for (const QString& step : before) {
-      if (step == "type") testing::TypeWorkedExample(*window_);
-      if (step == "change") testing::Text1(*window_, 2)->setText("600");
-      if (step == "break") {
-        testing::Text1(*window_, 27)->setText("abc");
-        testing::CloseNextMessageBox(&shown);
-      }
-      if (step == "calculate") QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
-    }
+    for (const QString& step : before) QVERIFY(testing::TakePlanStep(*window_, step, &shown));
     window_->Output().ShowIndicators();
     IndicatorsWindow& indicators = *window_->Output().Indicators();
     QVERIFY(indicators.Greyed());

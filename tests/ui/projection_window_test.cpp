@@ -156,18 +156,19 @@ class ProjectionWindowTest : public QObject {
 
   void aStalePlanGreysTheLastFigures() {
     FollowWorkedExample();
-    window_->Follow(nullptr, true);
+    window_->Follow(nullptr, PlanResults::kCalculationFailed);
     QVERIFY(window_->Greyed());
-    QCOMPARE(Note()->text(), ToQString(plan::kFiguresGreyedNote));
+    QCOMPARE(Note()->text(), ToQString(plan::kCalculationFailedGreyedNote));
     QVERIFY(Note()->isVisible());
     QCOMPARE(Cell(35, ProjectionColumn::Cumulative), QString("10738.0"));
     QCOMPARE(Table()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), kStaleText);
     // A sheet whose inputs changed after its calculation is not taken.
     const plan::MemoryPlanSheet changed =
         plan::testing::WorkedExampleSheet({{plan::kRepaymentYears, "10"}});
-    window_->Follow(&changed, true);
+    window_->Follow(&changed, PlanResults::kInputsChanged);
     QVERIFY(window_->Greyed());
     QCOMPARE(Summary("LoanEndYear")->text(), QString("30年目"));
+    QCOMPARE(Note()->text(), ToQString(plan::kInputsChangedGreyedNote));
     FollowWorkedExample();
     QVERIFY(!window_->Greyed());
   }
@@ -264,7 +265,7 @@ class ProjectionWindowTest : public QObject {
  private:
   void FollowWorkedExample() {
     const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
-    window_->Follow(&sheet, false);
+    window_->Follow(&sheet, PlanResults::kCurrent);
   }
   QTableView* Table() const { return window_->findChild<QTableView*>("ProjectionTable"); }
   QString Cell(int year, ProjectionColumn column) const {

@@ -176,6 +176,22 @@ void TypeWorkedExample(Form1& window) {
   }
 }
 
+bool TakePlanStep(Form1& window, const QString& step, ShownMessage* shown) {
+  if (step == "type") {
+    TypeWorkedExample(window);
+  } else if (step == "change") {
+    Text1(window, 2)->setText("600");
+  } else if (step == "break") {
+    Text1(window, 27)->setText("abc");
+    CloseNextMessageBox(shown);
+  } else if (step == "calculate") {
+    QTest::mouseClick(Comd(window), Qt::LeftButton);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 QString ToolTipAsShown() { return ToolTipAsShown(QToolTip::text()); }
 
 QString ToolTipAsShown(const QString& tooltip) {

@@ -80,6 +80,12 @@ bool ShowAndActivate(Form1& window);
 // Types the worked example into the input fields.
 void TypeWorkedExample(Form1& window);
 
+// One step of what is done to the plan in a test's table of cases: "type"
+// types the worked example, "change" changes an input, "break" makes one
+// unreadable (the message of the next calculation closed into shown),
+// "calculate" clicks 「計算」. False for any other step, left to the caller.
+bool TakePlanStep(Form1& window, const QString& step, ShownMessage* shown);
+
 // The text of Lbl(index) in the worked example's plan.
 QString WorkedExampleResult(int index);
 

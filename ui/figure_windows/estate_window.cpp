@@ -61,9 +61,10 @@ QStringList ColumnCaptions() {
 }  // namespace
 
 EstateWindow::EstateWindow(QWidget* main_window)
-    : PlanFigureWindow(main_window, "Estate", plan::kEstateTitle,
-                       {plan::kEstateNoPlanNote, plan::kEstateRefusedNote, plan::kEstateTableName,
-                        plan::kEstateTableDescription}) {
+    : PlanFigureWindow(
+          main_window, "Estate", plan::kEstateTitle,
+          {plan::kEstateNoPlanNote, plan::kEstateInputsChangedNote, plan::kEstateFailedNote,
+           plan::kEstateRefusedNote, plan::kEstateTableName, plan::kEstateTableDescription}) {
   fields_ = AddInputs(plan::kEstateInputsHeading, EstateFields(), kFieldsPerRow);
   fields_->SetTexts(inputs_);
   connect(fields_, &InputFieldsBox::Edited, this, [this](std::size_t i, const QString& text) {
@@ -100,7 +101,6 @@ EstateWindow::EstateWindow(QWidget* main_window)
   simplifications->setWordWrap(true);
   Column()->addWidget(simplifications);
 
-  AddNote();
   Finish();
   Recalculate();
 }

@@ -49,6 +49,10 @@ void PlanFigureWindow::AddStatus() {
   status_->setWordWrap(true);
   status_->hide();
   column_->addWidget(status_);
+  note_ = PlainCaption({}, content_);
+  note_->setObjectName(objectName().chopped(6) + "Note");
+  note_->setWordWrap(true);
+  column_->addWidget(note_);
 }
 
 FigureBox* PlanFigureWindow::AddFigure(std::string_view caption, std::string_view name,
@@ -56,7 +60,6 @@ FigureBox* PlanFigureWindow::AddFigure(std::string_view caption, std::string_vie
   caption_label = PlainCaption(caption, parent);
   auto* box = new FigureBox(caption_label->text(), parent);
   box->setObjectName(ToQString(name));
-  box->SetStaleNote(ToQString(plan::kFiguresGreyedNote));
   caption_label->setBuddy(box);
   return box;
 }
@@ -83,13 +86,6 @@ QTableView* PlanFigureWindow::AddTable(const QStringList& column_captions, int v
   return table_;
 }
 
-void PlanFigureWindow::AddNote() {
-  note_ = PlainCaption({}, content_);
-  note_->setObjectName(objectName().chopped(6) + "Note");
-  note_->setWordWrap(true);
-  column_->addWidget(note_);
-}
-
 void PlanFigureWindow::Finish() {
   CloseByKeyboard(*this);
   // The first field has the keyboard when the window opens.
@@ -99,8 +95,9 @@ void PlanFigureWindow::Finish() {
   finished_ = true;
 }
 
-void PlanFigureWindow::Follow(const plan::PlanSheet* completed, bool stale) {
-  stale_ = completed == nullptr || stale;
+void PlanFigureWindow::Follow(const plan::PlanSheet* completed, PlanResults results) {
+  results_ = results;
+  stale_ = completed == nullptr || results != PlanResults::kCurrent;
   // A stale sheet's inputs no longer match its results: the last completed
   // copy stays.
   if (!stale_) {
@@ -118,6 +115,7 @@ void PlanFigureWindow::Follow(const plan::PlanSheet* completed, bool stale) {
 void PlanFigureWindow::Clear() {
   sheet_.reset();
   stale_ = true;
+  results_ = PlanResults::kNone;
   shown_ = false;
   model_->SetFigures({}, {});
   ClearFigures();
@@ -141,20 +139,32 @@ void PlanFigureWindow::Showing(bool shown, const QString& failure,
     status_->clear();
   }
   greyed_ = !shown_ || stale_ || !failure.isEmpty();
-  // With no figures yet, a reason in the status line is all there is to
-  // say: the plan did complete, and nothing is grey.
-  std::string_view note;
-  if (!shown_)
-    note = failure.isEmpty() ? words_.no_plan_note : std::string_view();
-  else if (!failure.isEmpty())
-    note = words_.refused_note;
-  else if (greyed_)
-    note = plan::kFiguresGreyedNote;
+  const std::string_view note = Note(!failure.isEmpty());
   note_->setText(ToQString(note));
   note_->setVisible(!note.empty());
   SetColours();
   FitTable();
   FitToScreen();
+}
+
+std::string_view PlanFigureWindow::Note(bool refused) const {
+  // With no figures yet, a reason in the status line is all there is to
+  // say: the plan did complete, and nothing is grey.
+  if (refused) return shown_ ? words_.refused_note : std::string_view();
+  if (!shown_) {
+    switch (results_) {
+      case PlanResults::kInputsChanged:
+        return words_.inputs_changed_note;
+      case PlanResults::kCalculationFailed:
+        return words_.failed_note;
+      case PlanResults::kNone:
+      case PlanResults::kCurrent:
+        return words_.no_plan_note;
+    }
+  }
+  if (!greyed_) return {};
+  return results_ == PlanResults::kInputsChanged ? plan::kInputsChangedGreyedNote
+                                                 : plan::kCalculationFailedGreyedNote;
 }
 
 QString PlanFigureWindow::WhyGreyed() const {
@@ -171,9 +181,14 @@ PlanFigureWindow::Colours PlanFigureWindow::PaintFigures(std::span<FigureBox* co
   QPalette status_palette = status_->palette();
   status_palette.setColor(QPalette::WindowText, colours.negative.text);
   status_->setPalette(status_palette);
+  // Each box says why it is grey or empty: the note, or the refusal the
+  // status line says when there is no note.
+  const QString why = note_->text().isEmpty() ? status_->text() : note_->text();
   for (FigureBox* box : boxes) {
     box->SetColours(drawn(greyed_ ? kStaleText : Qt::black));
     box->SetStale(greyed_);
+    box->SetStaleNote(why);
+    box->SetAbsentNote(why);
   }
   // The table stands on the palette's own base, not on the boxes' white.
   const TableColours table = TableColoursOf(look_, palette);

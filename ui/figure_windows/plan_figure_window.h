@@ -21,6 +21,15 @@ class FigureBox;
 class FigureTableModel;
 class StatusAnnouncement;
 
+// How the plan's results stand against its inputs, as a window beside it
+// is told: what it shows, or why it greys.
+enum class PlanResults {
+  kNone,               // never calculated, or a new plan
+  kCurrent,            // the last calculation completed, no input changed since
+  kInputsChanged,      // an input changed after the last completed calculation
+  kCalculationFailed,  // the last calculation did not complete
+};
+
 // What the windows beside the plan that calculate from it share (「長期収支」,
 // 「相続税の試算」): pink fields at the top whose every keystroke
 // recalculates, a status line, figure boxes, a table of figures and a note
@@ -40,9 +49,10 @@ class PlanFigureWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The plan as it stands: the sheet of a completed calculation, copied,
-  // or none (or a stale one), which greys the figures shown.
-  void Follow(const plan::PlanSheet* completed, bool stale);
+  // The plan as it stands: the sheet of a completed calculation, copied
+  // while the results are current; any other state greys the figures
+  // shown, and the window says which it is.
+  void Follow(const plan::PlanSheet* completed, PlanResults results);
 
   // Empties the window, as a new plan has nothing to show yet.
   void Clear();
@@ -58,10 +68,13 @@ class PlanFigureWindow : public QWidget {
   void OpenBeside(const QWidget& main_window);
 
  protected:
-  // The words of the window: why nothing is shown yet, why a refusal
-  // greys the figures, what the table is.
+  // The words of the window: why nothing is shown yet (never calculated,
+  // an input changed, the calculation failed), why a refusal greys the
+  // figures, what the table is.
   struct Words {
     std::string_view no_plan_note;
+    std::string_view inputs_changed_note;
+    std::string_view failed_note;
     std::string_view refused_note;
     std::string_view table_name;
     std::string_view table_description;
@@ -75,6 +88,8 @@ class PlanFigureWindow : public QWidget {
   // The fields, per_row of them in a row.
   InputFieldsBox* AddInputs(std::string_view heading, std::span<const DescribedField> described,
                             int per_row);
+  // The status line and under it the note of why the figures are grey or
+  // absent, both near the top, in view when the window opens.
   void AddStatus();
   // A figure under its caption, read by it, in parent; the caption is its
   // buddy, to lay out beside it.
@@ -89,7 +104,6 @@ class PlanFigureWindow : public QWidget {
   }
   // The table, rows visible_rows high before it scrolls.
   QTableView* AddTable(const QStringList& column_captions, int visible_rows);
-  void AddNote();
   // After the parts: the keys, the colours, the first field's caret.
   void Finish();
 
@@ -124,6 +138,9 @@ class PlanFigureWindow : public QWidget {
 
  private:
   void PlaceChart(QWidget* chart, std::string_view name);
+  // The note of why the figures are grey or absent; empty when they are
+  // neither, or when the status line says all.
+  std::string_view Note(bool refused) const;
   void FitTable();
   void FitToScreen();
 
@@ -141,6 +158,7 @@ class PlanFigureWindow : public QWidget {
 
   std::unique_ptr<plan::MemoryPlanSheet> sheet_;
   bool stale_ = true;
+  PlanResults results_ = PlanResults::kNone;
   bool shown_ = false;
   bool greyed_ = true;
   std::optional<std::size_t> refused_;

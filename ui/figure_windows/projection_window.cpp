@@ -48,7 +48,8 @@ QStringList ColumnCaptions() {
 
 ProjectionWindow::ProjectionWindow(QWidget* main_window)
     : PlanFigureWindow(main_window, "Projection", plan::kProjectionTitle,
-                       {plan::kProjectionNoPlanNote, plan::kProjectionRefusedNote,
+                       {plan::kProjectionNoPlanNote, plan::kProjectionInputsChangedNote,
+                        plan::kProjectionFailedNote, plan::kProjectionRefusedNote,
                         plan::kProjectionTableName, plan::kProjectionTableDescription}) {
   fields_ = AddInputs(plan::kProjectionAssumptionsHeading, AssumptionFields(), kFieldsPerRow);
   fields_->SetTexts(assumptions_);
@@ -90,7 +91,6 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
   chart_data_.balance_axis = ToQString(plan::kProjectionBalanceAxis);
   chart_data_.year_axis = ToQString(plan::kProjectionYearAxis);
 
-  AddNote();
   Finish();
   Recalculate();
 }

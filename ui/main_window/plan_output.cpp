@@ -260,8 +260,10 @@ void PlanOutput::FollowPlan() {
     if (!outcome_.calculated) {
       beside->Clear();
     } else {
-      beside->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr,
-                     !outcome_.Current());
+      const PlanResults results = !outcome_.complete        ? PlanResults::kCalculationFailed
+                                  : outcome_.inputs_changed ? PlanResults::kInputsChanged
+                                                            : PlanResults::kCurrent;
+      beside->Follow(outcome_.completed_sheet ? &*outcome_.completed_sheet : nullptr, results);
     }
   }
   emit PlanChanged();
