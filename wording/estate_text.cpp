@@ -119,6 +119,11 @@ std::string EstateFailureMessage(const EstateFailure& failure, const PlanSheet& 
   switch (failure.stop) {
     case EstateStop::kInputNotANumber:
     case EstateStop::kInputOutOfRange:
+      if (KindOf(failure.input) == FurtherInputKind::kYesNo) {
+        return RefusedChoiceMessage(EstateInputCheckCaption(failure.input),
+                                    EstateInputKey(failure.input),
+                                    inputs[EstateInputPosition(failure.input)]);
+      }
       return RefusedNumberMessage(EstateInputCaption(failure.input), RangeOf(failure.input),
                                   inputs[EstateInputPosition(failure.input)]);
     case EstateStop::kNoHeirs:

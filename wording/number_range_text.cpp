@@ -22,16 +22,31 @@ std::string RangePhrase(const NumberRange& range) {
       {lowest, highest});
 }
 
+namespace {
+
+// The text refused, quoted: 「入力：「120」」, or 「空欄です」.
+std::string RefusedText(std::string_view typed) {
+  return typed.empty() ? std::string("空欄です") : "入力：「" + QuoteForMessage(typed) + "」";
+}
+
+}  // namespace
+
 std::string RefusedNumberMessage(std::string_view caption, const NumberRange& range,
                                  std::string_view typed) {
-  const std::string shown =
-      typed.empty() ? std::string("空欄です") : "入力：「" + QuoteForMessage(typed) + "」";
+  const std::string shown = RefusedText(typed);
   // A phrase that starts with a half-width figure stands apart from 「には」
   // by a space, as figures do in every message; 「数」 alone follows at once.
   const std::string phrase = RangePhrase(range);
   const bool starts_with_figure = !phrase.empty() && static_cast<unsigned char>(phrase[0]) < 0x80;
   return FillTemplate("「{1}」には{2}{3}を入力してください（{4}）。",
                       {caption, starts_with_figure ? " " : "", phrase, shown});
+}
+
+std::string RefusedChoiceMessage(std::string_view check_caption, std::string_view key,
+                                 std::string_view written) {
+  return FillTemplate(
+      "「{1}」は、チェックを付けるか外して選んでください（{2} は 1 か 0 です。{3}）。",
+      {check_caption, key, RefusedText(written)});
 }
 
 }  // namespace plan

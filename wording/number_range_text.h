@@ -17,4 +17,11 @@ std::string RangePhrase(const NumberRange& range);
 std::string RefusedNumberMessage(std::string_view caption, const NumberRange& range,
                                  std::string_view typed);
 
+// Why the text of a yes/no input (calc/further_inputs.h) is refused, as a
+// plan file or plan-calc's input may hold one that is neither: named by
+// its check box and its key, 「「配偶者がいる」は、チェックを付けるか外して
+// 選んでください（Spouse は 1 か 0 です。入力：「2」）。」
+std::string RefusedChoiceMessage(std::string_view check_caption, std::string_view key,
+                                 std::string_view written);
+
 }  // namespace plan

@@ -55,7 +55,12 @@ TEST(RefusedNumberMessage, EveryInputBesideTheSheetIsRefusedInOneSentence) {
        "「所得税・住民税率」には 0 以上 100 以下の数を入力してください（入力：「101」）。"},
       {"OtherAssets", "x", "「その他の財産（万円）」には数を入力してください（入力：「x」）。"},
       {"OtherAssets", "", "「その他の財産（万円）」には数を入力してください（空欄です）。"},
-      {"Spouse", "2", "「配偶者」には 0 から 1 までの整数を入力してください（入力：「2」）。"},
+      {"Spouse", "2",
+       "「配偶者がいる」は、チェックを付けるか外して選んでください（Spouse は 1 か 0 です。入力："
+       "「2」）。"},
+      {"Spouse", "",
+       "「配偶者がいる」は、チェックを付けるか外して選んでください（Spouse は 1 か 0 "
+       "です。空欄です）。"},
       {"Children", "1.5",
        "「子の数」には 0 から 20 までの整数を入力してください（入力：「1.5」）。"},
       {"RoadPriceRatio", "0",
@@ -66,8 +71,8 @@ TEST(RefusedNumberMessage, EveryInputBesideTheSheetIsRefusedInOneSentence) {
       {"LetRatio", "-1",
        "「賃貸割合（％）」には 0 以上 100 以下の数を入力してください（入力：「-1」）。"},
       {"SmallLotRelief", "x",
-       "「小規模宅地等の特例（貸付事業用）」には 0 から 1 までの整数を入力してください（入力：「x"
-       "」）。"},
+       "「小規模宅地等の特例（貸付事業用）を適用する」は、チェックを付けるか外して選んでください"
+       "（SmallLotRelief は 1 か 0 です。入力：「x」）。"},
   };
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.key, c.typed), c.message) << c.key;
 }
