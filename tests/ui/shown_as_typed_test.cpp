@@ -236,7 +236,9 @@ class ShownAsTypedTest : public QObject {
     for (QWidget* typed : typed_into) {
       auto* fields = typed->findChild<InputFieldsBox*>();
       QVERIFY(fields != nullptr);
-      TypeOver(*fields->Field(0), name);
+      auto* first = qobject_cast<QLineEdit*>(fields->Input(0));
+      QVERIFY(first != nullptr);
+      TypeOver(*first, name);
     }
     // A status line of the comparison names the plan file, added again.
     comparison->AddFiles({plan_file});
