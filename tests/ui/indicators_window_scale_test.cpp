@@ -21,11 +21,7 @@
 namespace ui {
 namespace {
 
-// The part of a widget inside the scroll area that shows now.
-QRect ShownPart(const QScrollArea& scroll, const QWidget& widget) {
-  const QRect place(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
-  return place.intersected(scroll.viewport()->rect());
-}
+using testing::ShownPart;
 
 class IndicatorsWindowScale : public QObject {
   Q_OBJECT

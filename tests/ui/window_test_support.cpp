@@ -212,6 +212,11 @@ QRect ShownPart(const Form1& window) {
   return QRect(area->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
 }
 
+QRect ShownPart(const QScrollArea& scroll, const QWidget& widget) {
+  const QRect place(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
+  return place.intersected(scroll.viewport()->rect());
+}
+
 QColor RenderedColour(QWidget* widget, QPoint at) {
   return widget->grab().toImage().pixelColor(at);
 }

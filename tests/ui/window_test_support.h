@@ -16,6 +16,7 @@
 
 class QFileDialog;
 class QFrame;
+class QScrollArea;
 
 namespace ui {
 class CalculateButton;
@@ -92,6 +93,9 @@ QString WorkedExampleResult(int index);
 // The part of the laid-out area that the window's viewport shows now, in
 // the area's coordinates (those of the controls' geometry).
 QRect ShownPart(const Form1& window);
+// The part of a widget inside a scroll area that shows now, in the
+// viewport's coordinates.
+QRect ShownPart(const QScrollArea& scroll, const QWidget& widget);
 
 // The tooltip shown now, as the user reads it: rendered from its rich text,
 // so that any markup it took from a text would show here.

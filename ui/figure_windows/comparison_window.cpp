@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <variant>
 
 #include "plan_io/compared_file.h"
@@ -45,6 +48,9 @@ namespace {
 // The size the window asks for the first time, as far as the screen lets it:
 // room for six columns and a good part of the rows.
 constexpr QSize kFirstSize(1000, 720);
+// The rows of the table in sight however small the window: the window
+// scrolls to the chart below.
+constexpr int kRowsInSight = 5;
 
 QPushButton* Button(std::string_view caption, char key, QWidget* parent) {
   return new QPushButton(ToQString(plan::WithAccessKey(caption, key)), parent);
@@ -88,32 +94,39 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   setObjectName("ComparisonWindow");
   setWindowTitle(ToQString(plan::kComparisonTitle));
   setFont(JapaneseFont(kFieldFont));
-  auto* column = new QVBoxLayout(this);
+  QScrollArea* scroll = nullptr;
+  QWidget* contents = ScrolledContents(*this, scroll);
+  auto* column = new QVBoxLayout(contents);
 
-  auto* buttons = new QHBoxLayout();
-  add_ = Button(plan::kAddPlanFilesCommand, 'A', this);
+  add_ = Button(plan::kAddPlanFilesCommand, 'A', contents);
   add_->setObjectName("AddPlanFiles");
-  remove_ = Button(plan::kRemoveColumnCommand, 'D', this);
+  remove_ = Button(plan::kRemoveColumnCommand, 'D', contents);
   remove_->setObjectName("RemoveColumn");
-  left_ = Button(plan::kMoveColumnLeftCommand, 'L', this);
+  left_ = Button(plan::kMoveColumnLeftCommand, 'L', contents);
   left_->setObjectName("MoveColumnLeft");
-  right_ = Button(plan::kMoveColumnRightCommand, 'R', this);
+  right_ = Button(plan::kMoveColumnRightCommand, 'R', contents);
   right_->setObjectName("MoveColumnRight");
-  copy_ = Button(plan::kCopyComparisonCommand, 'C', this);
+  copy_ = Button(plan::kCopyComparisonCommand, 'C', contents);
   copy_->setObjectName("CopyComparison");
-  print_ = Button(plan::kPrintCommand, 'P', this);
+  print_ = Button(plan::kPrintCommand, 'P', contents);
   print_->setObjectName("PrintComparison");
-  save_pdf_ = Button(plan::kSavePdfCommand, 'F', this);
+  save_pdf_ = Button(plan::kSavePdfCommand, 'F', contents);
   save_pdf_->setObjectName("SaveComparisonPdf");
-  save_workbook_ = Button(plan::kSaveWorkbookCommand, 'E', this);
+  save_workbook_ = Button(plan::kSaveWorkbookCommand, 'E', contents);
   save_workbook_->setObjectName("SaveComparisonWorkbook");
-  for (QPushButton* button :
-       {add_, remove_, left_, right_, copy_, print_, save_pdf_, save_workbook_}) {
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
+  // The commands on the columns in one row, the outputs in another: each
+  // row fits beside the plan on a small or densely scaled screen, so that
+  // the table below is never wider than the window shows.
+  for (const auto& group : {std::initializer_list<QPushButton*>{add_, remove_, left_, right_},
+                            {copy_, print_, save_pdf_, save_workbook_}}) {
+    auto* buttons = new QHBoxLayout();
+    for (QPushButton* button : group) {
+      button->setAutoDefault(false);
+      buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
   }
-  buttons->addStretch(1);
-  column->addLayout(buttons);
   connect(add_, &QPushButton::clicked, this, &ComparisonWindow::AskForFiles);
   connect(remove_, &QPushButton::clicked, this, [this] { RemoveColumn(CurrentColumn()); });
   connect(left_, &QPushButton::clicked, this,
@@ -146,21 +159,22 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
   connect(save_pdf_, &QPushButton::clicked, this, &ComparisonWindow::SavePdfAsked);
   connect(save_pdf_key_, &QAction::triggered, this, &ComparisonWindow::SavePdfAsked);
 
-  status_ = new StatusAnnouncement(this);
+  status_ = new StatusAnnouncement(contents);
   status_->setObjectName("ComparisonStatus");
   status_->setWordWrap(true);
   status_->hide();
   column->addWidget(status_);
 
-  auto* empty = new QLabel(ToQString(plan::kComparisonEmptyNote), this);
+  auto* empty = new QLabel(ToQString(plan::kComparisonEmptyNote), contents);
   empty->setTextFormat(Qt::PlainText);
   empty->setWordWrap(true);
   empty_note_ = empty;
   column->addWidget(empty_note_);
 
   model_ = new ComparisonTableModel(this);
-  table_ = NewReadOnlyTable(*model_, this, "ComparisonTable", ToQString(plan::kComparisonTableName),
-                            ToQString(plan::kComparisonTableDescription));
+  table_ =
+      NewReadOnlyTable(*model_, contents, "ComparisonTable", ToQString(plan::kComparisonTableName),
+                       ToQString(plan::kComparisonTableDescription));
   table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
   table_->horizontalHeader()->setMaximumSectionSize(
@@ -179,9 +193,14 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
           });
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &ComparisonWindow::UpdateButtons);
+  // However small the window, a few rows stay in sight above the chart,
+  // with the header as high as a row and room for the scroll bar.
+  table_->setMinimumHeight((kRowsInSight + 1) * table_->verticalHeader()->defaultSectionSize() +
+                           table_->horizontalScrollBar()->sizeHint().height() +
+                           2 * table_->frameWidth());
   column->addWidget(table_, 2);
 
-  chart_ = NewComparisonChart(this);
+  chart_ = NewComparisonChart(contents);
   if (chart_ != nullptr) {
     QWidget* chart = chart_->Widget();
     chart->setAccessibleName(ToQString(plan::kComparisonChartName));
@@ -189,7 +208,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
     chart->setFocusPolicy(Qt::StrongFocus);
     column->addWidget(chart, 1);
   } else {
-    auto* missing = new QLabel(ToQString(plan::kProjectionChartUnavailable), this);
+    auto* missing = new QLabel(ToQString(plan::kProjectionChartUnavailable), contents);
     missing->setTextFormat(Qt::PlainText);
     missing->setWordWrap(true);
     column->addWidget(missing);

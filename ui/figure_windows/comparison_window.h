@@ -35,7 +35,8 @@ class StatusAnnouncement;
 // asks for the columns as a workbook. What could not be
 // added is said in the window's status line (a notification readers
 // announce). Esc or Ctrl+W puts the window away; its columns stay for the
-// next time it is opened.
+// next time it is opened. It is never larger than the screen: what does not
+// fit scrolls, and whatever takes the keyboard is brought into view.
 class ComparisonWindow : public QWidget {
   Q_OBJECT
 
