@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QValueAxis>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -630,6 +631,36 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(comparison->Table()->model()->columnCount(), 2);
     QTest::keySequence(comparison, QKeySequence(Qt::CTRL | Qt::Key_W));
     QVERIFY(!comparison->isVisible());
+  }
+
+  // Put away, the comparison follows the plans with the keyboard's cell
+  // kept (the table is put on it when shown, see the AT-SPI test of what a
+  // reader hears meanwhile); shown again, the keyboard is on that cell,
+  // moved along when a column before it left.
+  void aHiddenComparisonKeepsItsCell() {
+    Form1& worked = Calculated({});
+    Form1& other = Calculated({{plan::kUnits, "10"}});
+    Form1& third = Calculated({});
+    OpenFrom(worked);
+    ComparisonWindow& comparison = *PlanComparison();
+    QVERIFY(QTest::qWaitForWindowActive(&comparison));
+    QTableView& table = *comparison.Table();
+    const int income = RowOf(table, kIncomeRow);
+    table.setCurrentIndex(table.model()->index(income, 2));
+    QTest::keyClick(&comparison, Qt::Key_Escape);
+    QVERIFY(!comparison.isVisible());
+
+    QVERIFY(testing::ShowAndActivate(other));
+    testing::Retype(*testing::Text1(other, plan::kUnits), "12");
+    QTest::mouseClick(testing::Comd(other), Qt::LeftButton);
+    // The first column leaves: the kept cell moves along with its plan.
+    LeavePlanComparison(worked);
+    Q_UNUSED(third);
+    comparison.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&comparison));
+    QCOMPARE(table.currentIndex().row(), income);
+    QCOMPARE(table.currentIndex().column(), 1);
+    QCOMPARE(CellOf(table, kUnitsRow, 0).text, QString("12"));
   }
 
   // 「印刷…」 and 「PDFに保存…」: buttons with access keys, and keys of the

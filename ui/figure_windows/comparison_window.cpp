@@ -424,24 +424,41 @@ void ComparisonWindow::CopyAsText() const {
 }
 
 int ComparisonWindow::CurrentColumn() const {
+  if (kept_cell_) return kept_cell_->x();
   const QModelIndex current = table_->currentIndex();
   return current.isValid() ? current.column() : (columns_.empty() ? -1 : 0);
 }
 
 // The rows are drawn up again; the keyboard stays on the same row, in the
-// column asked for.
+// column asked for. A table tells screen readers of the cell it is put on,
+// shown or not: while the window is put away the cell is only kept, and
+// the table is put on it when the window shows again.
 void ComparisonWindow::ShowColumns(int current_column) {
   const QModelIndex before = table_->currentIndex();
-  const int row = before.isValid() ? before.row() : 0;
+  const int row = kept_cell_ ? kept_cell_->y() : (before.isValid() ? before.row() : 0);
+  kept_cell_.reset();
   QStringList notes;
   for (const Column& c : columns_) notes.append(c.note);
   model_->SetPlans(Plans(), notes);
   empty_note_->setVisible(columns_.empty());
   if (current_column >= 0 && model_->rowCount() > 0) {
-    table_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), current_column));
+    const QPoint cell(current_column, std::min(row, model_->rowCount() - 1));
+    if (isVisible())
+      table_->setCurrentIndex(model_->index(cell.y(), cell.x()));
+    else
+      kept_cell_ = cell;
   }
   UpdateButtons();
   DrawChart();
+}
+
+void ComparisonWindow::showEvent(QShowEvent* event) {
+  if (kept_cell_) {
+    const QPoint cell = *kept_cell_;
+    kept_cell_.reset();
+    table_->setCurrentIndex(model_->index(cell.y(), cell.x()));
+  }
+  QWidget::showEvent(event);
 }
 
 // A line for each plan whose figures are current and whose years can be

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -91,6 +92,9 @@ class ComparisonWindow : public QWidget {
   // what saves it answers. Never while there are no columns.
   void SaveWorkbookAsked();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   struct Column {
     const QObject* source = nullptr;  // the plan window, or none for a file
@@ -121,6 +125,9 @@ class ComparisonWindow : public QWidget {
   // The plans of windows that found no free column, in the order they came.
   std::vector<Column> waiting_;
   std::set<const QObject*> removed_;
+  // The cell (column, row) the keyboard goes back to when the window is
+  // shown again, kept while it is put away.
+  std::optional<QPoint> kept_cell_;
   // What the status line said about the files last added.
   QStringList added_notes_;
   QFileSystemWatcher* watcher_ = nullptr;

@@ -6,7 +6,9 @@ and, where it differs from the first column, its description saying so with
 the difference; a stale plan's cells the dash with why, its figures back
 once it is calculated again; every cell reached by the arrow keys; the
 buttons by their names; Esc and Ctrl+W putting the window away and giving
-the keyboard back to the plan window it came from, the caret where it was."""
+the keyboard back to the plan window it came from, the caret where it was;
+and, put away, no word of where its keyboard is while the plans it follows
+are typed in."""
 
 import os
 
@@ -224,9 +226,57 @@ def test_a_stale_plan_reads_the_dash_and_why_and_the_keys_close_the_window():
         program.close()
 
 
+class EventsOfWindow:
+    """Where a reader would be told the keyboard is in a window: focus,
+    selection, the object within a table that is active."""
+
+    def __init__(self, title):
+        self.title = title
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self._hear, "object:state-changed:focused", "object:selection-changed",
+            "object:active-descendant-changed")
+
+    def _hear(self, event):
+        try:
+            node = event.source
+            while node is not None and node.getRoleName() != "frame":
+                node = node.parent
+            if node is not None and node.name.startswith(self.title):
+                self.heard.append((event.type, event.source.getRoleName(), event.source.name))
+        except Exception:  # an object gone since
+            pass
+
+
+def test_a_hidden_comparison_says_nothing():
+    program, _, second = open_two_plans()
+    try:
+        window = open_comparison(program)
+        keys("Escape")
+        wait_for(lambda: not showing(window), "the comparison put away by Esc")
+        caret_back_in(program, second, "建築費", 4)
+        heard = EventsOfWindow(TITLE)
+        # Each keystroke recalculates the plan, which the hidden comparison
+        # follows; then 「計算」, whose focus comes after all of it.
+        keys("End", "9", "BackSpace", "8", "shift+Tab")
+        wait_for(lambda: program.focused().name == "計算", "the caret on 計算")
+        keys("space")
+        keys("Tab")
+        wait_for(lambda: program.focused().name == "建築費", "the caret back in 建築費")
+        assert heard.heard == [], heard.heard
+        # Shown again, it is read as it stands.
+        window = open_comparison(program)
+        _, table = table_of(window)
+        cost = table.getAccessibleAt(row_of(table, "入力：建築費"), 1)
+        assert cost.name == "50008", cost.name
+    finally:
+        program.close()
+
+
 if __name__ == "__main__":
     run([
         test_the_table_is_read_with_its_headers_and_its_marks,
         test_every_cell_is_reached_by_the_arrow_keys,
         test_a_stale_plan_reads_the_dash_and_why_and_the_keys_close_the_window,
+        test_a_hidden_comparison_says_nothing,
     ])
