@@ -2,9 +2,12 @@
 // high-contrast palettes, measured on what the window draws; the choice kept
 // for the next window; a stale result told apart by its form.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <memory>
@@ -176,6 +179,32 @@ class SheetColoursTest : public QObject {
     QTRY_COMPARE(RenderedColour(field, inside), QColor(Qt::black));
     QApplication::setPalette(desktop_);
     QTRY_COMPARE(RenderedColour(field, inside), pink);
+  }
+
+  // 「見やすい配色」 in the menu 「表示」 is read as a check item, its mark
+  // heard off as well as on.
+  void readableColoursIsReadAsACheckItem() {
+    QAction* readable = ReadableColours(*window_);
+    QMenu* view = nullptr;
+    for (QMenu* menu : window_->findChildren<QMenu*>()) {
+      if (menu->actions().contains(readable)) view = menu;
+    }
+    QVERIFY(view != nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* item = menu->child(static_cast<int>(view->actions().indexOf(readable)));
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->object(), readable);
+    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->text(QAccessible::Name), QString("見やすい配色(C)"));
+    QCOMPARE(item->parent()->object(), view);
+    for (const bool on : {false, true, false}) {
+      readable->setChecked(on);
+      QVERIFY(item->state().checkable);
+      QCOMPARE(static_cast<bool>(item->state().checked), on);
+    }
+    // Chosen by a reader's action, as by the menu.
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(readable->isChecked());
   }
 
   // 「見やすい配色」 keeps the hues, darker: the repayment red, the fee blue;

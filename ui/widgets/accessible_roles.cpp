@@ -1,9 +1,11 @@
 #include "ui/accessible_roles.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QLabel>
 
 #include "ui/box_label.h"
+#include "ui/check_command_accessible.h"
 #include "ui/figure_box.h"
 #include "ui/separator_line.h"
 #include "ui/sheet_blocks.h"
@@ -192,6 +194,9 @@ QAccessibleInterface* RoleOf(const QString&, QObject* object) {
     return new NotificationAccessible(status);
   }
   if (auto* table = qobject_cast<FigureTable*>(object)) return new FigureTableAccessible(table);
+  // A command that is on or off, asked for as a menu shows it.
+  if (auto* command = qobject_cast<QAction*>(object); command != nullptr && command->isCheckable())
+    return NewCheckCommandAccessible(*command);
   if (auto* label = qobject_cast<QLabel*>(object);
       label != nullptr && qobject_cast<FigureTable*>(label->parentWidget()) != nullptr) {
     return new TableHeaderAccessible(label);

@@ -6,8 +6,8 @@ namespace ui {
 
 // Tells screen readers what the window's plain widgets are: a window marked
 // by ReadAsWindow is a frame (a top-level window, not a filler) and the
-// separator lines are separators (not unnamed frames). Installed once, at
-// start.
+// separator lines are separators (not unnamed frames); a command of a menu
+// that is on or off is a check item. Installed once, at start.
 void InstallAccessibleRoles();
 
 // Marks a plain widget shown as a window of its own, to be read as a frame.

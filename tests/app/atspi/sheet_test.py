@@ -1,10 +1,13 @@
 """The plan sheet as a screen reader reads it: the inputs by what they are,
 the results reached by F6 and the arrows, named by their captions, and the
-outcome of 「計算」 announced."""
+outcome of 「計算」 announced; 「見やすい配色」 a check item, heard off and on."""
 
 import os
 
-from atspi_support import Announcements, Program, find, keys, run, text_of, wait_for
+import pyatspi
+
+from atspi_support import (Announcements, FocusEvents, Program, find, keys, run, text_of,
+                           wait_for)
 
 EXAMPLE = os.path.join(os.path.dirname(__file__), "../../../examples/worked-example.txt")
 
@@ -77,5 +80,32 @@ def a_failure_is_announced():
         program.close()
 
 
-run([inputs_are_named_by_what_they_are, results_are_reached_by_f6_and_read_by_caption,
-     a_failure_is_announced])
+def readable_colours_is_heard_as_a_check_item_off_and_on():
+    program = Program()
+    heard = FocusEvents()
+    try:
+        def item():
+            node = heard.last
+            return node if node is not None and node.name == "見やすい配色(C)" else None
+
+        for checked in [False, True]:
+            # F10 opens 「ファイル」, two to the right is 「表示」, and up from
+            # its first command is its last.
+            keys("F10")
+            wait_for(lambda: find(program.app, "menu item", "新規(N)"), "the menu ファイル open")
+            keys("Right", "Right")
+            wait_for(lambda: find(program.app, "check box", "見やすい配色(C)"),
+                     "the menu 表示 open")
+            keys("Up")
+            node = wait_for(item, "the caret on 見やすい配色")
+            assert node.getRoleName() == "check box", node.getRoleName()
+            assert node.getState().contains(pyatspi.STATE_CHECKED) == checked, checked
+            # Chosen, and chosen again: off once more, as the next test starts.
+            keys("Return")
+            wait_for(lambda: program.focused().name == "建築費", "the caret back in 建築費")
+    finally:
+        program.close()
+
+
+run([inputs_are_named_by_what_they_are, readable_colours_is_heard_as_a_check_item_off_and_on,
+     results_are_reached_by_f6_and_read_by_caption, a_failure_is_announced])
