@@ -10,12 +10,15 @@
 #include "plan_comparison.h"
 #include "projection_help.h"
 #include "projection_text.h"
+#include "spoken_text.h"
 #include "workbook_text.h"
 
 namespace plan {
 namespace {
 
-std::string Input(int index) { return "「" + FieldCaption({FieldArray::Text1, index}) + "」"; }
+// An input by the name a screen reader gives it, so that the help and the
+// reader call it one thing (「土地 坪数」, not its caption 「坪」).
+std::string Input(int index) { return "「" + InputName(index) + "」"; }
 std::string Result(int index) { return "「" + FieldCaption({FieldArray::Lbl, index}) + "」"; }
 
 // What each input is, beside its caption and unit.

@@ -5,6 +5,7 @@
 #include "captions.h"
 #include "number_range_text.h"
 #include "projection_text.h"
+#include "spoken_text.h"
 
 namespace plan {
 namespace {
@@ -13,7 +14,7 @@ std::string Quoted(std::string_view caption) { return "「" + std::string(captio
 std::string Column(ProjectionColumn column) { return Quoted(ProjectionColumnCaption(column)); }
 std::string Named(Assumption assumption) { return Quoted(AssumptionCaption(assumption)); }
 std::string Result(int index) { return Quoted(FieldCaption({FieldArray::Lbl, index})); }
-std::string Input(int index) { return Quoted(FieldCaption({FieldArray::Text1, index})); }
+std::string Input(int index) { return Quoted(InputName(index)); }
 
 // What each assumption stands for, beside its caption, unit and range.
 std::string_view AssumptionMeaning(Assumption assumption) {

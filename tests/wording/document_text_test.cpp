@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "calc/plan_fields.h"
+#include "wording/captions.h"
 #include "wording/help_text.h"
+#include "wording/spoken_text.h"
 
 namespace plan {
 namespace {
@@ -62,15 +66,43 @@ TEST(DocumentTitle, NamesThePlanAndItsFileBeforeTheProgram) {
   EXPECT_EQ(IndicatorsWindowTitle(""), "投資指標");
 }
 
-// The help names every input with its unit, by the sheet's captions.
+// The help names every input with its unit, and the results by the sheet's
+// captions.
 TEST(HelpText, GivesEachInputItsUnitAndEachBlockItsRule) {
   const std::string help = HelpText();
   for (const std::string_view expected :
-       {"「建築費」（単位：万円）", "「世帯数」（単位：世帯）", "「坪」（単位：坪）",
-        "「％」（単位：％）", "「金利（元利均等）」（単位：％）", "「返済期間」（単位：年）",
+       {"「建築費」（単位：万円）", "「世帯数」（単位：世帯）", "「土地 坪数」（単位：坪）",
+        "「管理費率」（単位：％）", "「金利（元利均等）」（単位：％）", "「返済期間」（単位：年）",
+        "「土地 坪数」 × 「土地 坪単価」 × 0.166", "年間の家賃収入 × 「管理費率」",
         "「建築費総費用合計」 = 「建築費」 ＋ 「付帯工事」 ＋ 「諸経費」", "0.166 × 0.8 × 1.4％",
         "年間収入金合計"}) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected;
+  }
+}
+
+// Each input is named in the help as a screen reader names it, in the
+// sheet's order, and never by a caption that is only its unit or a word of
+// its block (「坪」, 「％」).
+TEST(HelpText, NamesEachInputAsAReaderDoes) {
+  const std::string help = HelpText();
+  std::vector<std::string> listed;
+  const std::string_view start = "\n・「";
+  const std::string_view end = "」（単位：";
+  for (std::size_t at = help.find(start); at != std::string::npos; at = help.find(start, at + 1)) {
+    const std::size_t name = at + start.size();
+    const std::size_t after = help.find(end, name);
+    if (after != std::string::npos && help.find('\n', name) > after)
+      listed.push_back(help.substr(name, after - name));
+  }
+  std::vector<std::string> spoken;
+  for (const int index : kInputFields) spoken.push_back(InputName(index));
+  ASSERT_GE(listed.size(), spoken.size());
+  listed.resize(spoken.size());
+  EXPECT_EQ(listed, spoken);
+  for (const int index : kInputFields) {
+    const std::string caption = FieldCaption({FieldArray::Text1, index});
+    if (caption == InputName(index)) continue;
+    EXPECT_EQ(help.find("「" + caption + "」"), std::string::npos) << caption;
   }
 }
 
