@@ -6,7 +6,8 @@ namespace ui {
 
 // A line of the status bar that a screen reader speaks when it changes: it
 // is a notification for assistive tools, shown anew with each text, as
-// readers announce a notification that appears.
+// readers announce a notification that appears. In a window put away it
+// changes without a word, and is read as the window shows.
 class StatusAnnouncement : public QLabel {
   Q_OBJECT
 

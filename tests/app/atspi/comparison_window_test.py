@@ -227,15 +227,16 @@ def test_a_stale_plan_reads_the_dash_and_why_and_the_keys_close_the_window():
 
 
 class EventsOfWindow:
-    """Where a reader would be told the keyboard is in a window: focus,
-    selection, the object within a table that is active."""
+    """What a reader would be told of a window: where its keyboard is (focus,
+    selection, the object within a table that is active) and a name that
+    changes, as a notification's does."""
 
     def __init__(self, title):
         self.title = title
         self.heard = []
         pyatspi.Registry.registerEventListener(
             self._hear, "object:state-changed:focused", "object:selection-changed",
-            "object:active-descendant-changed")
+            "object:active-descendant-changed", "object:property-change:accessible-name")
 
     def _hear(self, event):
         try:
@@ -263,12 +264,23 @@ def test_a_hidden_comparison_says_nothing():
         keys("space")
         keys("Tab")
         wait_for(lambda: program.focused().name == "建築費", "the caret back in 建築費")
+        # Five new windows: the seventh plan finds no column, which the
+        # status line says.
+        for count in range(3, 8):
+            keys("ctrl+shift+n")
+            wait_for(lambda: len([n for n in walk(program.app, limit=1)
+                                  if n.getRoleName() == "frame" and showing(n)]) == count,
+                     f"plan window {count}")
+            wait_for(lambda: program.focused() is not None
+                     and program.focused().name == "建築費", "the caret in the new window")
         assert heard.heard == [], heard.heard
         # Shown again, it is read as it stands.
         window = open_comparison(program)
         _, table = table_of(window)
         cost = table.getAccessibleAt(row_of(table, "入力：建築費"), 1)
         assert cost.name == "50008", cost.name
+        status = find(window, "notification")
+        assert status is not None and "6件まで" in status.name, status and status.name
     finally:
         program.close()
 
