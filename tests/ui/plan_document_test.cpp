@@ -472,9 +472,7 @@ class PlanDocumentTest : public QObject {
     DialogAnswers answers([&](QWidget& modal) {
       if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
         questions << box->text();
-        for (QAbstractButton* button : box->buttons()) {
-          if (button->text() == "キャンセル") button->click();
-        }
+        if (QAbstractButton* cancel = testing::ButtonCaptioned(*box, "キャンセル")) cancel->click();
       } else {
         static_cast<QDialog&>(modal).reject();
       }
@@ -660,8 +658,9 @@ class PlanDocumentTest : public QObject {
         testing::ChooseFile(*files, pdf);
         return true;
       }
-      for (QAbstractButton* button : static_cast<QMessageBox&>(modal).buttons()) {
-        if (button->text() == "このまま出力") button->click();
+      if (QAbstractButton* button =
+              testing::ButtonCaptioned(static_cast<QMessageBox&>(modal), "このまま出力")) {
+        button->click();
       }
       return false;
     });

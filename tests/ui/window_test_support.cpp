@@ -93,12 +93,23 @@ void CloseNextMessageBox(ShownMessage* shown, std::function<void()> before_close
                    [](QMessageBox& box) { return box.button(QMessageBox::Ok); });
 }
 
+QAbstractButton* ButtonCaptioned(const QMessageBox& box, const QString& answer) {
+  for (QAbstractButton* button : box.buttons()) {
+    const QString caption = button->text();
+    if (caption == answer) return button;
+    // 「保存(&S)」: the caption, then the access key in brackets.
+    if (caption.size() == answer.size() + 4 && caption.startsWith(answer) &&
+        caption.mid(answer.size(), 2) == "(&" && caption.endsWith(')')) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 void AnswerNextQuestion(ShownMessage* shown, const QString& answer) {
   OnNextMessageBox(shown, {}, [answer](QMessageBox& box) -> QAbstractButton* {
-    for (QAbstractButton* button : box.buttons()) {
-      if (button->text() == answer) return button;
-    }
-    return box.escapeButton();
+    QAbstractButton* button = ButtonCaptioned(box, answer);
+    return button != nullptr ? button : box.escapeButton();
   });
 }
 
@@ -118,9 +129,7 @@ void AnswerQuestionsInTurn(QStringList* asked, const QStringList& answers) {
       poll->stop();
       poll->deleteLater();
     }
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == answer) return button->click();
-    }
+    if (QAbstractButton* button = ButtonCaptioned(*box, answer)) return button->click();
     box->reject();
   });
   poll->start();

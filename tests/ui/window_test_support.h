@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
@@ -60,6 +61,10 @@ void WhenOpen(std::function<void(Dialog&)> body, bool* ran) {
       Dialog::staticMetaObject, [body](QDialog& dialog) { body(static_cast<Dialog&>(dialog)); },
       ran);
 }
+
+// The button of a message box whose caption is answer, with or without its
+// access key (「保存」 finds 「保存(&S)」); null when there is none.
+QAbstractButton* ButtonCaptioned(const QMessageBox& box, const QString& answer);
 
 // Answers the next question that opens with the button of this caption,
 // recording what it asked.

@@ -328,8 +328,9 @@ bool PlanDocument::MayDiscard() {
   if (!window_.isWindowModified()) return true;
   const int answer =
       messages_.Ask(ToQString(plan::kSaveChangesQuestion), ToQString(plan::kSaveChangesDetail),
-                    {ToQString(plan::kSaveButton), ToQString(plan::kDiscardButton),
-                     ToQString(plan::kCancelButton)});
+                    {ToQString(plan::WithAccessKey(plan::kSaveButton, 'S')),
+                     ToQString(plan::WithAccessKey(plan::kDiscardButton, 'N')),
+                     ToQString(plan::WithAccessKey(plan::kCancelButton, 'C'))});
   if (answer == 0) return Save();
   return answer == 1;
 }
