@@ -55,6 +55,9 @@ inline constexpr std::string_view kSaveChangesDetail =
 inline constexpr std::string_view kSaveButton = "保存";
 inline constexpr std::string_view kDiscardButton = "保存しない";
 inline constexpr std::string_view kCancelButton = "キャンセル";
+// The buttons of the program's own dialogs and messages.
+inline constexpr std::string_view kOkButton = "OK";
+inline constexpr std::string_view kCloseButton = "閉じる";
 
 // Asked before a save through a link replaces the file the link leads to,
 // which may be anywhere: the link by its name, the file by its full path.

@@ -58,6 +58,11 @@ inline constexpr std::string_view kPreviewSinglePage = "1ページずつ表示";
 inline constexpr std::string_view kPreviewFacingPages = "見開きで表示";
 inline constexpr std::string_view kPreviewAllPages = "全ページを並べて表示";
 
+// The preview's fields and its pages, named for screen readers.
+inline constexpr std::string_view kPreviewPagesName = "印刷プレビューのページ";
+inline constexpr std::string_view kPreviewPageNumberName = "ページ番号";
+inline constexpr std::string_view kPreviewZoomName = "表示倍率";
+
 // A command's tooltip with the keys that give it: "印刷 (Ctrl+P, Return)".
 std::string CommandWithKeys(std::string_view command, std::string_view keys);
 

@@ -1,15 +1,19 @@
 // The window without a mouse: the menus by their access keys and F10, the
-// plan's menu by Shift+F10, and the results reached by F6 and the arrows.
+// plan's menu by Shift+F10, the results reached by F6 and the arrows, and
+// the access keys of the dialogs' buttons.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
+#include "ui/calculate_button.h"
 #include "ui/form1.h"
 #include "window_test_support.h"
 
@@ -40,6 +44,11 @@ class OpenedMenu {
  private:
   QTimer poll_;
 };
+
+// Where the keys of a window go: its focused control, else the window.
+QWidget* KeysTarget(QWidget& window) {
+  return window.focusWidget() != nullptr ? window.focusWidget() : &window;
+}
 
 class Form1Keyboard : public QObject {
   Q_OBJECT
@@ -163,7 +172,107 @@ class Form1Keyboard : public QObject {
     QCOMPARE(QApplication::focusWidget(), rate);
   }
 
+  // Every button of each dialog and question has an access key, none twice
+  // in a dialog; the key of the one that cancels presses it.
+  void everyButtonHasItsOwnAccessKey_data() {
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QString>("cancel");  // the caption that cancels, or none
+    QTest::newRow("the stale plan's question") << "changed"
+                                               << "Ctrl+P" << true << "キャンセル";
+    QTest::newRow("変更を保存しますか？") << "changed"
+                                          << "Ctrl+N" << true << "キャンセル";
+    QTest::newRow("a refused input's warning") << "refused"
+                                               << "計算" << true << "OK";
+    QTest::newRow("物件名") << "new"
+                            << "物件名" << true << "キャンセル";
+    QTest::newRow("the print preview") << "calculated"
+                                       << "Ctrl+P" << true << "";
+    QTest::newRow("the help") << "new"
+                              << "F1" << false << "閉じる";
+  }
+
+  void everyButtonHasItsOwnAccessKey() {
+    QFETCH(QString, plan);
+    QFETCH(QString, open);
+    QFETCH(bool, modal);
+    QFETCH(QString, cancel);
+    Prepare(plan);
+    const auto check = [&](QWidget& dialog) {
+      QSet<QKeySequence> keys;
+      QKeySequence cancel_key;
+      for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(button->text()));
+        keys.insert(key);
+        if (button->text().startsWith(cancel + "(&")) cancel_key = key;
+      }
+      QVERIFY(!keys.isEmpty());
+      if (cancel.isEmpty()) return;
+      QVERIFY2(!cancel_key.isEmpty(), qPrintable(cancel));
+      QTest::keySequence(KeysTarget(dialog), cancel_key);
+      // A button clicks itself a moment later, as it shows it is pressed.
+      QTRY_VERIFY(!dialog.isVisible());
+    };
+    CheckOpened(open, modal, check);
+  }
+
  private:
+  // The plan as a row needs it: new, calculated, changed since its
+  // calculation, or with an input its calculation refuses.
+  void Prepare(const QString& plan) {
+    if (plan == "new") return;
+    testing::TypeWorkedExample(*window_);
+    if (plan == "refused") {
+      testing::Text1(*window_, 27)->setText("0");
+      return;
+    }
+    QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    QVERIFY(window_->PlanCurrent());
+    if (plan == "changed") testing::Retype(*testing::Text1(*window_, 8), "11");
+    testing::Text1(*window_, 8)->setFocus();
+  }
+
+  // Opens a row's window or dialog from the plan window: by its keys,
+  // pressed where the caret is, or by its command.
+  void Open(const QString& how) {
+    if (how == "物件名") {
+      window_->Document().PlanNameAction()->trigger();
+    } else if (how == "計算") {
+      QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
+    } else {
+      QTest::keySequence(QApplication::focusWidget(), QKeySequence(how));
+    }
+  }
+
+  // Opens a row's window or dialog (none: the plan window itself) and
+  // runs check on it once it has the keyboard; a dialog left open is
+  // closed after.
+  void CheckOpened(const QString& how, bool modal, const std::function<void(QWidget&)>& check) {
+    if (modal) {
+      bool checked = false;
+      testing::WhenModalOpens(
+          QDialog::staticMetaObject,
+          [&](QDialog& dialog) {
+            check(dialog);
+            if (dialog.isVisible()) dialog.reject();
+          },
+          &checked);
+      Open(how);
+      QVERIFY(checked);
+      return;
+    }
+    if (!how.isEmpty()) {
+      Open(how);
+      QTRY_VERIFY(QApplication::activeWindow() != window_.get());
+    }
+    QVERIFY(QApplication::activeWindow() != nullptr);
+    check(*QApplication::activeWindow());
+  }
+
   std::unique_ptr<Form1> window_;
 };
 

@@ -1,9 +1,10 @@
 // The print preview without a mouse: opened from the window by Ctrl+P,
 // every button of its toolbar reached by Tab with its focus shown, each
-// command on its keys, printed to a file by the keyboard alone, left with
-// Esc or Ctrl+W.
+// command on its keys and its button on Alt and its letter, printed to a
+// file by the keyboard alone, left with Esc or Ctrl+W.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -213,6 +214,48 @@ class PrintPreviewKeys : public QObject {
           Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
           QVERIFY(set_up);
           QVERIFY(preview.isVisible());
+          Press(Qt::Key_Escape);
+        },
+        &previewed);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(previewed);
+  }
+
+  // Alt with a button's letter presses it, and its tooltip names the
+  // letter; a reader hears the pages, the page number and the zoom by
+  // their names.
+  void accessKeysPressTheButtons() {
+    bool previewed = false;
+    testing::WhenOpen<QPrintPreviewDialog>(
+        [&](QPrintPreviewDialog& preview) {
+          auto* pages = preview.findChild<QPrintPreviewWidget*>();
+          QTRY_COMPARE(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+          const qreal fitted = pages->zoomFactor();
+          // A button clicks itself a moment after its key, as it shows it
+          // is pressed.
+          Press(Qt::Key_N, Qt::AltModifier);
+          QTRY_COMPARE(pages->currentPage(), 2);
+          Press(Qt::Key_E, Qt::AltModifier);
+          QTRY_COMPARE(pages->currentPage(), 5);
+          Press(Qt::Key_B, Qt::AltModifier);
+          QTRY_COMPARE(pages->currentPage(), 4);
+          Press(Qt::Key_H, Qt::AltModifier);
+          QTRY_COMPARE(pages->currentPage(), 1);
+          Press(Qt::Key_I, Qt::AltModifier);
+          QTRY_VERIFY(pages->zoomFactor() > fitted);
+          Press(Qt::Key_F, Qt::AltModifier);
+          QTRY_COMPARE(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+          QToolButton* next = ButtonNamed(preview, plan::kPreviewNextPage);
+          QVERIFY(next->toolTip().contains("Alt+N"));
+          QCOMPARE(pages->accessibleName(), ToQString(plan::kPreviewPagesName));
+          QStringList fields;
+          for (QLineEdit* edit : preview.findChildren<QLineEdit*>())
+            fields << edit->accessibleName();
+          fields.sort();
+          QCOMPARE(fields, QStringList({ToQString(plan::kPreviewPageNumberName),
+                                        ToQString(plan::kPreviewZoomName)}));
+          QCOMPARE(preview.findChild<QComboBox*>()->accessibleName(),
+                   ToQString(plan::kPreviewZoomName));
           Press(Qt::Key_Escape);
         },
         &previewed);

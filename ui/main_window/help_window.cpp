@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -42,6 +43,8 @@ void ShowHelp(QWidget& window) {
     text->setAccessibleName(ToQString(plan::kHelpTitle));
     text->setPlainText(ToQString(plan::HelpText()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(ToQString(plan::WithAccessKey(plan::kCloseButton, 'C')));
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);
     auto* layout = new QVBoxLayout(help);
     layout->addWidget(text);
@@ -63,6 +66,7 @@ void ShowAbout(QWidget& window) {
                     ToQString(plan::AboutText(project::kVersion)), QMessageBox::Ok, &window);
   about.setTextFormat(Qt::PlainText);
   about.setIconPixmap(window.windowIcon().pixmap(64, 64));
+  about.button(QMessageBox::Ok)->setText(ToQString(plan::WithAccessKey(plan::kOkButton, 'O')));
   about.exec();
 }
 

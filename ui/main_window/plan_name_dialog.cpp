@@ -45,6 +45,8 @@ std::optional<QString> AskPlanName(QWidget& window, const QString& current) {
   dialog.setLabelText(ToQString(plan::kPlanNamePrompt));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(current);
+  dialog.setOkButtonText(ToQString(plan::WithAccessKey(plan::kOkButton, 'O')));
+  dialog.setCancelButtonText(ToQString(plan::WithAccessKey(plan::kCancelButton, 'C')));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   if (auto* edit = dialog.findChild<QLineEdit*>()) {
     HoldToFieldLength(*edit);

@@ -115,8 +115,9 @@ bool SheetCalculation::ReadyForOutput() {
   const int answer =
       messages_.Ask(ToQString(stale ? plan::kStaleOutputQuestion : plan::kIncompleteOutputQuestion),
                     ToQString(plan::kStaleOutputDetail),
-                    {ToQString(plan::kCalculateThenOutputButton),
-                     ToQString(plan::kOutputAsItIsButton), ToQString(plan::kCancelButton)});
+                    {ToQString(plan::WithAccessKey(plan::kCalculateThenOutputButton, 'R')),
+                     ToQString(plan::WithAccessKey(plan::kOutputAsItIsButton, 'O')),
+                     ToQString(plan::WithAccessKey(plan::kCancelButton, 'C'))});
   if (answer == 0) {
     Calculate();
     // A calculation that failed has said why; nothing is handed over.

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,6 +16,7 @@
 #include "ui/focus_outline.h"
 #include "ui/secondary_window.h"
 #include "ui/text_conversion.h"
+#include "wording/document_text.h"
 #include "wording/page_text.h"
 
 namespace ui {
@@ -21,41 +24,67 @@ namespace {
 
 // A command of Qt's preview, found by the text Qt gives it (its English
 // source, translated as Qt translates it), renamed in the program's words,
-// with its keys.
+// with its access key (Alt and the letter) and its keys.
 struct PreviewCommand {
   const char* qt_text;
   std::string_view name;
+  char access_key;
   QList<QKeySequence> keys;
 };
 
 std::vector<PreviewCommand> PreviewCommands() {
   using Keys = QList<QKeySequence>;
   return {
-      {"Print", plan::kPreviewPrint, Keys{QKeySequence::Print}},
-      {"Page setup", plan::kPreviewPageSetup, Keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}},
+      {"Print", plan::kPreviewPrint, 'P', Keys{QKeySequence::Print}},
+      {"Page setup", plan::kPreviewPageSetup, 'S',
+       Keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}},
       // Ctrl+= too: on most keyboards 「+」 needs the shift key.
-      {"Zoom in", plan::kPreviewZoomIn,
+      {"Zoom in", plan::kPreviewZoomIn, 'I',
        Keys{QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-      {"Zoom out", plan::kPreviewZoomOut, Keys{QKeySequence::ZoomOut}},
-      {"Fit width", plan::kPreviewFitWidth, Keys{}},
-      {"Fit page", plan::kPreviewFitPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_0)}},
-      {"First page", plan::kPreviewFirstPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}},
-      {"Previous page", plan::kPreviewPreviousPage, Keys{QKeySequence(Qt::Key_PageUp)}},
-      {"Next page", plan::kPreviewNextPage, Keys{QKeySequence(Qt::Key_PageDown)}},
-      {"Last page", plan::kPreviewLastPage, Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}},
-      {"Portrait", plan::kPreviewPortrait, Keys{}},
-      {"Landscape", plan::kPreviewLandscape, Keys{}},
-      {"Show single page", plan::kPreviewSinglePage, Keys{}},
-      {"Show facing pages", plan::kPreviewFacingPages, Keys{}},
-      {"Show overview of all pages", plan::kPreviewAllPages, Keys{}},
+      {"Zoom out", plan::kPreviewZoomOut, 'O', Keys{QKeySequence::ZoomOut}},
+      {"Fit width", plan::kPreviewFitWidth, 'W', Keys{}},
+      {"Fit page", plan::kPreviewFitPage, 'F', Keys{QKeySequence(Qt::CTRL | Qt::Key_0)}},
+      {"First page", plan::kPreviewFirstPage, 'H', Keys{QKeySequence(Qt::CTRL | Qt::Key_Home)}},
+      {"Previous page", plan::kPreviewPreviousPage, 'B', Keys{QKeySequence(Qt::Key_PageUp)}},
+      {"Next page", plan::kPreviewNextPage, 'N', Keys{QKeySequence(Qt::Key_PageDown)}},
+      {"Last page", plan::kPreviewLastPage, 'E', Keys{QKeySequence(Qt::CTRL | Qt::Key_End)}},
+      {"Portrait", plan::kPreviewPortrait, 'R', Keys{}},
+      {"Landscape", plan::kPreviewLandscape, 'L', Keys{}},
+      {"Show single page", plan::kPreviewSinglePage, '1', Keys{}},
+      {"Show facing pages", plan::kPreviewFacingPages, '2', Keys{}},
+      {"Show overview of all pages", plan::kPreviewAllPages, 'A', Keys{}},
   };
 }
 
-QString KeysText(const QList<QKeySequence>& keys, bool prints) {
+// The keys a tooltip names: the command's own, Return for the print, then
+// the access key.
+QString KeysText(const QList<QKeySequence>& keys, bool prints, const QKeySequence& access_key) {
   QStringList texts;
   for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
   if (prints) texts << QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+  texts << access_key.toString(QKeySequence::NativeText);
   return texts.join(", ");
+}
+
+// The page number, the zoom and the pages, named for screen readers: Qt
+// leaves them nameless. The zoom is the toolbar's combo box, with a line
+// edit of its own; the page number the other line edit.
+void NameFields(QPrintPreviewDialog& preview, QToolBar* toolbar) {
+  if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+    pages->setAccessibleName(ToQString(plan::kPreviewPagesName));
+    for (QGraphicsView* view : pages->findChildren<QGraphicsView*>())
+      view->setAccessibleName(pages->accessibleName());
+  }
+  if (toolbar == nullptr) return;
+  QLineEdit* zoom_edit = nullptr;
+  if (auto* zoom = toolbar->findChild<QComboBox*>()) {
+    zoom->setAccessibleName(ToQString(plan::kPreviewZoomName));
+    zoom_edit = zoom->lineEdit();
+    if (zoom_edit != nullptr) zoom_edit->setAccessibleName(zoom->accessibleName());
+  }
+  for (QLineEdit* edit : toolbar->findChildren<QLineEdit*>()) {
+    if (edit != zoom_edit) edit->setAccessibleName(ToQString(plan::kPreviewPageNumberName));
+  }
 }
 
 }  // namespace
@@ -77,8 +106,13 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       if (prints) print_ = button;
       const QString name = ToQString(command.name);
       action->setText(name);
-      action->setToolTip(
-          ToQString(plan::CommandWithKeys(command.name, ToUtf8(KeysText(command.keys, prints)))));
+      // The button takes the action's icon text: with the access key there,
+      // Alt and the letter press it. Only the icon shows; the tooltip names
+      // the letter, and a reader hears it with the name, as 「印刷(P)」.
+      action->setIconText(ToQString(plan::WithAccessKey(command.name, command.access_key)));
+      action->setToolTip(ToQString(plan::CommandWithKeys(
+          command.name,
+          ToUtf8(KeysText(command.keys, prints, QKeySequence::mnemonic(action->iconText()))))));
       // A toolbar's buttons skip the focus by default: here they are the
       // only way to some commands without a mouse.
       button->setFocusPolicy(Qt::TabFocus);
@@ -92,6 +126,7 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       connect(keys, &QAction::triggered, button, [button] { button->click(); });
     }
   }
+  NameFields(*this, toolbar);
   // Esc, as in any dialog, and Ctrl+W close it, and the plan window is
   // active again with the caret where it was.
   CloseByKeyboard(*this);

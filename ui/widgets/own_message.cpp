@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/text_conversion.h"
+#include "wording/document_text.h"
+
 namespace ui {
 
 OwnMessages::OwnMessages(QWidget& window) : window_(window) {}
@@ -18,6 +21,7 @@ OwnMessages::OwnMessages(QWidget& window) : window_(window) {}
 // shows plain text: nothing pasted can become markup, a link or an image.
 void OwnMessages::Show(const QString& text, const QString& informative_text, bool select_field) {
   QMessageBox message(QMessageBox::Warning, Title(), text, QMessageBox::Ok, &window_);
+  message.button(QMessageBox::Ok)->setText(ToQString(plan::WithAccessKey(plan::kOkButton, 'O')));
   Run(message, informative_text, select_field);
 }
 

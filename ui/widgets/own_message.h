@@ -27,8 +27,9 @@ class OwnMessages {
   void Show(const QString& text, const QString& informative_text, bool select_field);
 
   // A question of the window's own, titled and shown as the warnings are,
-  // with these answers as buttons: the first is the default, the last is
-  // what Escape or closing the box gives. The index of the answer chosen.
+  // with these answers as buttons, each with its access key (「保存(&S)」):
+  // the first is the default, the last is what Escape or closing the box
+  // gives. The index of the answer chosen.
   int Ask(const QString& text, const QString& informative_text, const QStringList& answers);
 
   // Before a dialog of the window's own: the caret comes back where it is.
