@@ -1,10 +1,12 @@
 // The window without a mouse: the menus by their access keys and F10, the
-// plan's menu by Shift+F10, the results reached by F6 and the arrows, and
-// the access keys of the dialogs' buttons.
+// plan's menu by Shift+F10, the results reached by F6 and the arrows; Alt
+// and Ctrl with a letter in every field of every window and dialog, and the
+// access keys of the dialogs' buttons.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +46,22 @@ class OpenedMenu {
  private:
   QTimer poll_;
 };
+
+// The field of a window named so: by its object name, or by the name a
+// screen reader hears.
+QWidget* FieldNamed(const QWidget& window, const QString& name) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const bool field =
+        qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr;
+    if (field && (widget->objectName() == name || widget->accessibleName() == name)) return widget;
+  }
+  return nullptr;
+}
+
+QString FieldText(const QWidget* field) {
+  if (const auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+  return static_cast<const QLineEdit*>(field)->text();
+}
 
 // Where the keys of a window go: its focused control, else the window.
 QWidget* KeysTarget(QWidget& window) {
@@ -170,6 +188,56 @@ class Form1Keyboard : public QObject {
     QTRY_VERIFY(!opened->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QCOMPARE(QApplication::focusWidget(), rate);
+  }
+
+  // Alt, Ctrl+Alt and Alt+Shift with a letter or a digit that is no access
+  // key, in a field of each window and dialog: the field keeps its text.
+  // Each is opened from the plan, as it stands, by its keys or its command.
+  void commandKeysNeverTypeInAnyField_data() {
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("the sheet") << "new"
+                               << "" << false << "Text1(8)";
+    QTest::newRow("長期収支") << "new"
+                              << "Ctrl+L" << false << "空室率";
+    QTest::newRow("相続税の試算") << "new"
+                                  << "Ctrl+J" << false << "子の数";
+    QTest::newRow("物件名") << "new"
+                            << "物件名" << true << "物件名";
+    QTest::newRow("preview, page number") << "calculated"
+                                          << "Ctrl+P" << true << "ページ番号";
+    QTest::newRow("preview, zoom") << "calculated"
+                                   << "Ctrl+P" << true << "表示倍率";
+  }
+
+  void commandKeysNeverTypeInAnyField() {
+    QFETCH(QString, plan);
+    QFETCH(QString, open);
+    QFETCH(bool, modal);
+    QFETCH(QString, field);
+    Prepare(plan);
+    const auto check = [&](QWidget& window) {
+      QWidget* typed_in = FieldNamed(window, field);
+      QVERIFY2(typed_in != nullptr, qPrintable(field));
+      typed_in->setFocus(Qt::OtherFocusReason);
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused == typed_in || focused == typed_in->focusProxy());
+      const QString before = FieldText(typed_in);
+      // Over the whole text, so that a digit typed would be a page number
+      // or a zoom the preview's fields take.
+      QTest::keySequence(focused, QKeySequence::SelectAll);
+      for (const Qt::Key key : {Qt::Key_Z, Qt::Key_3}) {
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ControlModifier,
+              Qt::AltModifier | Qt::ShiftModifier}) {
+          QTest::keyClick(focused, key, modifiers);
+        }
+      }
+      QCOMPARE(FieldText(typed_in), before);
+    };
+    CheckOpened(open, modal, check);
   }
 
   // Every button of each dialog and question has an access key, none twice

@@ -47,10 +47,6 @@ bool FieldNavigation::eventFilter(QObject* watched, QEvent* event) {
     emit PlanMenuAsked(static_cast<QWidget*>(watched));
     return true;
   }
-  if (key_event->modifiers().testFlag(Qt::AltModifier) && !key_event->text().isEmpty() &&
-      key_event->text().front().isPrint()) {
-    return true;
-  }
   const bool forward = key == Qt::Key_Tab && !key_event->modifiers().testFlag(Qt::ShiftModifier);
   if (forward) {
     if (QWidget* to = JumpFrom(watched); to != nullptr) {

@@ -15,9 +15,10 @@ namespace ui {
 // block to the first of the next, past the captions and results between;
 // Shift+Tab goes back one field at a time, so that a keyboard user can
 // always go back past a jump; Return or Enter in a field moves on as Tab
-// does, as in many business programs. Alt with a letter is a menu's access
-// key or nothing, never a letter typed into a figure; the Menu key and
-// Shift+F10 ask for the plan's menu at the control with the caret.
+// does, as in many business programs. (Alt with a letter is a menu's
+// access key or nothing, as in every field: KeepCommandKeysFromTyping.)
+// The Menu key and Shift+F10 ask for the plan's menu at the control with
+// the caret.
 class FieldNavigation : public QObject {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "ui/command_keys.h"
 #include "ui/input_field.h"
 #include "ui/text_conversion.h"
 #include "wording/document_text.h"
@@ -50,6 +51,7 @@ std::optional<QString> AskPlanName(QWidget& window, const QString& current) {
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   if (auto* edit = dialog.findChild<QLineEdit*>()) {
     HoldToFieldLength(*edit);
+    KeepCommandKeysFromTyping();
     // A reader hears the field as what it holds; the prompt above it says
     // the rest.
     edit->setAccessibleName(ToQString(plan::kPlanNameTitle));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/command_keys.h"
 #include "ui/focus_outline.h"
 #include "ui/secondary_window.h"
 #include "ui/text_conversion.h"
@@ -127,6 +128,9 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
     }
   }
   NameFields(*this, toolbar);
+  // The page number and the zoom are fields: Alt with a letter is a
+  // button's access key there, never typed.
+  KeepCommandKeysFromTyping();
   // Esc, as in any dialog, and Ctrl+W close it, and the plan window is
   // active again with the caret where it was.
   CloseByKeyboard(*this);

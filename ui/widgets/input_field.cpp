@@ -14,6 +14,7 @@
 #include <QValidator>
 #include <limits>
 
+#include "ui/command_keys.h"
 #include "ui/device_pixels.h"
 #include "ui/form_layout.h"
 
@@ -38,6 +39,8 @@ InputField::InputField(QWidget* parent) : QLineEdit(parent) {
   // No maximum length of the line edit's own: it would cut a paste silently.
   setMaxLength(std::numeric_limits<int>::max());
   setValidator(new LengthLimit(this));
+  // Nor does Alt or Ctrl with a letter type here, as in every field.
+  KeepCommandKeysFromTyping();
   SetColours(DrawnColoursOf({kInputBackground, kFieldText}, SheetLook::Default, palette()));
 }
 
