@@ -1,7 +1,8 @@
 // The window without a mouse: the menus by their access keys and F10, the
 // plan's menu by Shift+F10, the results reached by F6 and the arrows; Alt
-// and Ctrl with a letter in every field of every window and dialog, and the
-// access keys of the dialogs' buttons.
+// and Ctrl with a letter in every field of every window and dialog, the
+// access keys of the dialogs' buttons, and the commands that open the
+// windows from inside each of them.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,7 +17,9 @@
 #include <functional>
 
 #include "ui/calculate_button.h"
+#include "ui/comparison_window.h"
 #include "ui/form1.h"
+#include "ui/plan_comparison.h"
 #include "window_test_support.h"
 
 namespace ui {
@@ -78,6 +81,9 @@ class Form1Keyboard : public QObject {
   }
   void cleanup() {
     window_.reset();
+    // The program's own window outlives the plan windows: closed, as the
+    // user may leave it, for the next test.
+    if (ComparisonWindow* comparison = PlanComparison()) comparison->close();
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
@@ -169,6 +175,14 @@ class Form1Keyboard : public QObject {
         << QKeySequence(Qt::CTRL | Qt::Key_I) << "IndicatorsWindow" << QKeySequence(Qt::Key_Escape);
     QTest::newRow("indicators, Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_I) << "IndicatorsWindow"
                                         << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("projection, Esc")
+        << QKeySequence(Qt::CTRL | Qt::Key_L) << "ProjectionWindow" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("projection, Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_L) << "ProjectionWindow"
+                                        << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("estate, Esc") << QKeySequence(Qt::CTRL | Qt::Key_J) << "EstateWindow"
+                                 << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("estate, Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_J) << "EstateWindow"
+                                    << QKeySequence(Qt::CTRL | Qt::Key_W);
   }
 
   void secondaryWindowsCloseByKeyboard() {
@@ -286,6 +300,62 @@ class Form1Keyboard : public QObject {
       QTRY_VERIFY(!dialog.isVisible());
     };
     CheckOpened(open, modal, check);
+  }
+
+  // Inside each window of the program, F1, Ctrl+I, Ctrl+L, Ctrl+J and
+  // Ctrl+K open the help and the other windows of the plan, as in the plan
+  // window; 「計画の比較」 opens them for the plan window last active.
+  void commandsWorkFromEveryWindow_data() {
+    QTest::addColumn<QString>("from");
+    for (const char* window :
+         {"HelpWindow", "IndicatorsWindow", "ProjectionWindow", "EstateWindow", "ComparisonWindow"})
+      QTest::newRow(window) << window;
+  }
+
+  void commandsWorkFromEveryWindow() {
+    QFETCH(QString, from);
+    const std::vector<std::pair<QString, QString>> commands = {{"F1", "HelpWindow"},
+                                                               {"Ctrl+I", "IndicatorsWindow"},
+                                                               {"Ctrl+L", "ProjectionWindow"},
+                                                               {"Ctrl+J", "EstateWindow"},
+                                                               {"Ctrl+K", "ComparisonWindow"}};
+    testing::Text1(*window_, 26)->setFocus();
+    const auto opened_from =
+        std::find_if(commands.begin(), commands.end(),
+                     [&](const auto& command) { return command.second == from; });
+    Open(opened_from->first);
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), from);
+    QWidget* in = QApplication::activeWindow();
+    for (const auto& [keys, opens] : commands) {
+      if (opens == from) continue;
+      in->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(in));
+      QTest::keySequence(KeysTarget(*in), QKeySequence(keys));
+      QTRY_COMPARE(QApplication::activeWindow()->objectName(), opens);
+      // The plan's own window, not another plan's.
+      if (opens != "ComparisonWindow")
+        QCOMPARE(QApplication::activeWindow()->parentWidget(), window_.get());
+    }
+  }
+
+  // From 「計画の比較」 the keys act for the plan window last active,
+  // whichever of the plan windows that was.
+  void comparisonActsForThePlanWindowLastActive() {
+    Form1 other;
+    QVERIFY(testing::ShowAndActivate(other));
+    QTest::keySequence(testing::Text1(other, 1), QKeySequence(Qt::CTRL | Qt::Key_K));
+    ComparisonWindow* comparison = PlanComparison();
+    QVERIFY(comparison != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(comparison));
+    QTest::keySequence(KeysTarget(*comparison), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), QString("ProjectionWindow"));
+    QCOMPARE(QApplication::activeWindow()->parentWidget(), &other);
+    QVERIFY(testing::ShowAndActivate(*window_));
+    comparison->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(comparison));
+    QTest::keySequence(KeysTarget(*comparison), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), QString("IndicatorsWindow"));
+    QCOMPARE(QApplication::activeWindow()->parentWidget(), window_.get());
   }
 
  private:

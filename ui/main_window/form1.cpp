@@ -38,6 +38,7 @@
 #include "ui/sheet_colours.h"
 #include "ui/sheet_widgets.h"
 #include "ui/text_conversion.h"
+#include "ui/window_commands.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/input_refusal.h"
@@ -168,8 +169,9 @@ void Form1::CreateMenuBar() {
   help->setShortcut(QKeySequence::HelpContents);
   addAction(help);
   connect(help, &QAction::triggered, this, [this] {
-    messages_.KeepCaretForDialog();
-    ShowHelp(*this);
+    // Asked for from a window beside the plan, the caret stays there.
+    if (isActiveWindow()) messages_.KeepCaretForDialog();
+    OfferWindowCommands(ShowHelp(*this), window_commands_);
   });
   auto* about = new QAction(ToQString(plan::kAboutCommand), this);
   connect(about, &QAction::triggered, this, [this] {
@@ -200,6 +202,9 @@ void Form1::CreateMenuBar() {
                                      help,
                                      about};
   layout()->setMenuBar(MakePlanMenuBar(*this, commands));
+  window_commands_ = {help, commands.show_indicators, commands.show_projection,
+                      commands.show_estate, commands.show_comparison};
+  output_->OfferInWindowsBeside(window_commands_);
 }
 
 QAction* Form1::FollowColourScheme() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -51,6 +52,11 @@ class Form1 : public QWidget {
   // The plan as a document: its file, its name, open and save.
   PlanDocument& Document() { return *document_; }
 
+  // The commands that open the program's windows for this plan, from this
+  // window and from every window beside it: 「使い方」, 「投資指標」,
+  // 「長期収支」, 「相続税の試算」, 「計画の比較」.
+  const QList<QAction*>& WindowCommands() const { return window_commands_; }
+
   // The context menu at a point of the screen: 「コピー」 over a result field,
   // and always the plan's commands: copy, print, PDF, workbook, 「投資指標」.
   std::unique_ptr<QMenu> ContextMenuAt(const QPoint& global_position);
@@ -92,6 +98,7 @@ class Form1 : public QWidget {
   bool activated_before_ = false;
   bool painted_ = false;
   PlanDocument* document_ = nullptr;
+  QList<QAction*> window_commands_;
 };
 
 }  // namespace ui

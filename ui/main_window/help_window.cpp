@@ -33,7 +33,7 @@ class HelpText : public WithViewportFocusRing<QPlainTextEdit> {
 
 }  // namespace
 
-void ShowHelp(QWidget& window) {
+QWidget& ShowHelp(QWidget& window) {
   auto* help = window.findChild<QDialog*>("HelpWindow", Qt::FindDirectChildrenOnly);
   if (help == nullptr) {
     help = new QDialog(&window);
@@ -59,6 +59,7 @@ void ShowHelp(QWidget& window) {
   help->raise();
   help->activateWindow();
   help->findChild<QPlainTextEdit*>("HelpText")->setFocus(Qt::OtherFocusReason);
+  return *help;
 }
 
 void ShowAbout(QWidget& window) {

@@ -9,6 +9,7 @@
 #include "ui/form1.h"
 #include "ui/plan_windows.h"
 #include "ui/text_conversion.h"
+#include "ui/window_commands.h"
 #include "wording/comparison_window_text.h"
 #include "wording/document_text.h"
 
@@ -75,6 +76,8 @@ void ShowPlanComparison(QWidget& from) {
     comparison->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, comparison, &QObject::deleteLater);
     TheComparison() = comparison;
+    if (auto* window = qobject_cast<Form1*>(from.window()))
+      PassWindowCommandsOn(*comparison, *window);
     for (Form1* window : PlanWindowsInOrder()) JoinPlanComparison(*window);
   }
   ComparisonWindow& comparison = *TheComparison();

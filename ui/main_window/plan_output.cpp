@@ -16,6 +16,7 @@
 #include "ui/plan_workbook.h"
 #include "ui/save_dialog.h"
 #include "ui/text_conversion.h"
+#include "ui/window_commands.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/estate_text.h"
@@ -122,6 +123,13 @@ void PlanOutput::TakeEstateInputs(const plan::EstateInputTexts& inputs) {
   TakeFurtherInputs(&plan::FurtherInputs::estate, inputs);
 }
 
+void PlanOutput::OfferInWindowsBeside(const QList<QAction*>& commands) {
+  beside_commands_ = commands;
+  for (QWidget* beside : std::initializer_list<QWidget*>{indicators_, projection_, estate_}) {
+    if (beside != nullptr) OfferWindowCommands(*beside, commands);
+  }
+}
+
 void PlanOutput::SetReadableColours(bool readable) {
   readable_colours_ = readable;
   if (projection_ != nullptr) projection_->SetReadableColours(readable);
@@ -212,6 +220,7 @@ void PlanOutput::SaveFile(const SavedKind& kind, SaveFunction save) {
 void PlanOutput::ShowProjection() {
   if (projection_ == nullptr) {
     projection_ = new ProjectionWindow(&window_);
+    OfferWindowCommands(*projection_, beside_commands_);
     projection_->SetReadableColours(readable_colours_);
     ShowAssumptions();
     connect(projection_, &ProjectionWindow::AssumptionsEdited, this, &PlanOutput::TakeAssumptions);
@@ -224,6 +233,7 @@ void PlanOutput::ShowProjection() {
 void PlanOutput::ShowEstate() {
   if (estate_ == nullptr) {
     estate_ = new EstateWindow(&window_);
+    OfferWindowCommands(*estate_, beside_commands_);
     estate_->SetReadableColours(readable_colours_);
     ShowAssumptions();
     connect(estate_, &EstateWindow::InputsEdited, this, &PlanOutput::TakeEstateInputs);
@@ -236,6 +246,7 @@ void PlanOutput::ShowEstate() {
 void PlanOutput::ShowIndicators() {
   if (indicators_ == nullptr) {
     indicators_ = new IndicatorsWindow(&window_);
+    OfferWindowCommands(*indicators_, beside_commands_);
     NameIndicators();
     FollowPlan();
   }

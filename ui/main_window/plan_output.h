@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -51,6 +52,10 @@ class PlanOutput : public QObject {
   QAction* ShowProjectionAction() const { return show_projection_; }  // 「長期収支」 Ctrl+L
   QAction* ShowEstateAction() const { return show_estate_; }  // 「相続税の試算」 Ctrl+J
   QAction* ShowComparisonAction() const { return show_comparison_; }  // 「計画の比較」 Ctrl+K
+
+  // The plan window's commands that work from every window beside it too,
+  // offered on each as it is made.
+  void OfferInWindowsBeside(const QList<QAction*>& commands);
 
   // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
   void SetReadableColours(bool readable);
@@ -122,6 +127,7 @@ class PlanOutput : public QObject {
   QPointer<ProjectionWindow> projection_;
   QPointer<EstateWindow> estate_;
   bool readable_colours_ = false;
+  QList<QAction*> beside_commands_;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 """The keys of the windows beside the plan on a real X server, as a person
-presses them: Alt with a letter types nothing into a field of 「長期収支」."""
+presses them: Alt with a letter types nothing into a field of 「長期収支」,
+and the commands that open the windows (F1, Ctrl+I, Ctrl+L, Ctrl+J, Ctrl+K)
+work from inside each window, 「計画の比較」 among them."""
 
 import os
 
@@ -46,5 +48,26 @@ def test_alt_with_a_letter_types_nothing_into_a_field():
         program.close()
 
 
+def test_the_commands_work_from_inside_each_window():
+    program = Program(PLAN)
+    try:
+        keys("ctrl+l")
+        wait_active(program, "長期収支")
+        keys("ctrl+i")
+        wait_active(program, "投資指標")
+        keys("ctrl+k")
+        wait_active(program, "計画の比較")
+        # The program's own window opens the plan's, the plan window last active.
+        keys("ctrl+j")
+        wait_active(program, "相続税の試算")
+        keys("F1")
+        wait_active(program, "使い方")
+        keys("ctrl+l")
+        wait_active(program, "長期収支")
+    finally:
+        program.close()
+
+
 if __name__ == "__main__":
-    run([test_alt_with_a_letter_types_nothing_into_a_field])
+    run([test_alt_with_a_letter_types_nothing_into_a_field,
+         test_the_commands_work_from_inside_each_window])
