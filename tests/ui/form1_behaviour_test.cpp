@@ -617,10 +617,12 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     const QPoint on_empty_area = testing::LayoutArea(*window_)->mapToGlobal(QPoint(1010, 5));
     const auto menu = window_->ContextMenuAt(on_empty_area);
-    QCOMPARE(menu->actions().size(), 9);  // with two separators
+    QCOMPARE(menu->actions().size(), 10);  // with two separators
     QCOMPARE(menu->actions().at(7)->text(), QString("長期収支(&L)"));
     QCOMPARE(menu->actions().at(8)->text(), QString("相続税の試算(&J)"));
     QCOMPARE(menu->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QCOMPARE(menu->actions().at(9)->text(), QString("計画の比較(&K)"));
+    QCOMPARE(menu->actions().at(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QCOMPARE(menu->actions().at(0)->text(), QString("計画表をコピー(&C)"));
     QCOMPARE(menu->actions().at(2)->text(), QString("印刷(&P)…"));
     QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(QKeySequence::Print));
@@ -661,7 +663,7 @@ class Form1Behaviour : public QObject {
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QLabel* field = testing::Lbl(*window_, 59);
     const auto menu = window_->ContextMenuAt(field->mapToGlobal(field->rect().center()));
-    QCOMPARE(menu->actions().size(), 10);
+    QCOMPARE(menu->actions().size(), 11);
     QCOMPARE(menu->actions().at(0)->text(), QString("コピー"));
     menu->actions().at(0)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QString("4114."));

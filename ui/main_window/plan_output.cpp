@@ -168,6 +168,7 @@ std::unique_ptr<QMenu> PlanOutput::ContextMenu(QLabel* result_under) const {
   menu->addAction(show_indicators_);
   menu->addAction(show_projection_);
   menu->addAction(show_estate_);
+  menu->addAction(show_comparison_);
   return menu;
 }
 
