@@ -16,6 +16,7 @@
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
 #include "tiny_file_system.h"
+#include "ui/chart_colours.h"
 #include "ui/form_layout.h"
 #include "ui/plan_page.h"
 #include "ui/text_conversion.h"
@@ -435,7 +436,12 @@ class PlanPage : public QObject {
                               folder_.filePath("chart")}),
              QString());
     const QImage chart_page(folder_.filePath("chart.png"));
-    QVERIFY(Contains(chart_page, QColor(70, 130, 180)));  // a year's bar
+    // A year's bar and the two lines, in the charts' colours on white.
+    const ChartColours& paper = PaperChartColours();
+    for (const QColor& colour : {paper.positive_bars, paper.cumulative, paper.balance}) {
+      QVERIFY2(Contains(chart_page, colour), qPrintable(colour.name()));
+      QVERIFY(testing::Contrast(colour, Qt::white) >= kOutlineContrast);
+    }
 
     const QString estate = Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"});
     for (const auto& row : std::initializer_list<QStringList>{

@@ -17,6 +17,7 @@
 #include "calc/further_inputs.h"
 #include "calc/memory_plan_sheet.h"
 #include "tiny_file_system.h"
+#include "ui/chart_colours.h"
 #include "ui/form_layout.h"
 #include "ui/plan_workbook.h"
 #include "ui/text_conversion.h"
@@ -360,6 +361,11 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(SeriesReferences(lines),
              (std::vector{series_of(plan::ProjectionColumn::Cumulative),
                           series_of(plan::ProjectionColumn::LoanBalance)}));
+    // In the printed chart's colours, each standing out on the white plot.
+    const ChartColours& paper = PaperChartColours();
+    QCOMPARE(columns.series.front().colour, Hex(paper.positive_bars));
+    QCOMPARE(lines.series[0].colour, Hex(paper.cumulative));
+    QCOMPARE(lines.series[1].colour, Hex(paper.balance));
   }
 
   // 「相続税の試算」: the inputs, the values of the land and the building, the

@@ -51,8 +51,6 @@ CellChart::Dash DashOf(const QList<qreal>& dashes) {
   }
 }
 
-std::uint32_t Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
-
 // A figure of a row as a cell: an input read as the sheet reads what is
 // typed, any other figure as a result; the dash of a plan without the
 // figure carries the reason in its comment.

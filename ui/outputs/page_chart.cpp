@@ -9,6 +9,7 @@
 
 #include "calc/number_text.h"
 #include "ui/chart_axis.h"
+#include "ui/chart_colours.h"
 #include "ui/page_body.h"
 #include "ui/text_conversion.h"
 #include "ui/text_fit.h"
@@ -35,11 +36,8 @@ constexpr qreal kSampleWidth = 480;
 // Up to this many years each is labelled; more, every fifth.
 constexpr int kEveryYearLabelled = 20;
 
-const QColor kPositiveBar(70, 130, 180);
-const QColor kNegativeBar(214, 96, 77);
-const QColor kCumulativeLine(230, 145, 0);
-const QColor kLoanLine(0, 120, 60);
-const QColor kGrid(215, 215, 215);
+// Paper is white: the charts' colours on white.
+const ChartColours& Paper() { return PaperChartColours(); }
 
 // What the chart draws in: its colours, or their greys for a stale plan.
 struct Ink {
@@ -141,7 +139,7 @@ void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, c
   Label(painter, QRectF(place.left(), titles_top, plot.left() - place.left(), kTitleRoom),
         Qt::AlignLeft | Qt::AlignVCenter, ToQString(plan::kProjectionAmountAxis));
   ForEachTick(amounts, [&](double value, qreal y) {
-    painter.setPen(QPen(ink(kGrid), kPenTwips));
+    painter.setPen(QPen(ink(Paper().grid), kPenTwips));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(ink.Text());
     Label(painter,
@@ -201,12 +199,13 @@ void PaintLegend(QPainter& painter, const QRectF& row, const Ink& ink) {
       painter.drawLine(QPointF(box.left(), middle), QPointF(box.right(), middle));
     };
   };
-  entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::AfterTaxCashFlow), bar(kPositiveBar));
-  entry(plan::kProjectionNegativeBars, bar(kNegativeBar));
+  entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::AfterTaxCashFlow),
+        bar(Paper().positive_bars));
+  entry(plan::kProjectionNegativeBars, bar(Paper().negative_bars));
   entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::Cumulative),
-        line(kCumulativeLine, Qt::SolidLine));
+        line(Paper().cumulative, Qt::SolidLine));
   entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::LoanBalance),
-        line(kLoanLine, Qt::DashLine));
+        line(Paper().balance, Qt::DashLine));
 }
 
 }  // namespace
@@ -255,15 +254,15 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
     const qreal top = amounts.Y(value);
     painter.fillRect(
         QRectF(QPointF(left, std::min(top, zero)), QPointF(left + 0.6 * slot, std::max(top, zero))),
-        ink(value < 0 ? kNegativeBar : kPositiveBar));
+        ink(value < 0 ? Paper().negative_bars : Paper().positive_bars));
   });
 
   PaintYearAxis(painter, plot, years, slot, ink);
 
   PaintLine(painter, cumulative, amounts, slot,
-            QPen(ink(kCumulativeLine), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(ink(Paper().cumulative), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   PaintLine(painter, loan, balance, slot,
-            QPen(ink(kLoanLine), kLineWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+            QPen(ink(Paper().balance), kLineWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
 
   // The dead cross: a dotted line through its year, named at its top.
   if (projection.dead_cross_year) {

@@ -7,6 +7,7 @@
 
 #include "calc/plan_projection.h"
 #include "spreadsheet/spreadsheet_cell.h"
+#include "ui/chart_colours.h"
 #include "ui/workbook_sheets.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
@@ -58,29 +59,29 @@ void WriteProjection(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
   if (projection.years.empty()) return;
   // The charts side by side below the table, over the table's own cells,
   // so that a figure changed in the table changes them too.
-  constexpr std::uint32_t kCashFlowColour = 0x4472C4;
-  constexpr std::uint32_t kCumulativeColour = 0xED7D31;
-  constexpr std::uint32_t kBalanceColour = 0x7F7F7F;
+  // In the colours of the printed chart.
+  const ChartColours& paper = PaperChartColours();
   constexpr int kChartWidth = 640;
   constexpr int kChartHeight = 320;
   const int last_row = row - 1;
-  CellChart chart{.kind = CellChart::Kind::Columns,
-                  .title = std::string(plan::kAfterTaxCashFlowChartTitle),
-                  .category_axis = std::string(plan::kProjectionYearAxis),
-                  .value_axis = std::string(plan::kProjectionAmountAxis),
-                  .sheet_name = std::string(plan::kProjectionTitle),
-                  .header_row = header_row,
-                  .first_row = first_row,
-                  .last_row = last_row,
-                  .category_column = 0,
-                  .series = {{ColumnOf(plan::ProjectionColumn::AfterTaxCashFlow), kCashFlowColour}},
-                  .hollow_when_negative = true};
+  CellChart chart{
+      .kind = CellChart::Kind::Columns,
+      .title = std::string(plan::kAfterTaxCashFlowChartTitle),
+      .category_axis = std::string(plan::kProjectionYearAxis),
+      .value_axis = std::string(plan::kProjectionAmountAxis),
+      .sheet_name = std::string(plan::kProjectionTitle),
+      .header_row = header_row,
+      .first_row = first_row,
+      .last_row = last_row,
+      .category_column = 0,
+      .series = {{ColumnOf(plan::ProjectionColumn::AfterTaxCashFlow), Rgb(paper.positive_bars)}},
+      .hollow_when_negative = true};
   const int chart_row = row + 1;
   workbook.InsertChart(worksheet, chart_row, 0, chart, kChartWidth, kChartHeight);
   chart.kind = CellChart::Kind::Lines;
   chart.title = plan::kBalancesChartTitle;
-  chart.series = {{ColumnOf(plan::ProjectionColumn::Cumulative), kCumulativeColour},
-                  {ColumnOf(plan::ProjectionColumn::LoanBalance), kBalanceColour}};
+  chart.series = {{ColumnOf(plan::ProjectionColumn::Cumulative), Rgb(paper.cumulative)},
+                  {ColumnOf(plan::ProjectionColumn::LoanBalance), Rgb(paper.balance)}};
   chart.hollow_when_negative = false;
   workbook.InsertChart(worksheet, chart_row, 8, chart, kChartWidth, kChartHeight);
 }

@@ -8,11 +8,8 @@
 #include "wording/page_text.h"
 
 namespace ui {
-namespace {
 
 std::uint32_t Rgb(const QColor& colour) { return colour.rgb() & 0xFFFFFFu; }
-
-}  // namespace
 
 CellFormat LookOf(const FontStyle& font, const QColor& text, const QColor& fill) {
   CellFormat look;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,9 @@ struct BegunSheet {
 std::optional<BegunSheet> BeginFigureSheet(XlsxWorkbook& workbook, const PageDetails& details,
                                            const FigureSheetLayout& layout, bool complete,
                                            const FigureLooks& looks);
+
+// A colour as the workbook takes it, 0xRRGGBB.
+std::uint32_t Rgb(const QColor& colour);
 
 // A figure as its text shows it: a percentage (「12.41%」) the fraction it
 // stands for in a percent format, any other text as a result's.
