@@ -1,27 +1,48 @@
-// The charts' colours in every look and on paper: each series stands out
-// at 3:1 from the plot it stands on, the texts at 4.5:1, and the series of
-// a chart keep apart from each other, also as readers of each kind of
-// colour blindness see them.
+// The charts' colours in every look, on the screen and on paper: each
+// series as drawn stands out at 3:1 from the plot it stands on, the texts
+// at 4.5:1, and the series of a chart keep apart from each other, also as
+// readers of each kind of colour blindness see them; the charts follow a
+// change of look while they are open.
 
+#include <QBarSet>
+#include <QChartView>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QHash>
 #include <QImage>
+#include <QLegend>
+#include <QLineSeries>
 #include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
 #include <QtTest>
 #include <array>
 #include <cmath>
+#include <memory>
 
+#include "calc/calculate_plan.h"
+#include "calc/plan_figures.h"
 #include "calc/plan_projection.h"
 #include "ui/chart_colours.h"
+#include "ui/comparison_chart.h"
+#include "ui/comparison_window.h"
+#include "ui/estate_chart.h"
+#include "ui/estate_window.h"
 #include "ui/form_layout.h"
 #include "ui/page_chart.h"
+#include "ui/projection_chart.h"
+#include "ui/projection_window.h"
 #include "window_test_support.h"
+#include "wording/estate_text.h"
 #include "worked_example.h"
 
 namespace ui {
 namespace {
 
 enum class Chart { Projection, Estate, Comparison };
-enum class Look { Default, Readable, HighContrastLight, HighContrastDark };
+// DarkDesktop: the sheet's own look under a dark palette that is no
+// high-contrast one, where the charts keep their white plot.
+enum class Look { Default, Readable, HighContrastLight, HighContrastDark, DarkDesktop };
 
 // A series of a chart: its name and the colour it is drawn in.
 struct Series {
@@ -89,6 +110,12 @@ void CheckSeries(const QList<Series>& series, const QColor& plot) {
   }
 }
 
+QList<QColor> ColoursOf(const QList<Series>& series) {
+  QList<QColor> colours;
+  for (const Series& one : series) colours.append(one.colour);
+  return colours;
+}
+
 // The pixels of the image in each colour, within the rectangle.
 QHash<QRgb, int> PixelsByColour(const QImage& image, const QRect& within) {
   QHash<QRgb, int> counts;
@@ -98,10 +125,140 @@ QHash<QRgb, int> PixelsByColour(const QImage& image, const QRect& within) {
   return counts;
 }
 
+QRgb MostDrawn(const QHash<QRgb, int>& counts) {
+  QRgb most = 0;
+  int most_count = -1;
+  for (auto it = counts.begin(); it != counts.end(); ++it) {
+    if (it.value() > most_count) {
+      most = it.key();
+      most_count = it.value();
+    }
+  }
+  return most;
+}
+
+// A plan as a window holds it: the worked example with its units changed,
+// calculated.
+plan::ComparedPlan Compared(const std::string& units) {
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet({{plan::kUnits, units}});
+  plan::ComparedPlan compared;
+  compared.title = units + "戸案";
+  for (std::size_t i = 0; i < plan::kInputFields.size(); ++i)
+    compared.inputs[i] = sheet.InputText(plan::kInputFields[i]);
+  if (plan::CalculatePlan(sheet)) qFatal("the worked example with %s units fails", units.c_str());
+  compared.figures = plan::FiguresOfCompletedPlan(sheet);
+  compared.completed = std::move(sheet);
+  return compared;
+}
+
 class ChartColoursTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    QVERIFY(testing::KeepSettingsIn(settings_));
+    // The chart module linked in, as the program loads it from its folder.
+    static ProjectionChart* (*volatile const projection)(QWidget*) = &MakeProjectionChart;
+    static EstateChart* (*volatile const estate)(QWidget*) = &MakeEstateChart;
+    static ComparisonChart* (*volatile const comparison)(QWidget*) = &MakeComparisonChart;
+    QVERIFY(projection != nullptr && estate != nullptr && comparison != nullptr);
+  }
+  void init() {
+    main_ = std::make_unique<QWidget>();
+    main_->resize(400, 300);
+    main_->show();
+  }
+  void cleanup() {
+    delete comparison_;
+    comparison_ = nullptr;
+    main_.reset();
+  }
+
+  void eachSeriesStandsOutOnItsPlot_data() {
+    QTest::addColumn<Chart>("chart");
+    QTest::addColumn<Look>("look");
+    const std::array<std::pair<const char*, Chart>, 3> charts{{{"長期収支", Chart::Projection},
+                                                               {"相続税の試算", Chart::Estate},
+                                                               {"計画の比較", Chart::Comparison}}};
+    const std::array<std::pair<const char*, Look>, 5> looks{
+        {{"default", Look::Default},
+         {"readable", Look::Readable},
+         {"high-contrast light", Look::HighContrastLight},
+         {"high-contrast dark", Look::HighContrastDark},
+         {"dark desktop", Look::DarkDesktop}}};
+    for (const auto& [chart_name, chart] : charts) {
+      for (const auto& [look_name, look] : looks) {
+        QTest::newRow(qPrintable(QString("%1, %2").arg(chart_name, look_name))) << chart << look;
+      }
+    }
+  }
+  // Each series' pixels as drawn, found by its colour, against the colour
+  // most of the plot is drawn in; the look set once the window is open.
+  void eachSeriesStandsOutOnItsPlot() {
+    QFETCH(Chart, chart);
+    QFETCH(Look, look);
+    QWidget* window = Open(chart);
+    SetLook(*window, look);
+    auto* view = window->findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    view->clearFocus();
+    const QImage image = view->grab().toImage();
+    const QRect plot =
+        view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();
+    const QHash<QRgb, int> pixels = PixelsByColour(image, plot.adjusted(2, 2, -2, -2));
+    const QColor ground = QColor::fromRgb(MostDrawn(pixels));
+    QCOMPARE(ground, look == Look::HighContrastDark ? QColor(Qt::black) : QColor(Qt::white));
+
+    const QList<Series> series = SeriesOf(*view);
+    QCOMPARE(series.size(), chart == Chart::Projection ? 4
+                            : chart == Chart::Estate   ? 2
+                                                       : int(plan::kMostComparedPlans));
+    for (const Series& one : series) {
+      QVERIFY2(pixels.value(one.colour.rgb()) >= 20,
+               qPrintable(one.name + " " + one.colour.name() + " is hardly drawn"));
+    }
+    CheckSeries(series, ground);
+    // The dead-cross mark: its dotted line and its caption.
+    for (QGraphicsItem* item : view->chart()->childItems()) {
+      if (auto* mark = dynamic_cast<QGraphicsLineItem*>(item); mark && mark->isVisible())
+        QVERIFY(testing::Contrast(mark->pen().color(), ground) >= kOutlineContrast);
+      if (auto* caption = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+          caption && caption->isVisible())
+        QVERIFY(testing::Contrast(caption->brush().color(), ground) >= kTextContrast);
+    }
+    // The axes' labels and titles and the legend's names read on it.
+    QVERIFY(testing::Contrast(view->chart()->legend()->labelColor(), ground) >= kTextContrast);
+    for (const QAbstractAxis* axis : view->chart()->axes()) {
+      QVERIFY(testing::Contrast(axis->labelsColor(), ground) >= kTextContrast);
+      QVERIFY(testing::Contrast(axis->titleBrush().color(), ground) >= kTextContrast);
+      QVERIFY(testing::Contrast(axis->linePenColor(), ground) >= kOutlineContrast);
+    }
+  }
+
+  // 見やすい配色 switched and the palette changed while the chart is open:
+  // the chart follows, and comes back as it was.
+  void theChartsFollowTheLookWhileOpen_data() {
+    QTest::addColumn<Chart>("chart");
+    QTest::newRow("長期収支") << Chart::Projection;
+    QTest::newRow("相続税の試算") << Chart::Estate;
+    QTest::newRow("計画の比較") << Chart::Comparison;
+  }
+  void theChartsFollowTheLookWhileOpen() {
+    QFETCH(Chart, chart);
+    QWidget* window = Open(chart);
+    auto* view = window->findChild<QChartView*>();
+    const QList<Series> before = SeriesOf(*view);
+    const QPoint corner(3, 3);
+    QCOMPARE(testing::RenderedColour(view, corner), QColor(Qt::white));
+    SetLook(*window, Look::Readable);
+    SetLook(*window, Look::HighContrastDark);
+    QCOMPARE(testing::RenderedColour(view, corner), QColor(Qt::black));
+    window->setPalette(QPalette());
+    SetReadable(*window, false);
+    QCOMPARE(testing::RenderedColour(view, corner), QColor(Qt::white));
+    QCOMPARE(ColoursOf(SeriesOf(*view)), ColoursOf(before));
+  }
+
   void everyLookHasItsOwnColoursApart_data() {
     QTest::addColumn<Look>("look");
     QTest::newRow("default") << Look::Default;
@@ -193,6 +350,75 @@ class ChartColoursTest : public QObject {
                qPrintable(colour.name() + " " + QString::number(it.value())));
     }
   }
+
+ private:
+  QWidget* Open(Chart chart) {
+    const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();
+    switch (chart) {
+      case Chart::Projection: {
+        auto* window = new ProjectionWindow(main_.get());
+        window->OpenBeside(*main_);
+        window->Follow(&sheet, false);
+        // A repair of 5000 every 15 years turns years 15 and 30 negative.
+        testing::Retype(*window->findChild<QLineEdit*>("MajorRepair"), "5000");
+        return Exposed(window);
+      }
+      case Chart::Estate: {
+        auto* window = new EstateWindow(main_.get());
+        plan::EstateInputTexts inputs = plan::DefaultEstateInputTexts();
+        inputs[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
+        window->SetInputs(inputs);
+        window->OpenBeside(*main_);
+        window->Follow(&sheet, false);
+        return Exposed(window);
+      }
+      case Chart::Comparison: {
+        comparison_ = new ComparisonWindow();
+        for (std::size_t i = 0; i < plan::kMostComparedPlans; ++i) {
+          comparison_->PutWindowPlan(&sources_[i], {}, Compared(std::to_string(5 + 2 * i)));
+        }
+        comparison_->OpenBeside(*main_);
+        return Exposed(comparison_);
+      }
+    }
+    return nullptr;
+  }
+  static QWidget* Exposed(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window)) qFatal("the window did not show");
+    return window;
+  }
+
+  static void SetReadable(QWidget& window, bool readable) {
+    if (auto* figures = qobject_cast<PlanFigureWindow*>(&window))
+      figures->SetReadableColours(readable);
+    if (auto* comparison = qobject_cast<ComparisonWindow*>(&window))
+      comparison->SetReadableColours(readable);
+  }
+  static void SetLook(QWidget& window, Look look) {
+    SetReadable(window, look == Look::Readable);
+    if (look == Look::HighContrastLight) window.setPalette(testing::HighContrastPalette(false));
+    if (look == Look::HighContrastDark) window.setPalette(testing::HighContrastPalette(true));
+    if (look == Look::DarkDesktop) window.setPalette(testing::DarkPalette());
+  }
+
+  // The series of the chart in the order they are drawn; a bar series by
+  // its sets.
+  static QList<Series> SeriesOf(QChartView& view) {
+    QList<Series> series;
+    for (QAbstractSeries* one : view.chart()->series()) {
+      if (auto* bars = qobject_cast<QStackedBarSeries*>(one)) {
+        for (QBarSet* set : bars->barSets()) series.append({set->label(), set->color()});
+      } else if (auto* line = qobject_cast<QLineSeries*>(one)) {
+        series.append({line->name(), line->pen().color()});
+      }
+    }
+    return series;
+  }
+
+  QTemporaryDir settings_;
+  std::unique_ptr<QWidget> main_;
+  ComparisonWindow* comparison_ = nullptr;
+  std::array<QObject, plan::kMostComparedPlans> sources_;
 };
 
 }  // namespace

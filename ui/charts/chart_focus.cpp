@@ -1,5 +1,7 @@
 #include "ui/chart_focus.h"
 
+#include <QAbstractAxis>
+#include <QLegend>
 #include <QPainter>
 #include <QPen>
 #include <QValueAxis>
@@ -10,6 +12,21 @@ FocusRingChartView::FocusRingChartView(QWidget* parent) : QChartView(new QChart,
   setRenderHint(QPainter::Antialiasing);
   chart()->setAnimationOptions(QChart::NoAnimation);
   chart()->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void FocusRingChartView::SetGround(const ChartGround& ground) {
+  // The view's own ground too, which shows at the chart's rounded corners.
+  setBackgroundBrush(ground.plot);
+  QChart* chart = this->chart();
+  chart->setBackgroundBrush(ground.plot);
+  chart->setBackgroundPen(Qt::NoPen);
+  chart->legend()->setLabelColor(ground.text);
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsColor(ground.text);
+    axis->setTitleBrush(ground.text);
+    axis->setLinePenColor(ground.text);
+    axis->setGridLineColor(ground.grid);
+  }
 }
 
 void FocusRingChartView::focusInEvent(QFocusEvent* event) {

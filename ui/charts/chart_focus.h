@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QColor>
 
+#include "ui/chart_ground.h"
+
 class QValueAxis;
 
 namespace ui {
@@ -20,6 +22,9 @@ class FocusRingChartView : public QChartView {
 
  protected:
   void SetFocusColour(const QColor& colour) { focus_colour_ = colour; }
+  // The chart's ground, its axes' and its legend's colours; the axes are
+  // the chart's by then.
+  void SetGround(const ChartGround& ground);
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void drawForeground(QPainter* painter, const QRectF& rect) override;

@@ -39,6 +39,7 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
 
   void Show(const ComparisonChartData& data) override {
     SetFocusColour(data.focus_colour);
+    SetGround(data.ground);
     chart_->removeAllSeries();
     double lowest = 0;
     double highest = 0;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "ui/chart_ground.h"
+
 class QWidget;
 
 namespace ui {
@@ -24,6 +26,7 @@ struct ComparisonChartData {
   int years = 0;        // the longest line's years
   QString amount_axis;  // 万円
   QString year_axis;    // 年目
+  ChartGround ground;
   QColor focus_colour;  // the ring drawn while the chart has the keyboard
 };
 

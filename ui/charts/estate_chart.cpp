@@ -49,6 +49,7 @@ class Chart final : public FocusRingChartView, public EstateChart {
 
   void Show(const EstateChartData& data) override {
     SetFocusColour(data.focus_colour);
+    SetGround(data.ground);
     with_->setName(LiteralInChart(data.with_name));
     without_->setName(LiteralInChart(data.without_name));
     amounts_->setTitleText(LiteralInChart(data.amount_axis));

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "ui/chart_ground.h"
+
 class QWidget;
 
 namespace ui {
@@ -25,6 +27,7 @@ struct EstateChartData {
 
   QColor with_colour;
   QColor without_colour;
+  ChartGround ground;
   QColor focus_colour;  // the ring drawn while the chart has the keyboard
 };
 

@@ -72,6 +72,7 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
   void Show(const ProjectionChartData& data) override {
     data_ = data;
     SetFocusColour(data.focus_colour);
+    SetGround(data.ground);
     // The names and titles as rich text that shows them as written; the
     // dead-cross caption is a plain text item of its own.
     plus_->setLabel(LiteralInChart(data.bars_name));

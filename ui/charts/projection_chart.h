@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/chart_ground.h"
+
 class QWidget;
 
 namespace ui {
@@ -36,6 +38,7 @@ struct ProjectionChartData {
   QColor cumulative_colour;
   QColor balance_colour;
   QColor mark_colour;
+  ChartGround ground;
   QColor focus_colour;  // the ring drawn while the chart has the keyboard
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -27,10 +28,12 @@
 #include "project_identity.h"
 #include "ui/accessible_roles.h"
 #include "ui/beside_window.h"
+#include "ui/chart_colours.h"
 #include "ui/comparison_line_looks.h"
 #include "ui/comparison_table_model.h"
 #include "ui/form_layout.h"
 #include "ui/japanese_fonts.h"
+#include "ui/plan_settings.h"
 #include "ui/projection_chart_library.h"
 #include "ui/read_only_table.h"
 #include "ui/secondary_window.h"
@@ -91,6 +94,7 @@ plan::ComparedPlan ComparedFile(const std::string& path,
 
 ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   ReadAsWindow(*this);
+  readable_colours_ = PlanSettings().Value(kReadableColoursKey, false).toBool();
   setObjectName("ComparisonWindow");
   setWindowTitle(ToQString(plan::kComparisonTitle));
   setFont(JapaneseFont(kFieldFont));
@@ -468,19 +472,33 @@ void ComparisonWindow::DrawChart() {
   ComparisonChartData data;
   data.amount_axis = ToQString(plan::kProjectionAmountAxis);
   data.year_axis = ToQString(plan::kProjectionYearAxis);
-  data.focus_colour = FocusRingOn(Qt::white, palette());
+  const ChartColours colours = ChartColoursFor(LookFor(readable_colours_, palette()), palette());
+  data.ground = {colours.plot, colours.text, colours.grid};
+  data.focus_colour = FocusRingOn(colours.plot, palette());
   const std::vector<plan::ComparedPlan> plans = Plans();
   for (std::size_t i = 0; i < plans.size(); ++i) {
     const plan::ComparedPlan& compared = plans[i];
     const std::vector<double> cumulative = plan::CumulativeAfterTax(compared);
     if (cumulative.empty()) continue;
-    const ComparisonLineLook& look = ComparisonLineLookAt(i);
+    const ComparisonLineLook look = ComparisonLineLookAt(i, colours);
     ComparisonChartData::Line line{ToQString(compared.title), {}, look.colour, look.dashes};
     for (const double value : cumulative) line.values.append(value);
     data.years = std::max(data.years, static_cast<int>(line.values.size()));
     data.lines.append(line);
   }
   chart_->Show(data);
+}
+
+void ComparisonWindow::SetReadableColours(bool readable) {
+  readable_colours_ = readable;
+  DrawChart();
+}
+
+// A new palette of the desktop (a theme switched to high contrast and
+// back) reaches the window as a change of its palette.
+void ComparisonWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) DrawChart();
+  QWidget::changeEvent(event);
 }
 
 void ComparisonWindow::UpdateButtons() {

@@ -81,6 +81,10 @@ class ComparisonWindow : public QWidget {
   // Shown beside the plan window it was opened from the first time;
   // brought to the front.
   void OpenBeside(const QWidget& plan_window);
+  // The chart in 「見やすい配色」's colours or the sheet's own, as the plan
+  // windows were last switched; a high-contrast palette is followed
+  // whatever the choice.
+  void SetReadableColours(bool readable);
 
  signals:
   // The user asked for the comparison on paper (「印刷…」, Ctrl+P) or as a
@@ -94,6 +98,7 @@ class ComparisonWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Column {
@@ -134,6 +139,7 @@ class ComparisonWindow : public QWidget {
   ComparisonTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ComparisonChart* chart_ = nullptr;
+  bool readable_colours_ = false;
   StatusAnnouncement* status_ = nullptr;
   QWidget* empty_note_ = nullptr;
   QPushButton* add_ = nullptr;

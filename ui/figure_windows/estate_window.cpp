@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calc/further_inputs.h"
+#include "ui/chart_colours.h"
 #include "ui/figure_box.h"
 #include "ui/figure_table_model.h"
 #include "ui/projection_chart_library.h"
@@ -177,13 +178,15 @@ void EstateWindow::Show(const plan::InheritanceEstimate& estimate) {
 void EstateWindow::SetColours() {
   const Colours colours = PaintFigures(values_);
   if (chart_ == nullptr) return;
+  const ChartColours chart = ChartColoursFor(Look(), palette());
+  chart_data_.ground = {chart.plot, chart.text, chart.grid};
   if (Greyed()) {
     chart_data_.with_colour = chart_data_.without_colour = colours.figure.stale_text;
   } else {
-    chart_data_.with_colour = QColor(64, 128, 208);
-    chart_data_.without_colour = QColor(96, 64, 160);
+    chart_data_.with_colour = chart.tax_with;
+    chart_data_.without_colour = chart.tax_without;
   }
-  chart_data_.focus_colour = FocusRingOn(Qt::white, palette());
+  chart_data_.focus_colour = FocusRingOn(chart.plot, palette());
   chart_->Show(chart_data_);
   chart_->Widget()->setAccessibleDescription(WhyGreyed() + chart_description_);
 }

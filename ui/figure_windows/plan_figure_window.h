@@ -133,6 +133,8 @@ class PlanFigureWindow : public QWidget {
     DrawnColours negative;
   };
   Colours PaintFigures(std::span<FigureBox* const> boxes);
+  // The look the window is drawn in now.
+  SheetLook Look() const { return look_; }
 
   void changeEvent(QEvent* event) override;
 

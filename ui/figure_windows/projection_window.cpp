@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calc/further_inputs.h"
+#include "ui/chart_colours.h"
 #include "ui/figure_box.h"
 #include "ui/figure_table_model.h"
 #include "ui/projection_chart_library.h"
@@ -176,18 +177,20 @@ void ProjectionWindow::SetColours() {
   const Colours colours = PaintFigures(summary_);
   if (chart_ == nullptr) return;
   ProjectionChartData& data = chart_data_;
+  const ChartColours chart = ChartColoursFor(Look(), palette());
+  data.ground = {chart.plot, chart.text, chart.grid};
   if (Greyed()) {
     data.positive_colour = data.cumulative_colour = data.balance_colour = data.mark_colour =
         colours.figure.stale_text;
     data.negative_colour = colours.figure.stale_text.lighter(150);
   } else {
-    data.positive_colour = QColor(64, 128, 208);
-    data.negative_colour = colours.negative.text;
-    data.cumulative_colour = QColor(0, 128, 64);
-    data.balance_colour = QColor(96, 64, 160);
-    data.mark_colour = colours.figure.text;
+    data.positive_colour = chart.positive_bars;
+    data.negative_colour = chart.negative_bars;
+    data.cumulative_colour = chart.cumulative;
+    data.balance_colour = chart.balance;
+    data.mark_colour = chart.mark;
   }
-  data.focus_colour = FocusRingOn(Qt::white, palette());
+  data.focus_colour = FocusRingOn(chart.plot, palette());
   chart_->Show(data);
   chart_->Widget()->setAccessibleDescription(WhyGreyed() + chart_description_);
 }

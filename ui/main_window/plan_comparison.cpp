@@ -1,5 +1,6 @@
 #include "ui/plan_comparison.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -60,6 +61,11 @@ void JoinPlanComparison(Form1& window) {
   PutPlanOf(*comparison, window);
   QObject::connect(&window.Output(), &PlanOutput::PlanChanged, comparison,
                    [comparison, &window] { PutPlanOf(*comparison, window); });
+  // Its chart takes 「見やすい配色」 as switched in any plan window.
+  if (auto* readable = window.findChild<QAction*>("ReadableColours")) {
+    QObject::connect(readable, &QAction::toggled, comparison,
+                     &ComparisonWindow::SetReadableColours);
+  }
 }
 
 void LeavePlanComparison(Form1& window) {
