@@ -97,12 +97,13 @@ double LeastDistance(const QColor& a, const QColor& b) {
 // Apart at a glance in every vision, before the dashes tell them apart.
 constexpr double kApart = 10;
 
-// The series of a chart keep 3:1 on the plot, and each two stay apart.
-void CheckSeries(const QList<Series>& series, const QColor& plot) {
+// The series of a chart keep 3:1 on the plot, and each two stay apart
+// (unless greyed, when they share the grey of stale figures).
+void CheckSeries(const QList<Series>& series, const QColor& plot, bool apart = true) {
   for (qsizetype i = 0; i < series.size(); ++i) {
     QVERIFY2(testing::Contrast(series[i].colour, plot) >= kOutlineContrast,
              qPrintable(series[i].name + " " + series[i].colour.name() + " on " + plot.name()));
-    for (qsizetype j = 0; j < i; ++j) {
+    for (qsizetype j = 0; apart && j < i; ++j) {
       QVERIFY2(LeastDistance(series[i].colour, series[j].colour) >= kApart,
                qPrintable(series[i].name + " " + series[i].colour.name() + " beside " +
                           series[j].name + " " + series[j].colour.name()));
@@ -177,6 +178,7 @@ class ChartColoursTest : public QObject {
   void eachSeriesStandsOutOnItsPlot_data() {
     QTest::addColumn<Chart>("chart");
     QTest::addColumn<Look>("look");
+    QTest::addColumn<bool>("greyed");
     const std::array<std::pair<const char*, Chart>, 3> charts{{{"長期収支", Chart::Projection},
                                                                {"相続税の試算", Chart::Estate},
                                                                {"計画の比較", Chart::Comparison}}};
@@ -188,16 +190,27 @@ class ChartColoursTest : public QObject {
          {"dark desktop", Look::DarkDesktop}}};
     for (const auto& [chart_name, chart] : charts) {
       for (const auto& [look_name, look] : looks) {
-        QTest::newRow(qPrintable(QString("%1, %2").arg(chart_name, look_name))) << chart << look;
+        QTest::newRow(qPrintable(QString("%1, %2").arg(chart_name, look_name)))
+            << chart << look << false;
+        if (chart == Chart::Comparison) continue;
+        QTest::newRow(qPrintable(QString("%1 greyed, %2").arg(chart_name, look_name)))
+            << chart << look << true;
       }
     }
   }
   // Each series' pixels as drawn, found by its colour, against the colour
   // most of the plot is drawn in; the look set once the window is open.
+  // Greyed: the plan no longer current, its last figures kept.
   void eachSeriesStandsOutOnItsPlot() {
     QFETCH(Chart, chart);
     QFETCH(Look, look);
+    QFETCH(bool, greyed);
     QWidget* window = Open(chart);
+    if (greyed) {
+      auto* figures = qobject_cast<PlanFigureWindow*>(window);
+      figures->Follow(nullptr, true);
+      QVERIFY(figures->Greyed());
+    }
     SetLook(*window, look);
     auto* view = window->findChild<QChartView*>();
     QVERIFY(view != nullptr);
@@ -217,15 +230,21 @@ class ChartColoursTest : public QObject {
       QVERIFY2(pixels.value(one.colour.rgb()) >= 20,
                qPrintable(one.name + " " + one.colour.name() + " is hardly drawn"));
     }
-    CheckSeries(series, ground);
+    CheckSeries(series, ground, !greyed);
     // The dead-cross mark: its dotted line and its caption.
+    int marks = 0;
     for (QGraphicsItem* item : view->chart()->childItems()) {
-      if (auto* mark = dynamic_cast<QGraphicsLineItem*>(item); mark && mark->isVisible())
+      if (auto* mark = dynamic_cast<QGraphicsLineItem*>(item); mark && mark->isVisible()) {
         QVERIFY(testing::Contrast(mark->pen().color(), ground) >= kOutlineContrast);
+        ++marks;
+      }
       if (auto* caption = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-          caption && caption->isVisible())
+          caption && caption->isVisible()) {
         QVERIFY(testing::Contrast(caption->brush().color(), ground) >= kTextContrast);
+        ++marks;
+      }
     }
+    QCOMPARE(marks, chart == Chart::Projection ? 2 : 0);
     // The axes' labels and titles and the legend's names read on it.
     QVERIFY(testing::Contrast(view->chart()->legend()->labelColor(), ground) >= kTextContrast);
     for (const QAbstractAxis* axis : view->chart()->axes()) {
