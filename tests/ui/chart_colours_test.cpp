@@ -208,7 +208,7 @@ class ChartColoursTest : public QObject {
     QWidget* window = Open(chart);
     if (greyed) {
       auto* figures = qobject_cast<PlanFigureWindow*>(window);
-      figures->Follow(nullptr, true);
+      figures->Follow(nullptr, PlanResults::kInputsChanged);
       QVERIFY(figures->Greyed());
     }
     SetLook(*window, look);
@@ -377,7 +377,7 @@ class ChartColoursTest : public QObject {
       case Chart::Projection: {
         auto* window = new ProjectionWindow(main_.get());
         window->OpenBeside(*main_);
-        window->Follow(&sheet, false);
+        window->Follow(&sheet, PlanResults::kCurrent);
         // A repair of 5000 every 15 years turns years 15 and 30 negative.
         testing::Retype(*window->findChild<QLineEdit*>("MajorRepair"), "5000");
         return Exposed(window);
@@ -388,7 +388,7 @@ class ChartColoursTest : public QObject {
         inputs[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
         window->SetInputs(inputs);
         window->OpenBeside(*main_);
-        window->Follow(&sheet, false);
+        window->Follow(&sheet, PlanResults::kCurrent);
         return Exposed(window);
       }
       case Chart::Comparison: {
