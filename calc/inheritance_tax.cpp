@@ -30,8 +30,7 @@ double InputValue(const EstateInputTexts& texts, EstateInput input) {
 
 struct Inputs {
   double other_assets;
-  int spouse;
-  int children;
+  Heirs heirs;
   double road_price_ratio;
   double leasehold_ratio;
   double let_ratio;
@@ -41,13 +40,13 @@ struct Inputs {
 Inputs InputsOf(const EstateInputTexts& texts) {
   Inputs inputs{};
   inputs.other_assets = InputValue(texts, EstateInput::OtherAssets);
-  inputs.spouse = static_cast<int>(InputValue(texts, EstateInput::Spouse));
-  inputs.children = static_cast<int>(InputValue(texts, EstateInput::Children));
+  inputs.heirs.spouse = InputValue(texts, EstateInput::Spouse) == 1;
+  inputs.heirs.children = static_cast<int>(InputValue(texts, EstateInput::Children));
   inputs.road_price_ratio = InputValue(texts, EstateInput::RoadPriceRatio);
   inputs.leasehold_ratio = InputValue(texts, EstateInput::LeaseholdRatio);
   inputs.let_ratio = InputValue(texts, EstateInput::LetRatio);
   inputs.small_lot_relief = InputValue(texts, EstateInput::SmallLotRelief) == 1;
-  if (inputs.spouse + inputs.children < 1) throw Stopped{{EstateStop::kNoHeirs}};
+  if (!inputs.heirs.spouse && inputs.heirs.children < 1) throw Stopped{{EstateStop::kNoHeirs}};
   return inputs;
 }
 
@@ -148,15 +147,15 @@ EstateInputTexts DefaultEstateInputTexts() {
   return texts;
 }
 
-double InheritanceTaxTotal(double estate, int spouse, int children) {
-  const int heirs = spouse + children;
-  const double x = estate - (3000 + 600.0 * heirs);
+double InheritanceTaxTotal(double estate, Heirs heirs) {
+  const int count = (heirs.spouse ? 1 : 0) + heirs.children;
+  const double x = estate - (3000 + 600.0 * count);
   if (x <= 0) return 0;
   double sum = 0;
-  if (spouse == 1) sum += TaxOnShare(ShareOf(x, children > 0 ? 0.5 : 1.0));
-  if (children > 0) {
-    const double child_share = (spouse == 1 ? 0.5 : 1.0) / children;
-    for (int child = 0; child < children; ++child) sum += TaxOnShare(ShareOf(x, child_share));
+  if (heirs.spouse) sum += TaxOnShare(ShareOf(x, heirs.children > 0 ? 0.5 : 1.0));
+  if (heirs.children > 0) {
+    const double child_share = (heirs.spouse ? 0.5 : 1.0) / heirs.children;
+    for (int child = 0; child < heirs.children; ++child) sum += TaxOnShare(ShareOf(x, child_share));
   }
   return std::floor(sum * 100) / 100;
 }
@@ -184,7 +183,7 @@ EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& 
     estimate.building_value_let = construction_cost * 0.6 * (1 - 0.3 * in.let_ratio / 100);
     // Without the building the own funds stay cash.
     estimate.estate_without = in.other_assets + vacant_land + std::fmax(total_cost - loan, 0);
-    estimate.tax_without = InheritanceTaxTotal(estimate.estate_without, in.spouse, in.children);
+    estimate.tax_without = InheritanceTaxTotal(estimate.estate_without, in.heirs);
 
     const double spare_loan = std::fmax(loan - total_cost, 0);
     for (const int t : EstimateYears(static_cast<int>(projection.years.size()))) {
@@ -196,7 +195,7 @@ EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& 
       year.debt = after ? (*after)[ProjectionColumn::LoanBalance] : loan;
       year.estate_with = in.other_assets + estimate.land_value_let + estimate.building_value_let +
                          year.cash - year.debt;
-      year.tax_with = InheritanceTaxTotal(year.estate_with, in.spouse, in.children);
+      year.tax_with = InheritanceTaxTotal(year.estate_with, in.heirs);
       year.tax_saved = estimate.tax_without - year.tax_with;
       estimate.years.push_back(year);
     }

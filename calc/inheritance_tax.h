@@ -94,10 +94,17 @@ using EstateOutcome = std::variant<InheritanceEstimate, EstateFailure>;
 EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& projection,
                                   const EstateInputTexts& inputs);
 
+// Who inherits under the legal shares: one value, so that the spouse and
+// the number of children cannot change places in a call.
+struct Heirs {
+  bool spouse = false;
+  int children = 0;
+};
+
 // The total inheritance tax on an estate of that value: less the basic
 // deduction of 3,000 and 600 an heir, shared out by the legal shares, each
 // share cut to a thousand yen and taxed by the progressive table, the sum
 // cut to a hundred yen.
-double InheritanceTaxTotal(double estate, int spouse, int children);
+double InheritanceTaxTotal(double estate, Heirs heirs);
 
 }  // namespace plan

@@ -99,37 +99,38 @@ TEST(InheritanceTax, TheLastYearIsShownWhenItIsNoFifth) {
 TEST(InheritanceTaxTotal, ByLegalSharesAndTheTable) {
   struct Case {
     double estate;
-    int spouse, children;
+    Heirs heirs;
     std::string_view tax;
   };
+  constexpr Heirs kSpouse{.spouse = true};
   const Case cases[] = {
       // X = 10,000: the spouse's 5,000 at 20 % less 200, each child's 2,500
       // at 15 % less 50: 800 + 325 + 325.
-      {14800, 1, 2, "1450.0"},
+      {14800, {.spouse = true, .children = 2}, "1450.0"},
       // Children alone, a third each: 3,333.3 after the thousand-yen cut,
       // 466.66 each, and the sum cut to a hundred yen.
-      {14800, 0, 3, "1400.0"},
+      {14800, {.children = 3}, "1400.0"},
       // A spouse alone takes the whole: 10,000 at 30 % less 700.
-      {13600, 1, 0, "2300.0"},
+      {13600, kSpouse, "2300.0"},
       // A share at the top of a bracket and just beyond it.
-      {4600, 1, 0, "100.0"},
-      {4600.1, 1, 0, "100.0"},
-      {10200, 0, 2, "800.0"},
-      {10200.2, 0, 2, "800.0"},
+      {4600, kSpouse, "100.0"},
+      {4600.1, kSpouse, "100.0"},
+      {10200, {.children = 2}, "800.0"},
+      {10200.2, {.children = 2}, "800.0"},
       // At or under the basic deduction there is no tax.
-      {3600, 1, 0, "0.0"},
-      {-500, 1, 2, "0.0"},
+      {3600, kSpouse, "0.0"},
+      {-500, {.spouse = true, .children = 2}, "0.0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Shown(InheritanceTaxTotal(c.estate, c.spouse, c.children)), c.tax)
-        << c.estate << " " << c.spouse << "+" << c.children;
+    EXPECT_EQ(Shown(InheritanceTaxTotal(c.estate, c.heirs)), c.tax)
+        << c.estate << " " << c.heirs.spouse << "+" << c.heirs.children;
   }
   // The cuts themselves, below the shown tenth: 1399.98 (three shares of
   // 466.66), 100.01 (1,000.1 at 15 % less 50), 800.04.
-  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(14800, 0, 3), 1399.98);
-  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.1, 1, 0), 100.01);
-  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.05, 1, 0), 100);  // 1,000.05 cut to 1,000.0
-  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(10200.2, 0, 2), 800.04);
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(14800, {.children = 3}), 1399.98);
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.1, kSpouse), 100.01);
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.05, kSpouse), 100);  // 1,000.05 cut to 1,000.0
+  EXPECT_DOUBLE_EQ(InheritanceTaxTotal(10200.2, {.children = 2}), 800.04);
 }
 
 struct RefusedInput {
