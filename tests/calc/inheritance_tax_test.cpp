@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calculate_plan.h"
 #include "worked_example.h"
 
 namespace plan {
 namespace {
 
 using testing::CompletedWorkedExampleSheet;
+using testing::WorkedExampleSheet;
 
 std::string Shown(double value) { return ProjectionFigureText(value).value_or("none"); }
 
@@ -131,6 +133,81 @@ TEST(InheritanceTaxTotal, ByLegalSharesAndTheTable) {
   EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.1, kSpouse), 100.01);
   EXPECT_DOUBLE_EQ(InheritanceTaxTotal(4600.05, kSpouse), 100);  // 1,000.05 cut to 1,000.0
   EXPECT_DOUBLE_EQ(InheritanceTaxTotal(10200.2, {.children = 2}), 800.04);
+}
+
+// A share in each bracket of the progressive table (速算表): a child alone
+// in the lowest, a spouse alone (X = the estate less 3,600) in each above.
+TEST(InheritanceTaxTotal, EveryBracketOfTheTable) {
+  struct Case {
+    double estate;
+    Heirs heirs;
+    std::string_view tax;
+  };
+  const Case cases[] = {
+      {4200, {.children = 1}, "60.0"},       // 600 at 10 %
+      {18600, {.spouse = true}, "4300.0"},   // 15,000 at 40 % less 1,700
+      {28600, {.spouse = true}, "8550.0"},   // 25,000 at 45 % less 2,700
+      {48600, {.spouse = true}, "18300.0"},  // 45,000 at 50 % less 4,200
+      {73600, {.spouse = true}, "31300.0"},  // 70,000 at 55 % less 7,200
+      // X = 118,800: the spouse's 59,400 at 50 % less 4,200 and each child's
+      // 29,700 at 45 % less 2,700: 25,500 + 2 × 10,665.
+      {123600, {.spouse = true, .children = 2}, "46830.0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Shown(InheritanceTaxTotal(c.estate, c.heirs)), c.tax) << c.estate;
+  }
+}
+
+// The worked example with the sheet changed and drawn up again, estimated
+// with 20,000 of other assets and the inputs changed: the figures at
+// completion, where the projection has not yet begun.
+TEST(InheritanceTax, AtCompletionTheRulesOfTheLandTheBuildingAndTheLoan) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::string>> sheet;
+    std::vector<std::pair<EstateInput, std::string>> inputs;
+    struct {
+      std::string_view land, building, estate_without, cash, debt, estate_with;
+    } shown;
+  };
+  const Case cases[] = {
+      // Half the units let: the land less 60 % × 30 % × 50 % of 2,400, the
+      // building 3,000 less 30 % × 50 %.
+      {"half let",
+       {},
+       {{EstateInput::LetRatio, "50"}},
+       {"2184.0", "2550.0", "23200.0", "0.0", "5000.0", "19734.0"}},
+      // 121 坪 is 400 m²: the relief halves 200 of them. 4,840 vacant, 3,968.8
+      // let, less a quarter.
+      {"a lot of 400 m²",
+       {{kLandArea, "121"}},
+       {{EstateInput::SmallLotRelief, "1"}},
+       {"2976.6", "2100.0", "25640.0", "0.0", "5000.0", "20076.6"}},
+      // A loan of 6,000 for a cost of 5,800: without the building nothing of
+      // the own funds is kept, with it the 200 over the cost is cash.
+      {"a loan above the cost",
+       {{kLoanAmount, "6000"}},
+       {},
+       {"1968.0", "2100.0", "22400.0", "200.0", "6000.0", "18268.0"}},
+  };
+  for (const Case& c : cases) {
+    MemoryPlanSheet sheet = WorkedExampleSheet(c.sheet);
+    ASSERT_EQ(CalculatePlan(sheet), std::nullopt) << c.name;
+    const Projection projection =
+        std::get<Projection>(ProjectPlan(sheet, DefaultAssumptionTexts()));
+    std::vector<std::pair<EstateInput, std::string>> inputs = c.inputs;
+    inputs.emplace_back(EstateInput::OtherAssets, "20000");
+    const EstateOutcome outcome = EstimateInheritance(sheet, projection, WithInputs(inputs));
+    ASSERT_TRUE(std::holds_alternative<InheritanceEstimate>(outcome)) << c.name;
+    const auto& estimate = std::get<InheritanceEstimate>(outcome);
+    EXPECT_EQ(Shown(estimate.land_value_let), c.shown.land) << c.name;
+    EXPECT_EQ(Shown(estimate.building_value_let), c.shown.building) << c.name;
+    EXPECT_EQ(Shown(estimate.estate_without), c.shown.estate_without) << c.name;
+    ASSERT_FALSE(estimate.years.empty()) << c.name;
+    EXPECT_EQ(Shown(estimate.years[0].cash), c.shown.cash) << c.name;
+    EXPECT_EQ(Shown(estimate.years[0].debt), c.shown.debt) << c.name;
+    EXPECT_EQ(Shown(estimate.years[0].estate_with), c.shown.estate_with) << c.name;
+  }
 }
 
 struct RefusedInput {

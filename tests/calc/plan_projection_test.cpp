@@ -168,6 +168,34 @@ TEST(PlanProjection, ALoanOfTwoAndAHalfYears) {
   EXPECT_EQ(ProjectionFigureText(projection.years[4][C::Cumulative]), "-2122.8");
 }
 
+// Loans that end within the first year: the principal, the whole loan,
+// outweighs the depreciation of 263.6 in the loan's last year, which is the
+// dead cross. One month (the shortest whole term, 1/12 of a year as typed to
+// the digits of a double) pays 5,000 and its month of interest at once;
+// twelve payments of 422.3 repay it over the year.
+TEST(PlanProjection, ALoanEndingInItsFirstYear) {
+  struct Case {
+    std::string_view term;
+    std::string_view repayment, interest;
+  };
+  const Case cases[] = {
+      {"0.08333333333333333", "5010.4", "10.4"},  // 5,000 × 2.5 % / 12
+      {"1", "5068.0", "68.0"},
+  };
+  for (const Case& c : cases) {
+    const Projection projection =
+        ProjectionOf(WorkedExampleWithTerm(c.term), WithAssumptions({{Assumption::Years, "2"}}));
+    ASSERT_EQ(projection.years.size(), 2u) << c.term;
+    EXPECT_EQ(projection.loan_end_year, 1) << c.term;
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::Repayment]), c.repayment) << c.term;
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::Interest]), c.interest) << c.term;
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::Principal]), "5000.0") << c.term;
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::LoanBalance]), "0.0") << c.term;
+    EXPECT_EQ(projection.years[1][C::Repayment], 0) << c.term;
+    EXPECT_EQ(projection.dead_cross_year, 1) << c.term;
+  }
+}
+
 TEST(PlanProjection, ANegativeDeclineRaisesTheRent) {
   const Projection projection =
       ProjectionOf(CompletedWorkedExampleSheet(),
