@@ -464,6 +464,46 @@ class ComparisonWindowTest : public QObject {
     QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("13（+5）"));
   }
 
+  // A window's column is drawn up with the window's own assumptions, as a
+  // file's column is with the file's: a window holding a plan of its own
+  // assumptions and a copy of its file under another name agree in every
+  // row of the projection.
+  void aWindowsColumnProjectsWithItsOwnAssumptions() {
+    QTemporaryDir folder;
+    Form1& window = Calculated({});
+    const QString path = folder.filePath("前提.aplan");
+    QVERIFY(window.Document().SaveTo(path));
+    QVERIFY(QProcess::execute(
+                "sed", {"-i", "-e", "s/^Vacancy=5$/Vacancy=20/", "-e", "s/^TaxRate=0$/TaxRate=30/",
+                        "-e", "s/^Years=35$/Years=12/", path}) == 0);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray lines = written.readAll();
+    QVERIFY2(lines.contains("\nVacancy=20\n") && lines.contains("\nTaxRate=30\n") &&
+                 lines.contains("\nYears=12\n"),
+             lines.constData());
+    QVERIFY(window.Document().Open(path));
+    QTest::mouseClick(testing::Comd(window), Qt::LeftButton);
+    const QString copy = folder.filePath("写し.aplan");
+    QVERIFY(QFile::copy(path, copy));
+    ShowPlanComparison(window);
+    ComparisonWindow& comparison = *PlanComparison();
+    comparison.AddFiles({copy});
+    const QTableView& table = *comparison.Table();
+    QCOMPARE(table.model()->columnCount(), 2);
+    // Rows with figures, the year with none in twelve years (the dead
+    // cross) the dash in both.
+    int figures = 0;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+      const QString header = table.model()->headerData(row, Qt::Vertical).toString();
+      if (!header.startsWith("長期収支")) continue;
+      const QString window_cell = table.model()->index(row, 0).data().toString();
+      if (window_cell != "—") ++figures;
+      QCOMPARE(table.model()->index(row, 1).data().toString(), window_cell);
+    }
+    QVERIFY(figures > 0);
+  }
+
   // Two plans of one name are told apart by their files' names, and two
   // without a name or file by a number, in the table and in the chart.
   void plansOfOneNameAreToldApart() {
