@@ -1,9 +1,10 @@
 // The window 「相続税の試算」 over the worked example with other assets of
 // 20000: the values of the land and the building, the figures without
 // building, the years of its table with the difference negative in red and
-// with its sign, a recalculation at each keystroke, a refused input and a
-// stale plan greying the figures, the chart's two lines, the sentence of
-// what it leaves out, and Esc and Ctrl+W.
+// with its sign, a recalculation at each keystroke, a refused input
+// greying the figures, the chart's two lines, the sentence of what it
+// leaves out. What it shares with 「長期収支」 is tested in
+// plan_figure_window_test.cpp.
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -60,16 +61,9 @@ class EstateWindowTest : public QObject {
   }
   void cleanup() { main_.reset(); }
 
-  void emptyAndGreyBeforeAnyCompletedPlan() {
-    QCOMPARE(Table()->model()->rowCount(), 0);
-    QVERIFY(window_->Greyed());
-    QCOMPARE(Value("TaxWithout")->text(), QString());
-    QVERIFY(Note()->isVisible());
-    QCOMPARE(Note()->text(), ToQString(plan::kEstateNoPlanNote));
-    QCOMPARE(Field("OtherAssets")->text(), QString("20000"));
-  }
-
   void showsTheWorkedExample() {
+    // The inputs set before the window opened, as the plan gave them.
+    QCOMPARE(Field("OtherAssets")->text(), QString("20000"));
     FollowWorkedExample();
     QVERIFY(!window_->Greyed());
     QVERIFY(!Note()->isVisible());
@@ -196,18 +190,6 @@ class EstateWindowTest : public QObject {
     refuse();
     QVERIFY(Note()->isVisible());
     QCOMPARE(Note()->text(), ToQString(plan::kEstateRefusedNote));
-  }
-
-  void aStalePlanGreysTheLastFigures() {
-    FollowWorkedExample();
-    window_->Follow(nullptr, PlanResults::kCalculationFailed);
-    QVERIFY(window_->Greyed());
-    QCOMPARE(Note()->text(), ToQString(plan::kCalculationFailedGreyedNote));
-    QCOMPARE(Cell(7, kTaxSaved), QString("-3902.0"));
-    QCOMPARE(Colour(7, kTaxSaved), kStaleText);
-    window_->Clear();
-    QCOMPARE(Table()->model()->rowCount(), 0);
-    QCOMPARE(Note()->text(), ToQString(plan::kEstateNoPlanNote));
   }
 
   void theChartSetsTheTaxWithAgainstTheTaxWithout() {
@@ -349,17 +331,6 @@ class EstateWindowTest : public QObject {
       walked.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(walked, expected);
-  }
-
-  void closesByKeyboard_data() {
-    QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
-    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
-  }
-  void closesByKeyboard() {
-    QFETCH(QKeySequence, keys);
-    QTRY_COMPARE(QApplication::focusWidget(), Field("OtherAssets"));
-    QVERIFY(testing::ClosesByKeys(*window_, keys, [this] { window_->OpenBeside(*main_); }));
   }
 
  private:

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "chart_modules_linked.h"
 #include "ui/calculate_button.h"
-#include "ui/estate_chart.h"
 #include "ui/estate_window.h"
 #include "ui/figure_box.h"
 #include "ui/form1.h"
@@ -53,10 +53,7 @@ class FigureWindowsSmallScreen : public QObject {
 
  private slots:
   void initTestCase() {
-    // The chart module linked in, as the program loads it from its folder.
-    static ProjectionChart* (*volatile const projection)(QWidget*) = &MakeProjectionChart;
-    static EstateChart* (*volatile const estate)(QWidget*) = &MakeEstateChart;
-    QVERIFY(projection != nullptr && estate != nullptr);
+    QVERIFY(testing::BothChartModulesLinked());
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
   }
   void init() {

@@ -1,8 +1,8 @@
 // The window 「長期収支」 over the worked example: the golden years in its
 // table, the summary, a recalculation at each keystroke in an assumption,
-// a refused assumption and a stale plan greying the figures (a refusal
-// before any figures saying only why), the chart's
-// series, and Esc and Ctrl+W.
+// a refused assumption greying the figures (a refusal before any figures
+// saying only why), the chart's series. What it shares with 「相続税の試算」
+// is tested in plan_figure_window_test.cpp.
 
 #include <QAbstractItemModel>
 #include <QBarSet>
@@ -57,14 +57,6 @@ class ProjectionWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
   void cleanup() { main_.reset(); }
-
-  void emptyAndGreyBeforeAnyCompletedPlan() {
-    QCOMPARE(Table()->model()->rowCount(), 0);
-    QVERIFY(window_->Greyed());
-    QCOMPARE(Summary("DeadCrossYear")->text(), QString());
-    QVERIFY(Note()->isVisible());
-    QCOMPARE(Note()->text(), ToQString(plan::kProjectionNoPlanNote));
-  }
 
   void showsTheGoldenYears() {
     FollowWorkedExample();
@@ -154,25 +146,6 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(Note()->text(), ToQString(plan::kProjectionRefusedNote));
   }
 
-  void aStalePlanGreysTheLastFigures() {
-    FollowWorkedExample();
-    window_->Follow(nullptr, PlanResults::kCalculationFailed);
-    QVERIFY(window_->Greyed());
-    QCOMPARE(Note()->text(), ToQString(plan::kCalculationFailedGreyedNote));
-    QVERIFY(Note()->isVisible());
-    QCOMPARE(Cell(35, ProjectionColumn::Cumulative), QString("10738.0"));
-    QCOMPARE(Table()->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), kStaleText);
-    // A sheet whose inputs changed after its calculation is not taken.
-    const plan::MemoryPlanSheet changed =
-        plan::testing::WorkedExampleSheet({{plan::kRepaymentYears, "10"}});
-    window_->Follow(&changed, PlanResults::kInputsChanged);
-    QVERIFY(window_->Greyed());
-    QCOMPARE(Summary("LoanEndYear")->text(), QString("30年目"));
-    QCOMPARE(Note()->text(), ToQString(plan::kInputsChangedGreyedNote));
-    FollowWorkedExample();
-    QVERIFY(!window_->Greyed());
-  }
-
   void theChartHasItsThreeSeriesAndNegativeBarsApart() {
     FollowWorkedExample();
     // A repair of 5000 every 15 years turns years 15 and 30 negative.
@@ -249,17 +222,6 @@ class ProjectionWindowTest : public QObject {
     // The whole height of the chart in view (it is wider than the screen).
     const auto top = [&] { return chart->mapTo(scroll->viewport(), QPoint(0, 0)).y(); };
     QTRY_VERIFY(top() >= 0 && top() + chart->height() <= scroll->viewport()->height());
-  }
-
-  void closesByKeyboard_data() {
-    QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
-    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
-  }
-  void closesByKeyboard() {
-    QFETCH(QKeySequence, keys);
-    QTRY_COMPARE(QApplication::focusWidget(), Field("Years"));
-    QVERIFY(testing::ClosesByKeys(*window_, keys, [this] { window_->OpenBeside(*main_); }));
   }
 
  private:
