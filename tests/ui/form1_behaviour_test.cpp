@@ -728,12 +728,13 @@ class Form1Behaviour : public QObject {
 
   void smallWindowScrollsTheLayout() {
     window_->resize(800, 500);
-    QTest::qWait(1);
     auto* scroll = window_->findChild<QScrollArea*>();
     QVERIFY(scroll != nullptr);
-    QVERIFY(scroll->verticalScrollBar()->isVisible());
-    QVERIFY(scroll->horizontalScrollBar()->isVisible());
-    QCOMPARE(testing::Comd(*window_)->geometry(), QRect(789, 689, 206, 33));
+    // The window's new size reaches the scroll area by events: wait for
+    // the scroll bars it brings and the button laid out in the sheet.
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QTRY_COMPARE(testing::Comd(*window_)->geometry(), QRect(789, 689, 206, 33));
     scroll->ensureWidgetVisible(testing::Comd(*window_));
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
   }
