@@ -318,21 +318,6 @@ class EstateWindowTest : public QObject {
     QCOMPARE(box->checkState(), Qt::Checked);
   }
 
-  void tabWalksTheFieldsFiguresTableAndChart() {
-    FollowWorkedExample();
-    QTRY_COMPARE(QApplication::focusWidget(), Field("OtherAssets"));
-    const QStringList expected{"Spouse",         "Children",         "RoadPriceRatio",
-                               "LeaseholdRatio", "LetRatio",         "SmallLotRelief",
-                               "LandValueLet",   "BuildingValueLet", "EstateWithout",
-                               "TaxWithout",     "EstateTable",      "EstateChart"};
-    QStringList walked;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      walked.append(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(walked, expected);
-  }
-
  private:
   void FollowWorkedExample() {
     const plan::MemoryPlanSheet sheet = plan::testing::CompletedWorkedExampleSheet();

@@ -1,7 +1,8 @@
 // What the windows beside the plan share, 「長期収支」 and 「相続税の試算」
 // alike, over the worked example: empty and grey before any completed
 // plan, the last figures kept and greyed with the note of why while the
-// plan is stale, emptied for a new plan, and put away by Esc and Ctrl+W.
+// plan is stale, emptied for a new plan, the order Tab walks, and put
+// away by Esc and Ctrl+W.
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -91,6 +92,44 @@ class PlanFigureWindowTest : public QObject {
     window_->Clear();
     QCOMPARE(Table()->model()->rowCount(), 0);
     QCOMPARE(Note()->text(), NoPlanNote());
+  }
+
+  // Tab walks from the first field through the fields, the figures, the
+  // table and the chart, in the order they stand.
+  void tabWalksTheFieldsFiguresTableAndChart_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("walk");
+    const QStringList projection{"Years",
+                                 "Vacancy",
+                                 "RentDecline",
+                                 "MajorRepair",
+                                 "MajorRepairCycle",
+                                 "UsefulLife",
+                                 "TaxRate",
+                                 "LoanEndYear",
+                                 "DeadCrossYear",
+                                 "CumulativeNegativeYear",
+                                 "ProjectionTable",
+                                 "ProjectionChart"};
+    const QStringList estate{
+        "OtherAssets", "Spouse",         "Children",     "RoadPriceRatio",   "LeaseholdRatio",
+        "LetRatio",    "SmallLotRelief", "LandValueLet", "BuildingValueLet", "EstateWithout",
+        "TaxWithout",  "EstateTable",    "EstateChart"};
+    QTest::newRow("長期収支") << Kind::kProjection << "Projection" << projection;
+    QTest::newRow("相続税の試算") << Kind::kEstate << "Estate" << estate;
+  }
+  void tabWalksTheFieldsFiguresTableAndChart() {
+    QFETCH(QStringList, walk);
+    QVERIFY(Open());
+    FollowWorkedExample();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), walk.front());
+    QStringList walked{walk.front()};
+    while (walked.size() < walk.size()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, walk);
   }
 
   // From the first field, where the caret is when the window opens.
