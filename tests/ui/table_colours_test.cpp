@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "ui/calculate_button.h"
 #include "ui/comparison_window.h"
@@ -72,6 +75,12 @@ double FigureContrast(const QImage& image, const QRect& cell, QColor* ink = null
   return Contrast(background, drawn);
 }
 
+constexpr std::pair<const char*, Look> kLooks[] = {{"default", Look::Default},
+                                                   {"見やすい配色", Look::Readable},
+                                                   {"dark", Look::Dark},
+                                                   {"high contrast light", Look::HighContrastLight},
+                                                   {"high contrast dark", Look::HighContrastDark}};
+
 bool Red(const QColor& colour) {
   return colour.red() > colour.green() + 40 && colour.red() > colour.blue() + 40;
 }
@@ -108,13 +117,8 @@ class TableColoursTest : public QObject {
                                                      {"長期収支", Shown::Projection},
                                                      {"相続税の試算", Shown::Estate},
                                                      {"計画の比較", Shown::Comparison}};
-    const std::pair<const char*, Look> looks[] = {{"default", Look::Default},
-                                                  {"見やすい配色", Look::Readable},
-                                                  {"dark", Look::Dark},
-                                                  {"high contrast light", Look::HighContrastLight},
-                                                  {"high contrast dark", Look::HighContrastDark}};
     for (const auto& [window, shown] : windows) {
-      for (const auto& [look_name, look] : looks) {
+      for (const auto& [look_name, look] : kLooks) {
         QTest::addRow("%s, %s", window, look_name) << shown << look;
       }
     }
@@ -197,6 +201,46 @@ class TableColoursTest : public QObject {
       const double selected = FigureContrast(table->viewport()->grab().toImage(), at);
       QVERIFY2(selected >= 4.5, Failure("selected", selected));
     }
+  }
+
+  // The red reason a refused input gives in the status line of 長期収支 and
+  // 相続税の試算 stands on the window, not on a cell: at 4.5:1 on it too.
+  void refusalReadsOnTheWindowInEveryLook_data() {
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<Look>("look");
+    const std::tuple<const char*, Shown, const char*, const char*> windows[] = {
+        {"長期収支", Shown::Projection, "Vacancy", "101"},
+        {"相続税の試算", Shown::Estate, "Children", "21"}};
+    for (const auto& [window, shown, field, refused] : windows) {
+      for (const auto& [look_name, look] : kLooks) {
+        QTest::addRow("%s, %s", window, look_name)
+            << shown << QString(field) << QString(refused) << look;
+      }
+    }
+  }
+  void refusalReadsOnTheWindowInEveryLook() {
+    QFETCH(Shown, shown);
+    QFETCH(QString, field);
+    QFETCH(QString, refused);
+    QFETCH(Look, look);
+    QWidget* window = Open(shown);
+    QVERIFY(window != nullptr);
+    SetLook(look, *window);
+    auto* input = window->findChild<QLineEdit*>(field);
+    QVERIFY(input != nullptr);
+    testing::Retype(*input, refused);
+    auto* status = window->findChild<QLabel*>(window->objectName().chopped(6) + "Status");
+    QVERIFY(status != nullptr);
+    QTRY_VERIFY(status->isVisible());
+    const QImage drawn = status->grab().toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    const QColor ink = InkOn(drawn, drawn.rect(), background);
+    const double text = Contrast(background, ink);
+    QVERIFY2(text >= 4.5, Failure("refusal", text));
+    // A high-contrast theme may draw it in its own text colour.
+    if (look != Look::HighContrastLight && look != Look::HighContrastDark) QVERIFY(Red(ink));
   }
 
   // The print preview's buttons show the focus by an outline that stands

@@ -178,8 +178,12 @@ PlanFigureWindow::Colours PlanFigureWindow::PaintFigures(std::span<FigureBox* co
   };
   const Colours colours{drawn(Qt::black), drawn(kNegativeFigureText)};
   inputs_->SetColours(look_, palette, refused_, status_->text(), colours.negative.text);
+  // The reason stands on the window, dark on a dark desktop, not on the
+  // boxes' white: its red is the shade that reads there.
   QPalette status_palette = status_->palette();
-  status_palette.setColor(QPalette::WindowText, colours.negative.text);
+  status_palette.setColor(
+      QPalette::WindowText,
+      ShadeThatReadsOn(palette.color(QPalette::Window), colours.negative.text, kTextContrast));
   status_->setPalette(status_palette);
   // Each box says why it is grey or empty: the note, or the refusal the
   // status line says when there is no note.
