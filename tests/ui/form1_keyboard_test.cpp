@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -265,6 +267,8 @@ class Form1Keyboard : public QObject {
                                                << "Ctrl+P" << true << "キャンセル";
     QTest::newRow("変更を保存しますか？") << "changed"
                                           << "Ctrl+N" << true << "キャンセル";
+    QTest::newRow("a file changed since it was read") << "changed on disk"
+                                                      << "Ctrl+S" << true << "キャンセル";
     QTest::newRow("a refused input's warning") << "refused"
                                                << "計算" << true << "OK";
     QTest::newRow("物件名") << "new"
@@ -360,7 +364,8 @@ class Form1Keyboard : public QObject {
 
  private:
   // The plan as a row needs it: new, calculated, changed since its
-  // calculation, or with an input its calculation refuses.
+  // calculation (and its file since it was saved), or with an input its
+  // calculation refuses.
   void Prepare(const QString& plan) {
     if (plan == "new") return;
     testing::TypeWorkedExample(*window_);
@@ -370,7 +375,15 @@ class Form1Keyboard : public QObject {
     }
     QTest::mouseClick(testing::Comd(*window_), Qt::LeftButton);
     QVERIFY(window_->PlanCurrent());
-    if (plan == "changed") testing::Retype(*testing::Text1(*window_, 8), "11");
+    if (plan == "changed on disk") {
+      // Saved, then written over by another program.
+      const QString path = folder_.filePath("駅前.aplan");
+      QVERIFY(window_->Document().SaveTo(path));
+      QCOMPARE(QProcess::execute("/bin/sh",
+                                 {"-c", "printf '# apartment-plan plan 3\\n' > \"$0\"", path}),
+               0);
+    }
+    if (plan.startsWith("changed")) testing::Retype(*testing::Text1(*window_, 8), "11");
     testing::Text1(*window_, 8)->setFocus();
   }
 
@@ -411,6 +424,7 @@ class Form1Keyboard : public QObject {
     check(*QApplication::activeWindow());
   }
 
+  QTemporaryDir folder_;
   std::unique_ptr<Form1> window_;
 };
 

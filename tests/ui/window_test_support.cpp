@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -97,11 +98,9 @@ QAbstractButton* ButtonCaptioned(const QMessageBox& box, const QString& answer) 
   for (QAbstractButton* button : box.buttons()) {
     const QString caption = button->text();
     if (caption == answer) return button;
-    // 「保存(&S)」: the caption, then the access key in brackets.
-    if (caption.size() == answer.size() + 4 && caption.startsWith(answer) &&
-        caption.mid(answer.size(), 2) == "(&" && caption.endsWith(')')) {
-      return button;
-    }
+    // 「保存(&S)」, 「名前を付けて保存(&A)…」: the access key in brackets
+    // after the caption, before its ellipsis.
+    if (QString(caption).remove(QRegularExpression("\\(&.\\)")) == answer) return button;
   }
   return nullptr;
 }

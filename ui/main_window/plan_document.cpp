@@ -239,11 +239,11 @@ bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   if (RefuseFileOfAnotherWindow(path)) return false;
   if (ChangedByOthers(path)) {
     const QString file_name = QFileInfo(ShownPath(path)).fileName();
-    const int answer =
-        messages_.Ask(ToQString(plan::ChangedFileQuestion(ToUtf8(file_name))),
-                      ToQString(plan::kChangedFileDetail),
-                      {ToQString(plan::kOverwriteButton), ToQString(plan::kSaveAsCommand),
-                       ToQString(plan::kCancelButton)});
+    const int answer = messages_.Ask(ToQString(plan::ChangedFileQuestion(ToUtf8(file_name))),
+                                     ToQString(plan::kChangedFileDetail),
+                                     {ToQString(plan::WithAccessKey(plan::kOverwriteButton, 'O')),
+                                      ToQString(plan::WithAccessKey(plan::kSaveAsCommand, 'A')),
+                                      ToQString(plan::WithAccessKey(plan::kCancelButton, 'C'))});
     if (answer == 1) return SaveAs();
     if (answer != 0) return false;
   }
