@@ -462,6 +462,27 @@ class ComparisonWindowTest : public QObject {
              QString());
     testing::Text1(holder, plan::kUnits)->setText("13");
     QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("13（+5）"));
+    // The window goes: the file the user added stands again, as it is on
+    // disk, by the name it was added by.
+    holder.setWindowModified(false);
+    QVERIFY(holder.close());
+    QCOMPARE(table.model()->columnCount(), 2);
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QString("駅前.aplan"));
+    QCOMPARE(CellOf(table, kUnitsRow, 1).text, QString("12（+4）"));
+    QCOMPARE(table.model()->headerData(1, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+             ToQString(plan::FileColumnNote(path.toStdString())));
+    // And once more in a window that then opens another plan file: the
+    // added file keeps its column beside the window's.
+    windows_.push_back(std::make_unique<Form1>());
+    Form1& again = *windows_.back();
+    again.show();
+    QVERIFY(again.Document().Open(path));
+    QCOMPARE(table.model()->columnCount(), 2);
+    QVERIFY(again.Document().Open(folder.filePath("別.aplan")));
+    QCOMPARE(table.model()->columnCount(), 3);
+    QCOMPARE(table.model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QString("駅前.aplan"));
   }
 
   // A window's column is drawn up with the window's own assumptions, as a

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <variant>
 
 #include "plan_io/compared_file.h"
@@ -254,12 +255,25 @@ void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_
   auto found = std::find_if(columns_.begin(), columns_.end(), of_source);
   auto waiting = std::find_if(waiting_.begin(), waiting_.end(), of_source);
   if (found != columns_.end()) {
+    // The window opened another file: the one the user added stays.
+    std::string left_file;
+    if (!found->added_file.empty() && !SameFile(found->added_file, file))
+      left_file = std::exchange(found->added_file, {});
     found->file = file;
     found->plan = std::move(compared);
-    std::erase_if(columns_, of_file);
+    std::string taken;
+    for (const Column& c : columns_)
+      if (of_file(c)) taken = c.file;
+    if (std::erase_if(columns_, of_file) > 0) {
+      found = std::find_if(columns_.begin(), columns_.end(), of_source);
+      found->added_file = taken;
+    }
+    if (!left_file.empty() && columns_.size() < plan::kMostComparedPlans)
+      columns_.insert(std::next(found), FileColumn(left_file, plan::ReadPlanFileAt(left_file)));
   } else if (const auto file_column = std::find_if(columns_.begin(), columns_.end(), of_file);
              file_column != columns_.end() && !removed_.contains(source)) {
-    *file_column = {source, file, std::move(compared), std::nullopt, QString()};
+    const std::string added = file_column->file;
+    *file_column = {source, file, std::move(compared), std::nullopt, QString(), added};
     std::erase_if(columns_, of_file);
     if (waiting != waiting_.end()) waiting_.erase(waiting);
   } else if (waiting != waiting_.end()) {
@@ -267,9 +281,9 @@ void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_
     waiting->plan = std::move(compared);
   } else if (!removed_.contains(source)) {
     if (columns_.size() < plan::kMostComparedPlans)
-      columns_.push_back({source, file, std::move(compared), std::nullopt, QString()});
+      columns_.push_back({source, file, std::move(compared), std::nullopt, QString(), {}});
     else
-      waiting_.push_back({source, file, std::move(compared), std::nullopt, QString()});
+      waiting_.push_back({source, file, std::move(compared), std::nullopt, QString(), {}});
   }
   WatchFiles();
   ShowStatus();
@@ -286,7 +300,13 @@ void ComparisonWindow::RemoveWindowPlan(const QObject* source) {
     return;
   }
   const int at = static_cast<int>(found - columns_.begin());
-  columns_.erase(found);
+  if (!found->added_file.empty()) {
+    const std::string added = found->added_file;
+    *found = FileColumn(added, plan::ReadPlanFileAt(added));
+    WatchFiles();
+  } else {
+    columns_.erase(found);
+  }
   FillFreeColumns();
   const int current = CurrentColumn();
   ShowColumns(current > at ? current - 1
@@ -294,6 +314,17 @@ void ComparisonWindow::RemoveWindowPlan(const QObject* source) {
 }
 
 void ComparisonWindow::IncludeAgain(const QObject* source) { removed_.erase(source); }
+
+ComparisonWindow::Column ComparisonWindow::FileColumn(
+    const std::string& path, const std::variant<plan::PlanFile, plan::ReadFailure>& read) {
+  const auto* plan_file = std::get_if<plan::PlanFile>(&read);
+  return {nullptr,
+          path,
+          ComparedFile(path, read),
+          plan_file != nullptr ? std::optional(*plan_file) : std::nullopt,
+          ToQString(plan::FileColumnNote(ShownPath(path))),
+          {}};
+}
 
 void ComparisonWindow::FillFreeColumns() {
   while (columns_.size() < plan::kMostComparedPlans && !waiting_.empty()) {
@@ -356,9 +387,7 @@ void ComparisonWindow::AddFiles(const QStringList& paths) {
           ToQString(plan::ReadFailureMessage(plan::FileSourceName(file_path), *failure)));
       continue;
     }
-    Column added{nullptr, file_path, ComparedFile(file_path, read), std::get<plan::PlanFile>(read),
-                 ToQString(plan::FileColumnNote(ShownPath(file_path)))};
-    columns_.push_back(std::move(added));
+    columns_.push_back(FileColumn(file_path, read));
   }
   WatchFiles();
   ShowStatus();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "plan_io/plan_file.h"
@@ -109,7 +110,15 @@ class ComparisonWindow : public QWidget {
     // not be read), and what its header says of where it comes from.
     std::optional<plan::PlanFile> read;
     QString note;
+    // A window's column that took the place of a file the user added: that
+    // file, by the path it was added by, stands again as its own column when
+    // the window lets it go; empty for none.
+    std::string added_file;
   };
+
+  // The column of a file the user added, as it was read.
+  static Column FileColumn(const std::string& path,
+                           const std::variant<plan::PlanFile, plan::ReadFailure>& read);
 
   void AskForFiles();
   // Whether a column or a waiting plan already shows the file at path.
