@@ -139,7 +139,9 @@ std::string Commands() {
          "：建てた場合と建てない場合の相続税の総額の目安と、年がたつにつれての変わり方\n" + "・" +
          Command(kComparisonTitle, "Ctrl+K") +
          "：開いているウィンドウの計画と追加した計画ファイル（6件まで）を1列ずつ並べ、1列目と"
-         "異なる値を太字と差で示します。" +
+         "異なる値を太字と差で示します。入力は打つたびに、追加したファイルはほかで変更される"
+         "たびに読み直します。名前が同じ計画はファイル名か番号（「名称未設定 2」）で区別し、"
+         "6件を超えた計画は列が空くと開いた順に入ります。" +
          Command(kAddPlanFilesCommand) + "、" + Command(kPrintCommand, "Ctrl+P") + "、" +
          Command(kSavePdfCommand, "Ctrl+S") + "、" + Command(kSaveWorkbookCommand) + "、" +
          Command(kCopyComparisonCommand, "Ctrl+Shift+C") + "。" + Command(kRemoveColumnCommand) +
