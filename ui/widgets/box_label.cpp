@@ -5,8 +5,8 @@
 #include <QToolTip>
 
 #include "ui/device_pixels.h"
-#include "ui/form_layout.h"
 #include "ui/plain_text.h"
+#include "ui/sheet_looks.h"
 #include "ui/text_fit.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <optional>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 #include "ui/text_fit.h"
 
 namespace ui {

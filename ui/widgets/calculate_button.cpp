@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "ui/device_pixels.h"
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 

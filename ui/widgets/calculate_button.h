@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 

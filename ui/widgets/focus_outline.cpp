@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 #include "ui/viewport_focus_ring.h"
 
 namespace ui {

@@ -16,7 +16,7 @@
 
 #include "ui/command_keys.h"
 #include "ui/device_pixels.h"
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "plan_io/field_limit.h"
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 

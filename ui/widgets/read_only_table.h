@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 class QAbstractItemModel;
 class QTableView;

@@ -7,6 +7,7 @@
 
 #include "ui/box_label.h"
 #include "ui/calculate_button.h"
+#include "ui/form_layout.h"
 #include "ui/input_field.h"
 #include "ui/plan_settings.h"
 #include "ui/text_conversion.h"

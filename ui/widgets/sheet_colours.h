@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 class QAction;
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 

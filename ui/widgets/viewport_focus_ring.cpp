@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QPainter>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <optional>
 
-#include "ui/form_layout.h"
+#include "ui/sheet_looks.h"
 
 namespace ui {
 
