@@ -29,7 +29,7 @@
 #include "plan_io/field_lines.h"
 #include "plan_io/line_escape.h"
 #include "plan_io/plan_file.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "project_identity.h"
 #include "wording/estate_text.h"
 #include "wording/failure_message.h"

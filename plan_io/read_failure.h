@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace plan {
@@ -24,8 +25,8 @@ enum class ReadProblem {
   kRawCharacter,    // detail: a character that must be written as an escape
 };
 
-// Why lines could not be read, as plain values; plan_io/read_failure_text
-// says it in the user's words.
+// Why lines could not be read, as plain values; ReadFailureMessage says it
+// in the user's words.
 struct ReadFailure {
   explicit ReadFailure(ReadProblem problem, std::size_t line = 0, std::string detail = {})
       : problem(problem), line(line), detail(std::move(detail)) {}
@@ -37,5 +38,12 @@ struct ReadFailure {
   std::size_t count = 0;
   std::size_t most = 0;
 };
+
+// The whole sentence, in the words of wording/read_failure: 「ファイル「plan.txt」
+// の 3 行目が Text1(i)=テキスト の形ではありません：「abc」」. What came from the
+// file is quoted, so that no control or reordering character reaches the
+// message; the plan file's header and version are the ones this program
+// writes. source is kStandardInputName or a FileSourceName.
+std::string ReadFailureMessage(std::string_view source, const ReadFailure& failure);
 
 }  // namespace plan

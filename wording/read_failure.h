@@ -19,7 +19,7 @@ inline constexpr std::size_t kMostShownLineCharacters = 40;
 std::string InputFieldList();
 
 // The sentences that say why lines of fields could not be read, a plan file
-// opened in the window or what plan-calc reads; plan_io/read_failure_text
+// opened in the window or what plan-calc reads; plan_io/read_failure
 // fills them in. In every one {1} is where the lines came from
 // (kStandardInputName or FileSourceName), and in those about a line {2} is
 // its number.

@@ -13,7 +13,7 @@
 #include "calc/utf8.h"
 #include "plan_io/field_limit.h"
 #include "plan_io/plan_file.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "wording/read_failure.h"
 
 namespace {

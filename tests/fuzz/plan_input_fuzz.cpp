@@ -21,7 +21,7 @@
 #include "calc/plan_projection.h"
 #include "calc/utf8.h"
 #include "plan_io/field_lines.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "wording/estate_text.h"
 #include "wording/plan_text.h"
 #include "wording/projection_text.h"

@@ -20,7 +20,7 @@
 #include "plan_io/field_limit.h"
 #include "plan_io/field_lines.h"
 #include "plan_io/file_identity.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "unprivileged_run.h"
 #include "wording/read_failure.h"
 #include "worked_example.h"

@@ -25,7 +25,7 @@
 #include "plan_io/compared_file.h"
 #include "plan_io/file_identity.h"
 #include "plan_io/plan_file.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "project_identity.h"
 #include "ui/accessible_roles.h"
 #include "ui/beside_window.h"

@@ -16,7 +16,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/file_identity.h"
 #include "plan_io/plan_file.h"
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
 #include "ui/input_field.h"

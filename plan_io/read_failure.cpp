@@ -1,4 +1,4 @@
-#include "plan_io/read_failure_text.h"
+#include "plan_io/read_failure.h"
 
 #include "calc/further_inputs.h"
 #include "calc/plan_fields.h"
