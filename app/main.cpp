@@ -12,8 +12,8 @@
 #include "plan_io/checked_output.h"
 #include "project_identity.h"
 #include "qt_start.h"
-#include "ui/plan_workbook.h"
-#include "ui/start_plan_window.h"
+#include "ui/main_window/start_plan_window.h"
+#include "ui/outputs/plan_workbook.h"
 #include "wording/input_output_reason.h"
 #include "wording/window_program_text.h"
 

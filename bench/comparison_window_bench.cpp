@@ -16,10 +16,10 @@
 #include "first_frame.h"
 #include "plan_io/atomic_file.h"
 #include "plan_io/plan_file.h"
-#include "ui/comparison_window.h"
-#include "ui/form1.h"
-#include "ui/start_plan_window.h"
-#include "ui/text_conversion.h"
+#include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/start_plan_window.h"
+#include "ui/widgets/text_conversion.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "worked_example.h"
 
 #ifdef ESTATE_WINDOW
-#include "ui/estate_window.h"
+#include "ui/figure_windows/estate_window.h"
 #else
-#include "ui/projection_window.h"
+#include "ui/figure_windows/projection_window.h"
 #endif
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-#include "ui/input_field.h"
+#include "ui/widgets/input_field.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "ui/form1.h"
-#include "ui/plan_document.h"
-#include "ui/start_plan_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_document.h"
+#include "ui/main_window/start_plan_window.h"
 #include "worked_example.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
-#include "ui/plan_page.h"
-#include "ui/plan_workbook.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/outputs/plan_workbook.h"
 #include "worked_example.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "first_frame.h"
-#include "ui/form_layout.h"
-#include "ui/japanese_fonts.h"
-#include "ui/text_conversion.h"
-#include "ui/twips.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/text_conversion.h"
+#include "ui/widgets/twips.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "first_frame.h"
-#include "ui/japanese_fonts.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/captions.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "first_frame.h"
-#include "ui/start_plan_window.h"
+#include "ui/main_window/start_plan_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

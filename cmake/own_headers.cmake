@@ -12,17 +12,15 @@ function(export_own_headers target)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A room of ui/ is included as "ui/name.h", as all window code is, from an
-# include root of its own that links only the room's headers: a room sees
-# the headers of the rooms it links and no others.
+# A room of ui/ is included by its own name, as "ui/main_window/form1.h",
+# from an include root of its own that holds only a link to the room's
+# folder: a room sees the headers of the rooms it links and no others, and
+# every include says which room it reaches into.
 function(export_room_headers target)
+  get_filename_component(room ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   file(MAKE_DIRECTORY ${root}/ui)
-  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(header ${headers})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/ui/${header} SYMBOLIC)
-  endforeach()
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/ui/${room} SYMBOLIC)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${target} INTERFACE ${root})

@@ -7,9 +7,9 @@
 #include <QMainWindow>
 #include <cstring>
 
-#include "ui/accessible_roles.h"
-#include "ui/estate_window.h"
-#include "ui/projection_window.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/widgets/accessible_roles.h"
 #include "worked_example.h"
 
 int main(int argc, char** argv) {

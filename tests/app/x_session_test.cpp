@@ -21,9 +21,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/plan_document.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_document.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 #include "worked_example.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/estate_chart.h"
-#include "ui/projection_chart.h"
+#include "ui/charts/estate_chart.h"
+#include "ui/charts/projection_chart.h"
 
 namespace ui::testing {
 

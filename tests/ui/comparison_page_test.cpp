@@ -16,7 +16,7 @@
 #include "calc/calculate_plan.h"
 #include "calc/plan_figures.h"
 #include "tiny_file_system.h"
-#include "ui/comparison_page.h"
+#include "ui/outputs/comparison_page.h"
 #include "window_test_support.h"
 #include "wording/comparison_page_text.h"
 #include "wording/comparison_window_text.h"

@@ -15,11 +15,11 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/comparison_chart.h"
-#include "ui/comparison_window.h"
-#include "ui/form1.h"
-#include "ui/plan_comparison.h"
+#include "ui/charts/comparison_chart.h"
+#include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_comparison.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 
 namespace ui {

@@ -16,11 +16,11 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "ui/estate_chart.h"
-#include "ui/estate_window.h"
-#include "ui/figure_box.h"
-#include "ui/form_layout.h"
-#include "ui/status_announcement.h"
+#include "ui/charts/estate_chart.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/status_announcement.h"
 #include "window_test_support.h"
 #include "wording/estate_text.h"
 #include "wording/estate_window_text.h"

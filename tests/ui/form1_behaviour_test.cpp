@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "calc/plan_fields.h"
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/input_field.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/input_field.h"
 #include "window_test_support.h"
 #include "worked_example.h"
 

@@ -14,10 +14,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ui/box_label.h"
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/qt_translations.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/qt_translations.h"
 #include "window_test_support.h"
 
 namespace ui {

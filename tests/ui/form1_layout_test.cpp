@@ -4,8 +4,8 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 
 namespace ui {

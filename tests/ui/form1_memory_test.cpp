@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "ui/box_label.h"
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 
 namespace {

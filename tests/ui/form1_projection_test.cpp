@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/estate_chart.h"
-#include "ui/estate_window.h"
-#include "ui/form1.h"
-#include "ui/projection_chart.h"
-#include "ui/projection_window.h"
+#include "ui/charts/estate_chart.h"
+#include "ui/charts/projection_chart.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 #include "wording/estate_text.h"
 #include "wording/help_text.h"

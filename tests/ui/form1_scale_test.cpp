@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 
 namespace ui {

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/indicators_window.h"
-#include "ui/plan_output.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 #include "wording/plan_figures.h"
 

@@ -13,12 +13,12 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "ui/calculate_button.h"
-#include "ui/figure_box.h"
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/indicators_window.h"
-#include "ui/plan_output.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/form_layout.h"
 #include "window_test_support.h"
 #include "wording/indicator_captions.h"
 #include "wording/plan_figures.h"

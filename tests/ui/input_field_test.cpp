@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/input_field.h"
+#include "ui/widgets/input_field.h"
 
 namespace ui {
 namespace {

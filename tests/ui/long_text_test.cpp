@@ -7,8 +7,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "ui/box_label.h"
-#include "ui/text_fit.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/text_fit.h"
 #include "window_test_support.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "ui/plain_text.h"
+#include "ui/widgets/plain_text.h"
 
 namespace ui {
 namespace {

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "chart_modules_linked.h"
-#include "ui/estate_window.h"
-#include "ui/figure_box.h"
-#include "ui/form_layout.h"
-#include "ui/projection_window.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/form_layout.h"
 #include "window_test_support.h"
 #include "wording/estate_window_text.h"
 #include "wording/plan_figures.h"

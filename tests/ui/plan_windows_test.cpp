@@ -20,11 +20,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "ui/form1.h"
-#include "ui/indicators_window.h"
-#include "ui/plan_document.h"
-#include "ui/plan_output.h"
-#include "ui/plan_settings.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_document.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/widgets/plan_settings.h"
 #include "window_test_support.h"
 
 namespace ui {

@@ -21,10 +21,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/plan_output.h"
-#include "ui/text_conversion.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/text_conversion.h"
 #include "window_test_support.h"
 #include "wording/page_text.h"
 

@@ -16,10 +16,10 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "ui/figure_box.h"
-#include "ui/form_layout.h"
-#include "ui/projection_window.h"
-#include "ui/status_announcement.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/status_announcement.h"
 #include "window_test_support.h"
 #include "wording/figure_text.h"
 #include "wording/plan_figures.h"

@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/save_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/save_dialog.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

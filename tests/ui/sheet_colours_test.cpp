@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "calc/plan_fields.h"
-#include "ui/box_label.h"
-#include "ui/calculate_button.h"
-#include "ui/form1.h"
-#include "ui/form_layout.h"
-#include "ui/input_field.h"
-#include "ui/sheet_colours.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/sheet_colours.h"
 #include "window_test_support.h"
 
 namespace ui {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "calc/memory_plan_sheet.h"
-#include "ui/form_layout.h"
-#include "ui/plan_page.h"
-#include "ui/sheet_widgets.h"
+#include "ui/main_window/sheet_widgets.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/widgets/form_layout.h"
 
 namespace ui {
 namespace {

@@ -17,17 +17,17 @@
 #include <memory>
 #include <tuple>
 
-#include "ui/calculate_button.h"
-#include "ui/comparison_window.h"
-#include "ui/estate_window.h"
-#include "ui/figure_box.h"
-#include "ui/form1.h"
-#include "ui/indicators_window.h"
-#include "ui/plan_comparison.h"
-#include "ui/plan_output.h"
-#include "ui/print_preview.h"
-#include "ui/projection_chart.h"
-#include "ui/projection_window.h"
+#include "ui/charts/projection_chart.h"
+#include "ui/figure_windows/comparison_window.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_comparison.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/outputs/print_preview.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/figure_box.h"
 #include "window_test_support.h"
 
 namespace ui {

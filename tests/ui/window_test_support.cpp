@@ -25,9 +25,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/box_label.h"
-#include "ui/calculate_button.h"
-#include "ui/form_layout.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/form_layout.h"
 #include "worked_example.h"
 
 namespace ui::testing {

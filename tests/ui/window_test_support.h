@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/box_label.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/box_label.h"
 
 class QFileDialog;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "ui/chart_focus.h"
+#include "ui/charts/chart_focus.h"
 
 #include <QAbstractAxis>
 #include <QLegend>

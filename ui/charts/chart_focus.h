@@ -6,7 +6,7 @@
 #include <QChartView>
 #include <QColor>
 
-#include "ui/chart_ground.h"
+#include "ui/charts/chart_ground.h"
 
 class QValueAxis;
 

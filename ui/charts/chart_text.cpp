@@ -1,4 +1,4 @@
-#include "ui/chart_text.h"
+#include "ui/charts/chart_text.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
 // The chart of 「計画の比較」 in the chart module: each plan's cumulative
 // after-tax cash flow as a line.
 
-#include "ui/comparison_chart.h"
+#include "ui/charts/comparison_chart.h"
 
-#include "ui/chart_focus.h"
-#include "ui/chart_text.h"
+#include "ui/charts/chart_focus.h"
+#include "ui/charts/chart_text.h"
 
 #include <QChart>
 #include <QChartView>

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "ui/chart_ground.h"
+#include "ui/charts/chart_ground.h"
 
 class QWidget;
 

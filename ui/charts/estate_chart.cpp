@@ -1,7 +1,7 @@
 // The chart module's chart of the inheritance-tax estimate, drawn with Qt
 // Charts.
 
-#include "ui/estate_chart.h"
+#include "ui/charts/estate_chart.h"
 
 #include <QChart>
 #include <QChartView>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/chart_focus.h"
-#include "ui/chart_text.h"
+#include "ui/charts/chart_focus.h"
+#include "ui/charts/chart_text.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 // The chart module: the plan over the years drawn with Qt Charts. Built as
 // a shared module of its own that only Qt's libraries are linked to.
 
-#include "ui/projection_chart.h"
+#include "ui/charts/projection_chart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/chart_focus.h"
-#include "ui/chart_text.h"
+#include "ui/charts/chart_focus.h"
+#include "ui/charts/chart_text.h"
 
 namespace ui {
 namespace {

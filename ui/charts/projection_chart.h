@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/chart_ground.h"
+#include "ui/charts/chart_ground.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "ui/comparison_table_model.h"
+#include "ui/figure_windows/comparison_table_model.h"
 
 #include <QFont>
 
-#include "ui/plain_text.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/plain_text.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/comparison_window_text.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/estate_window.h"
+#include "ui/figure_windows/estate_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "calc/further_inputs.h"
-#include "ui/chart_colours.h"
-#include "ui/figure_box.h"
-#include "ui/figure_table_model.h"
-#include "ui/projection_chart_library.h"
-#include "ui/text_conversion.h"
+#include "ui/figure_windows/figure_table_model.h"
+#include "ui/figure_windows/projection_chart_library.h"
+#include "ui/widgets/chart_colours.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/estate_text.h"
 #include "wording/estate_window_text.h"
 #include "wording/plan_figures.h"

@@ -4,8 +4,8 @@
 
 #include "calc/inheritance_tax.h"
 #include "calc/plan_projection.h"
-#include "ui/estate_chart.h"
-#include "ui/plan_figure_window.h"
+#include "ui/charts/estate_chart.h"
+#include "ui/figure_windows/plan_figure_window.h"
 
 class QLabel;
 

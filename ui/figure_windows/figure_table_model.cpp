@@ -1,4 +1,4 @@
-#include "ui/figure_table_model.h"
+#include "ui/figure_windows/figure_table_model.h"
 
 #include <QFont>
 

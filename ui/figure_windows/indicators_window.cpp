@@ -1,4 +1,4 @@
-#include "ui/indicators_window.h"
+#include "ui/figure_windows/indicators_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -6,14 +6,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ui/accessible_roles.h"
-#include "ui/beside_window.h"
-#include "ui/figure_box.h"
-#include "ui/form_layout.h"
-#include "ui/japanese_fonts.h"
-#include "ui/plain_text.h"
-#include "ui/secondary_window.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/accessible_roles.h"
+#include "ui/widgets/beside_window.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/plain_text.h"
+#include "ui/widgets/secondary_window.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/figure_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/plan_figures.h"

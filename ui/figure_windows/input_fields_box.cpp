@@ -1,12 +1,12 @@
-#include "ui/input_fields_box.h"
+#include "ui/figure_windows/input_fields_box.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 #include "calc/further_inputs.h"
-#include "ui/input_field.h"
-#include "ui/text_conversion.h"
-#include "ui/yes_no_box.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/text_conversion.h"
+#include "ui/widgets/yes_no_box.h"
 
 namespace ui {
 namespace {

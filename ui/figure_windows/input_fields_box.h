@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/form_layout.h"
+#include "ui/widgets/form_layout.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/plan_figure_window.h"
+#include "ui/figure_windows/plan_figure_window.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -8,17 +8,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/accessible_roles.h"
-#include "ui/beside_window.h"
-#include "ui/figure_box.h"
-#include "ui/figure_table_model.h"
-#include "ui/japanese_fonts.h"
-#include "ui/plan_settings.h"
-#include "ui/read_only_table.h"
-#include "ui/secondary_window.h"
-#include "ui/status_announcement.h"
-#include "ui/table_colours.h"
-#include "ui/text_conversion.h"
+#include "ui/figure_windows/figure_table_model.h"
+#include "ui/widgets/accessible_roles.h"
+#include "ui/widgets/beside_window.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/plan_settings.h"
+#include "ui/widgets/read_only_table.h"
+#include "ui/widgets/secondary_window.h"
+#include "ui/widgets/status_announcement.h"
+#include "ui/widgets/table_colours.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/plan_figures.h"
 #include "wording/projection_window_text.h"
 

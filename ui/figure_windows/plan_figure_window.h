@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calc/memory_plan_sheet.h"
-#include "ui/form_layout.h"
-#include "ui/input_fields_box.h"
+#include "ui/figure_windows/input_fields_box.h"
+#include "ui/widgets/form_layout.h"
 
 class QLabel;
 class QScrollArea;

@@ -1,4 +1,4 @@
-#include "ui/projection_chart_library.h"
+#include "ui/figure_windows/projection_chart_library.h"
 
 #include <dlfcn.h>
 

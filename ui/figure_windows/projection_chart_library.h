@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/comparison_chart.h"
-#include "ui/estate_chart.h"
-#include "ui/projection_chart.h"
+#include "ui/charts/comparison_chart.h"
+#include "ui/charts/estate_chart.h"
+#include "ui/charts/projection_chart.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/projection_window.h"
+#include "ui/figure_windows/projection_window.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "calc/further_inputs.h"
-#include "ui/chart_colours.h"
-#include "ui/figure_box.h"
-#include "ui/figure_table_model.h"
-#include "ui/projection_chart_library.h"
-#include "ui/text_conversion.h"
+#include "ui/figure_windows/figure_table_model.h"
+#include "ui/figure_windows/projection_chart_library.h"
+#include "ui/widgets/chart_colours.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/plan_figures.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "calc/plan_projection.h"
-#include "ui/plan_figure_window.h"
-#include "ui/projection_chart.h"
+#include "ui/charts/projection_chart.h"
+#include "ui/figure_windows/plan_figure_window.h"
 
 namespace ui {
 

@@ -1,15 +1,15 @@
-#include "ui/comparison_output.h"
+#include "ui/main_window/comparison_output.h"
 
 #include <QDate>
 #include <QPrinter>
 #include <vector>
 
-#include "ui/comparison_page.h"
-#include "ui/comparison_window.h"
-#include "ui/comparison_workbook.h"
-#include "ui/output_commands.h"
-#include "ui/save_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/output_commands.h"
+#include "ui/outputs/comparison_page.h"
+#include "ui/outputs/comparison_workbook.h"
+#include "ui/widgets/save_dialog.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/comparison_page_text.h"
 #include "wording/document_text.h"
 #include "wording/save_failure.h"

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "ui/own_message.h"
+#include "ui/widgets/own_message.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/field_navigation.h"
+#include "ui/main_window/field_navigation.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <array>
 
 #include "calc/plan_fields.h"
-#include "ui/input_field.h"
+#include "ui/widgets/input_field.h"
 
 namespace ui {
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 #include <memory>
 
-#include "ui/own_message.h"
-#include "ui/plan_document.h"
-#include "ui/plan_output.h"
-#include "ui/sheet_calculation.h"
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/plan_document.h"
+#include "ui/main_window/plan_output.h"
+#include "ui/main_window/sheet_calculation.h"
+#include "ui/main_window/window_plan_sheet.h"
+#include "ui/widgets/own_message.h"
 
 class QMenu;
 class QScrollArea;

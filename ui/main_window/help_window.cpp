@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/main_window/help_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "project_identity.h"
-#include "ui/secondary_window.h"
-#include "ui/text_conversion.h"
-#include "ui/viewport_focus_ring.h"
+#include "ui/widgets/secondary_window.h"
+#include "ui/widgets/text_conversion.h"
+#include "ui/widgets/viewport_focus_ring.h"
 #include "wording/document_text.h"
 #include "wording/help_text.h"
 

@@ -1,13 +1,13 @@
-#include "ui/output_commands.h"
+#include "ui/main_window/output_commands.h"
 
 #include <QDir>
 #include <QPrinter>
 
-#include "ui/own_message.h"
-#include "ui/plan_page.h"
-#include "ui/print_preview.h"
-#include "ui/save_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/outputs/print_preview.h"
+#include "ui/widgets/own_message.h"
+#include "ui/widgets/save_dialog.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/save_failure.h"
 #include "wording/text_template.h"

@@ -1,16 +1,16 @@
-#include "ui/plan_comparison.h"
+#include "ui/main_window/plan_comparison.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 
-#include "ui/comparison_output.h"
-#include "ui/comparison_window.h"
-#include "ui/form1.h"
-#include "ui/plan_windows.h"
-#include "ui/text_conversion.h"
-#include "ui/window_commands.h"
+#include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/comparison_output.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_windows.h"
+#include "ui/main_window/window_commands.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/comparison_window_text.h"
 #include "wording/document_text.h"
 

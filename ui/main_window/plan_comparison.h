@@ -4,7 +4,7 @@
 
 #include "calc/further_inputs.h"
 #include "calc/plan_sheet.h"
-#include "ui/calculation_outcome.h"
+#include "ui/main_window/calculation_outcome.h"
 #include "wording/plan_comparison.h"
 
 class QWidget;

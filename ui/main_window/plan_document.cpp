@@ -1,4 +1,4 @@
-#include "ui/plan_document.h"
+#include "ui/main_window/plan_document.h"
 
 #include <QAction>
 #include <QDate>
@@ -19,14 +19,14 @@
 #include "plan_io/read_failure.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
-#include "ui/input_field.h"
-#include "ui/own_message.h"
-#include "ui/plain_text.h"
-#include "ui/plan_name_dialog.h"
-#include "ui/plan_settings.h"
-#include "ui/plan_windows.h"
-#include "ui/save_dialog.h"
-#include "ui/text_conversion.h"
+#include "ui/main_window/plan_name_dialog.h"
+#include "ui/main_window/plan_windows.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/own_message.h"
+#include "ui/widgets/plain_text.h"
+#include "ui/widgets/plan_settings.h"
+#include "ui/widgets/save_dialog.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/read_failure.h"
 #include "wording/text_template.h"

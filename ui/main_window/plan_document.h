@@ -8,7 +8,7 @@
 
 #include "calc/further_inputs.h"
 #include "plan_io/file_fingerprint.h"
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/window_plan_sheet.h"
 
 class QAction;
 class QMenu;

@@ -1,11 +1,11 @@
-#include "ui/plan_menu_bar.h"
+#include "ui/main_window/plan_menu_bar.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <initializer_list>
 
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

@@ -1,13 +1,13 @@
-#include "ui/plan_name_dialog.h"
+#include "ui/main_window/plan_name_dialog.h"
 
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
 
-#include "ui/command_keys.h"
-#include "ui/input_field.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/command_keys.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

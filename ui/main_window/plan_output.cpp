@@ -1,4 +1,4 @@
-#include "ui/plan_output.h"
+#include "ui/main_window/plan_output.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,16 +7,16 @@
 #include <QMenu>
 #include <QPrinter>
 
-#include "ui/indicators_window.h"
-#include "ui/output_commands.h"
-#include "ui/own_message.h"
-#include "ui/plan_comparison.h"
-#include "ui/plan_document.h"
-#include "ui/plan_page.h"
-#include "ui/plan_workbook.h"
-#include "ui/save_dialog.h"
-#include "ui/text_conversion.h"
-#include "ui/window_commands.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/main_window/output_commands.h"
+#include "ui/main_window/plan_comparison.h"
+#include "ui/main_window/plan_document.h"
+#include "ui/main_window/window_commands.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/outputs/plan_workbook.h"
+#include "ui/widgets/own_message.h"
+#include "ui/widgets/save_dialog.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/estate_text.h"

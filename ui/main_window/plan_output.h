@@ -9,12 +9,12 @@
 
 #include "calc/further_inputs.h"
 #include "calc/plan_sheet.h"
-#include "ui/calculation_outcome.h"
-#include "ui/estate_window.h"
-#include "ui/indicators_window.h"
-#include "ui/output_commands.h"
-#include "ui/plan_page.h"
-#include "ui/projection_window.h"
+#include "ui/figure_windows/estate_window.h"
+#include "ui/figure_windows/indicators_window.h"
+#include "ui/figure_windows/projection_window.h"
+#include "ui/main_window/calculation_outcome.h"
+#include "ui/main_window/output_commands.h"
+#include "ui/outputs/plan_page.h"
 #include "wording/plan_comparison.h"
 
 class QAction;

@@ -1,13 +1,13 @@
-#include "ui/plan_windows.h"
+#include "ui/main_window/plan_windows.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <vector>
 
 #include "plan_io/file_identity.h"
-#include "ui/form1.h"
-#include "ui/plan_comparison.h"
-#include "ui/text_conversion.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_comparison.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/plan_comparison.h"
 
 namespace ui {

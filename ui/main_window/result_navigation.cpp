@@ -1,4 +1,4 @@
-#include "ui/result_navigation.h"
+#include "ui/main_window/result_navigation.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "ui/box_label.h"
+#include "ui/widgets/box_label.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/window_plan_sheet.h"
 
 class QWidget;
 

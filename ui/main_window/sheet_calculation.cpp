@@ -1,4 +1,4 @@
-#include "ui/sheet_calculation.h"
+#include "ui/main_window/sheet_calculation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "ui/box_label.h"
-#include "ui/input_field.h"
-#include "ui/own_message.h"
-#include "ui/status_announcement.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/own_message.h"
+#include "ui/widgets/status_announcement.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/failure_message.h"
 #include "wording/spoken_text.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "calc/calculate_plan.h"
-#include "ui/calculation_outcome.h"
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/calculation_outcome.h"
+#include "ui/main_window/window_plan_sheet.h"
 
 class QLabel;
 class QStatusBar;

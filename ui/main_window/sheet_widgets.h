@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "ui/form_layout.h"
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/window_plan_sheet.h"
+#include "ui/widgets/form_layout.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "ui/start_plan_window.h"
+#include "ui/main_window/start_plan_window.h"
 
 #include <QApplication>
 
 #include "project_identity.h"
-#include "ui/japanese_fonts.h"
-#include "ui/qt_translations.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/qt_translations.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/window_commands.h"
+#include "ui/main_window/window_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/form1.h"
-#include "ui/plan_windows.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/plan_windows.h"
 
 namespace ui {
 namespace {

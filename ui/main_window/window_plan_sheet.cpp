@@ -1,10 +1,10 @@
-#include "ui/window_plan_sheet.h"
+#include "ui/main_window/window_plan_sheet.h"
 
 #include <stdexcept>
 
-#include "ui/box_label.h"
-#include "ui/input_field.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/text_conversion.h"
 
 namespace ui {
 namespace {

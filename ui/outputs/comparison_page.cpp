@@ -1,4 +1,4 @@
-#include "ui/comparison_page.h"
+#include "ui/outputs/comparison_page.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "ui/comparison_line_looks.h"
-#include "ui/form_layout.h"
-#include "ui/page_body.h"
-#include "ui/page_chart.h"
-#include "ui/page_frame.h"
-#include "ui/plan_page.h"
-#include "ui/text_conversion.h"
+#include "ui/outputs/page_body.h"
+#include "ui/outputs/page_chart.h"
+#include "ui/outputs/page_frame.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/widgets/comparison_line_looks.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/comparison_page_text.h"
 #include "wording/comparison_window_text.h"
 #include "wording/page_text.h"

@@ -1,7 +1,7 @@
-#include "ui/comparison_workbook.h"
+#include "ui/outputs/comparison_workbook.h"
 
-#include "ui/workbook_file.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_file.h"
+#include "ui/outputs/workbook_sheets.h"
 
 namespace ui {
 namespace {

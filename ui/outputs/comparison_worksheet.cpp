@@ -9,9 +9,9 @@
 
 #include "spreadsheet/page_header.h"
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/comparison_line_looks.h"
-#include "ui/text_conversion.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
+#include "ui/widgets/comparison_line_looks.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/comparison_window_text.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"

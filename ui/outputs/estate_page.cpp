@@ -1,11 +1,11 @@
-#include "ui/estate_page.h"
+#include "ui/outputs/estate_page.h"
 
 #include <QRect>
 #include <array>
 #include <string_view>
 #include <utility>
 
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/estate_text.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"

@@ -3,7 +3,7 @@
 #include "calc/inheritance_tax.h"
 #include "calc/plan_projection.h"
 #include "calc/plan_sheet.h"
-#include "ui/page_body.h"
+#include "ui/outputs/page_body.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include "calc/inheritance_tax.h"
 #include "calc/plan_projection.h"
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
 #include "wording/estate_text.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"

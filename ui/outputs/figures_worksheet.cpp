@@ -4,7 +4,7 @@
 #include <string>
 
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
 #include "wording/document_text.h"
 #include "wording/figure_text.h"
 #include "wording/indicator_captions.h"

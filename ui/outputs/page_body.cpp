@@ -1,10 +1,10 @@
-#include "ui/page_body.h"
+#include "ui/outputs/page_body.h"
 
 #include <QPainter>
 #include <utility>
 
-#include "ui/japanese_fonts.h"
-#include "ui/text_fit.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/text_fit.h"
 
 namespace ui {
 namespace {

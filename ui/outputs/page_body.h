@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/form_layout.h"
+#include "ui/widgets/form_layout.h"
 
 class QPainter;
 

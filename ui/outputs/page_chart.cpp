@@ -1,4 +1,4 @@
-#include "ui/page_chart.h"
+#include "ui/outputs/page_chart.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "ui/chart_axis.h"
-#include "ui/chart_colours.h"
-#include "ui/page_body.h"
-#include "ui/text_conversion.h"
-#include "ui/text_fit.h"
+#include "ui/outputs/chart_axis.h"
+#include "ui/outputs/page_body.h"
+#include "ui/widgets/chart_colours.h"
+#include "ui/widgets/text_conversion.h"
+#include "ui/widgets/text_fit.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/plan_projection.h"
-#include "ui/comparison_line_looks.h"
+#include "ui/widgets/comparison_line_looks.h"
 
 class QPainter;
 

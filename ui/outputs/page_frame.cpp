@@ -1,4 +1,4 @@
-#include "ui/page_frame.h"
+#include "ui/outputs/page_frame.h"
 
 #include <QBuffer>
 #include <QPagedPaintDevice>
@@ -13,7 +13,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/page_text.h"
 #include "wording/save_failure.h"

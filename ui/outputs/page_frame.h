@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/page_body.h"
+#include "ui/outputs/page_body.h"
 
 class QPagedPaintDevice;
 class QPrinter;

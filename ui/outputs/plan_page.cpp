@@ -1,4 +1,4 @@
-#include "ui/plan_page.h"
+#include "ui/outputs/plan_page.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/estate_page.h"
-#include "ui/form_layout.h"
-#include "ui/page_body.h"
-#include "ui/page_frame.h"
-#include "ui/projection_page.h"
-#include "ui/text_conversion.h"
+#include "ui/outputs/estate_page.h"
+#include "ui/outputs/page_body.h"
+#include "ui/outputs/page_frame.h"
+#include "ui/outputs/projection_page.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/captions.h"
 #include "wording/document_text.h"
 #include "wording/figure_text.h"

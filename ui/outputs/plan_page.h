@@ -13,7 +13,7 @@
 #include "calc/plan_fields.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_sheet.h"
-#include "ui/form_layout.h"
+#include "ui/widgets/form_layout.h"
 
 class QPagedPaintDevice;
 class QPrinter;

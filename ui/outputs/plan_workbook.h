@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calc/plan_sheet.h"
-#include "ui/plan_page.h"
-#include "ui/workbook_file.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/outputs/workbook_file.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/print_preview.h"
+#include "ui/outputs/print_preview.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/command_keys.h"
-#include "ui/focus_outline.h"
-#include "ui/secondary_window.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/command_keys.h"
+#include "ui/widgets/focus_outline.h"
+#include "ui/widgets/secondary_window.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/page_text.h"
 

@@ -1,11 +1,11 @@
-#include "ui/projection_page.h"
+#include "ui/outputs/projection_page.h"
 
 #include <QRect>
 #include <algorithm>
 #include <utility>
 
-#include "ui/page_chart.h"
-#include "ui/text_conversion.h"
+#include "ui/outputs/page_chart.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"

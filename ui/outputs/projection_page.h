@@ -4,7 +4,7 @@
 
 #include "calc/plan_projection.h"
 #include "calc/plan_sheet.h"
-#include "ui/page_body.h"
+#include "ui/outputs/page_body.h"
 
 namespace ui {
 

@@ -7,8 +7,8 @@
 
 #include "calc/plan_projection.h"
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/chart_colours.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
+#include "ui/widgets/chart_colours.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"

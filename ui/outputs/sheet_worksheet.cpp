@@ -8,9 +8,9 @@
 
 #include "spreadsheet/cell_grid.h"
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/form_layout.h"
-#include "ui/text_conversion.h"
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/page_text.h"
 #include "wording/workbook_text.h"

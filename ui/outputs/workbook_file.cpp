@@ -1,4 +1,4 @@
-#include "ui/workbook_file.h"
+#include "ui/outputs/workbook_file.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
-#include "ui/text_conversion.h"
-#include "ui/xlsxwriter_library.h"
+#include "ui/outputs/xlsxwriter_library.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/save_failure.h"
 #include "wording/workbook_text.h"
 

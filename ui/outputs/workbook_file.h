@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/xlsx_workbook.h"
+#include "ui/outputs/xlsx_workbook.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
-#include "ui/workbook_sheets.h"
+#include "ui/outputs/workbook_sheets.h"
 
 #include "spreadsheet/page_header.h"
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/japanese_fonts.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/japanese_fonts.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 #include "wording/page_text.h"
 

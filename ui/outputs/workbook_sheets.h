@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "calc/plan_sheet.h"
-#include "ui/form_layout.h"
-#include "ui/plan_page.h"
-#include "ui/xlsx_workbook.h"
+#include "ui/outputs/plan_page.h"
+#include "ui/outputs/xlsx_workbook.h"
+#include "ui/widgets/form_layout.h"
 #include "wording/plan_comparison.h"
 
 namespace ui {

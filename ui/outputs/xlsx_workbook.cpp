@@ -1,4 +1,4 @@
-#include "ui/xlsx_workbook.h"
+#include "ui/outputs/xlsx_workbook.h"
 
 namespace ui {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "spreadsheet/spreadsheet_cell.h"
-#include "ui/xlsxwriter_library.h"
+#include "ui/outputs/xlsxwriter_library.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/xlsxwriter_library.h"
+#include "ui/outputs/xlsxwriter_library.h"
 
 #include <dlfcn.h>
 

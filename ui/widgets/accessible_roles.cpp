@@ -1,15 +1,15 @@
-#include "ui/accessible_roles.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QLabel>
 
-#include "ui/box_label.h"
-#include "ui/check_command_accessible.h"
-#include "ui/figure_box.h"
-#include "ui/separator_line.h"
-#include "ui/sheet_blocks.h"
-#include "ui/status_announcement.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/check_command_accessible.h"
+#include "ui/widgets/figure_box.h"
+#include "ui/widgets/separator_line.h"
+#include "ui/widgets/sheet_blocks.h"
+#include "ui/widgets/status_announcement.h"
 
 namespace ui {
 namespace {

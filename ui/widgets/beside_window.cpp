@@ -1,4 +1,4 @@
-#include "ui/beside_window.h"
+#include "ui/widgets/beside_window.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,13 +1,13 @@
-#include "ui/box_label.h"
+#include "ui/widgets/box_label.h"
 
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "ui/device_pixels.h"
-#include "ui/plain_text.h"
-#include "ui/sheet_looks.h"
-#include "ui/text_fit.h"
+#include "ui/widgets/device_pixels.h"
+#include "ui/widgets/plain_text.h"
+#include "ui/widgets/sheet_looks.h"
+#include "ui/widgets/text_fit.h"
 
 namespace ui {
 namespace {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <optional>
 
-#include "ui/sheet_looks.h"
-#include "ui/text_fit.h"
+#include "ui/widgets/sheet_looks.h"
+#include "ui/widgets/text_fit.h"
 
 namespace ui {
 

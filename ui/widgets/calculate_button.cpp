@@ -1,10 +1,10 @@
-#include "ui/calculate_button.h"
+#include "ui/widgets/calculate_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "ui/device_pixels.h"
-#include "ui/sheet_looks.h"
+#include "ui/widgets/device_pixels.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/chart_colours.h"
+#include "ui/widgets/chart_colours.h"
 
 #include <QPalette>
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <array>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 #include "wording/plan_comparison.h"
 
 class QPalette;

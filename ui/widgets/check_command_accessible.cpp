@@ -1,4 +1,4 @@
-#include "ui/check_command_accessible.h"
+#include "ui/widgets/check_command_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,4 +1,4 @@
-#include "ui/colour_contrast.h"
+#include "ui/widgets/colour_contrast.h"
 
 #include <algorithm>
 #include <cmath>

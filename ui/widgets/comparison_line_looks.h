@@ -4,7 +4,7 @@
 #include <QList>
 #include <cstddef>
 
-#include "ui/chart_colours.h"
+#include "ui/widgets/chart_colours.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/device_pixels.h"
+#include "ui/widgets/device_pixels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/figure_box.h"
+#include "ui/widgets/figure_box.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -8,8 +8,8 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "ui/plain_text.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/plain_text.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/indicator_captions.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ui/box_label.h"
+#include "ui/widgets/box_label.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "ui/focus_outline.h"
+#include "ui/widgets/focus_outline.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/sheet_looks.h"
-#include "ui/viewport_focus_ring.h"
+#include "ui/widgets/sheet_looks.h"
+#include "ui/widgets/viewport_focus_ring.h"
 
 namespace ui {
 namespace {

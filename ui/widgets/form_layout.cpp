@@ -1,4 +1,4 @@
-#include "ui/form_layout.h"
+#include "ui/widgets/form_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/sheet_looks.h"
-#include "ui/twips.h"
+#include "ui/widgets/sheet_looks.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 

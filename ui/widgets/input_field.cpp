@@ -1,4 +1,4 @@
-#include "ui/input_field.h"
+#include "ui/widgets/input_field.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,9 +14,9 @@
 #include <QValidator>
 #include <limits>
 
-#include "ui/command_keys.h"
-#include "ui/device_pixels.h"
-#include "ui/sheet_looks.h"
+#include "ui/widgets/command_keys.h"
+#include "ui/widgets/device_pixels.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "plan_io/field_limit.h"
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 

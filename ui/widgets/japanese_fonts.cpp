@@ -1,4 +1,4 @@
-#include "ui/japanese_fonts.h"
+#include "ui/widgets/japanese_fonts.h"
 
 #include <QStringList>
 

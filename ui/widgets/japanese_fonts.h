@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "ui/form_layout.h"
+#include "ui/widgets/form_layout.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/own_message.h"
+#include "ui/widgets/own_message.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
-#include "ui/plain_text.h"
+#include "ui/widgets/plain_text.h"
 
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/message_quote.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/plan_settings.h"
+#include "ui/widgets/plan_settings.h"
 
 #include "project_identity.h"
 

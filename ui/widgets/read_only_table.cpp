@@ -1,4 +1,4 @@
-#include "ui/read_only_table.h"
+#include "ui/widgets/read_only_table.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <optional>
 
-#include "ui/table_colours.h"
-#include "ui/viewport_focus_ring.h"
+#include "ui/widgets/table_colours.h"
+#include "ui/widgets/viewport_focus_ring.h"
 
 namespace ui {
 namespace {

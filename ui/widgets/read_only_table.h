@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 class QAbstractItemModel;
 class QTableView;

@@ -1,4 +1,4 @@
-#include "ui/save_dialog.h"
+#include "ui/widgets/save_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "plan_io/atomic_file.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/secondary_window.h"
+#include "ui/widgets/secondary_window.h"
 
 #include <QAction>
 #include <QEvent>

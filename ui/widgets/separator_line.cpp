@@ -1,8 +1,8 @@
-#include "ui/separator_line.h"
+#include "ui/widgets/separator_line.h"
 
 #include <QPainter>
 
-#include "ui/device_pixels.h"
+#include "ui/widgets/device_pixels.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
-#include "ui/sheet_blocks.h"
+#include "ui/widgets/sheet_blocks.h"
 
 #include <QRegion>
 
-#include "ui/form_layout.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/text_conversion.h"
 
 namespace ui {
 SheetBlock::SheetBlock(const QString& name, QWidget& area) : QWidget(&area) {

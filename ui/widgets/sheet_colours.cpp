@@ -1,16 +1,16 @@
-#include "ui/sheet_colours.h"
+#include "ui/widgets/sheet_colours.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHash>
 #include <QWidget>
 
-#include "ui/box_label.h"
-#include "ui/calculate_button.h"
-#include "ui/form_layout.h"
-#include "ui/input_field.h"
-#include "ui/plan_settings.h"
-#include "ui/text_conversion.h"
+#include "ui/widgets/box_label.h"
+#include "ui/widgets/calculate_button.h"
+#include "ui/widgets/form_layout.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/plan_settings.h"
+#include "ui/widgets/text_conversion.h"
 #include "wording/document_text.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 class QAction;
 class QWidget;

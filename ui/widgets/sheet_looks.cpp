@@ -1,4 +1,4 @@
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 #include <array>
 

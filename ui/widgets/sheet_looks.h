@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ui/colour_contrast.h"
+#include "ui/widgets/colour_contrast.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/status_announcement.h"
+#include "ui/widgets/status_announcement.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "ui/table_colours.h"
+#include "ui/widgets/table_colours.h"
 
 namespace ui {
 

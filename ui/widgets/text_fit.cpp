@@ -1,4 +1,4 @@
-#include "ui/text_fit.h"
+#include "ui/widgets/text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

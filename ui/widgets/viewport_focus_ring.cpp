@@ -1,9 +1,9 @@
-#include "ui/viewport_focus_ring.h"
+#include "ui/widgets/viewport_focus_ring.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 namespace {

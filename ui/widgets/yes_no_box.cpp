@@ -1,8 +1,8 @@
-#include "ui/yes_no_box.h"
+#include "ui/widgets/yes_no_box.h"
 
 #include <QPainter>
 
-#include "ui/device_pixels.h"
+#include "ui/widgets/device_pixels.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <optional>
 
-#include "ui/sheet_looks.h"
+#include "ui/widgets/sheet_looks.h"
 
 namespace ui {
 
