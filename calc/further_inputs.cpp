@@ -4,10 +4,7 @@
 
 namespace plan {
 
-std::string_view FurtherInputKey(std::size_t position) {
-  if (position < kAssumptions.size()) return AssumptionKey(kAssumptions[position]);
-  return EstateInputKey(kEstateInputs[position - kAssumptions.size()]);
-}
+std::string_view FurtherInputKey(std::size_t position) { return kFurtherInputRows[position].key; }
 
 std::optional<std::size_t> FurtherInputOfKey(std::string_view key) {
   for (std::size_t position = 0; position < kFurtherInputCount; ++position) {
@@ -25,29 +22,17 @@ const std::string& FurtherInputText(const FurtherInputs& inputs, std::size_t pos
   return FurtherInputText(const_cast<FurtherInputs&>(inputs), position);
 }
 
-FurtherInputKind KindOf(Assumption) {
-  // Every assumption of the projection is a number.
-  return FurtherInputKind::kNumber;
-}
-
-FurtherInputKind KindOf(EstateInput input) {
-  switch (input) {
-    case EstateInput::Spouse:
-    case EstateInput::SmallLotRelief:
-      return FurtherInputKind::kYesNo;
-    case EstateInput::OtherAssets:
-    case EstateInput::Children:
-    case EstateInput::RoadPriceRatio:
-    case EstateInput::LeaseholdRatio:
-    case EstateInput::LetRatio:
-      break;
-  }
-  return FurtherInputKind::kNumber;
-}
-
+FurtherInputKind KindOf(Assumption assumption) { return RowOf(assumption).kind; }
+FurtherInputKind KindOf(EstateInput input) { return RowOf(input).kind; }
 FurtherInputKind FurtherInputKindAt(std::size_t position) {
-  if (position < kAssumptions.size()) return KindOf(kAssumptions[position]);
-  return KindOf(kEstateInputs[position - kAssumptions.size()]);
+  return kFurtherInputRows[position].kind;
+}
+
+FurtherInputs OlderFileInputs() {
+  FurtherInputs inputs;
+  for (std::size_t position = 0; position < kFurtherInputCount; ++position)
+    FurtherInputText(inputs, position) = std::string(kFurtherInputRows[position].older_text);
+  return inputs;
 }
 
 std::optional<bool> YesNoOf(std::string_view text) {

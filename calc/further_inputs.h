@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "inheritance_tax.h"
+#include "number_range.h"
 #include "plan_projection.h"
 
 namespace plan {
@@ -25,6 +27,73 @@ struct FurtherInputs {
 // estate's figures, the order files write them in.
 inline constexpr std::size_t kFurtherInputCount = kAssumptions.size() + kEstateInputs.size();
 
+constexpr std::size_t FurtherInputPosition(Assumption assumption) {
+  return AssumptionPosition(assumption);
+}
+constexpr std::size_t FurtherInputPosition(EstateInput input) {
+  return kAssumptions.size() + EstateInputPosition(input);
+}
+
+// What a further input is typed as: a number (whole or not, as its range
+// says), or a choice of yes or no (「配偶者がいる」), which the windows show
+// as a check box and files and plan-calc write as "1" or "0", the number
+// the calculations read.
+enum class FurtherInputKind { kNumber, kYesNo };
+
+// Everything the program knows of a further input but its words (those are
+// in wording/further_input_captions.h, a row for each of these).
+struct FurtherInputRow {
+  std::string_view key;  // of plan files and plan-calc: "Years"
+  FurtherInputKind kind;
+  std::string_view default_text;  // what a new plan starts with
+  NumberRange range;              // what the calculations accept
+  int since_version;              // the plan file's version that first held it
+  std::string_view older_text;    // what a file without its line reads
+};
+
+// The one description of every further input, by position. An input more
+// is a row here, its rule in the calculation that reads it, and its words.
+inline constexpr std::array<FurtherInputRow, kFurtherInputCount> kFurtherInputRows = {{
+    // The projection's assumptions came with the plan file's version 2.
+    {"Years", FurtherInputKind::kNumber, "35", {1, true, 50, true, true}, 2, "35"},
+    {"Vacancy", FurtherInputKind::kNumber, "5", {0, true, 100, false, false}, 2, "5"},
+    {"RentDecline", FurtherInputKind::kNumber, "1", {-100, false, 100, false, false}, 2, "1"},
+    {"MajorRepair", FurtherInputKind::kNumber, "0", {0, true, std::nullopt, true, false}, 2, "0"},
+    {"MajorRepairCycle", FurtherInputKind::kNumber, "15", {1, true, 100, true, true}, 2, "15"},
+    // A wooden building's useful life for tax.
+    {"UsefulLife", FurtherInputKind::kNumber, "22", {1, true, 100, true, true}, 2, "22"},
+    {"TaxRate", FurtherInputKind::kNumber, "0", {0, true, 100, true, false}, 2, "0"},
+    // The estate's figures came with version 3.
+    {"OtherAssets",
+     FurtherInputKind::kNumber,
+     "0",
+     {std::nullopt, true, std::nullopt, true, false},
+     3,
+     "0"},
+    {"Spouse", FurtherInputKind::kYesNo, "1", {0, true, 1, true, true}, 3, "1"},
+    {"Children", FurtherInputKind::kNumber, "2", {0, true, 20, true, true}, 3, "2"},
+    // Road prices are set at about 80 % of the market.
+    {"RoadPriceRatio", FurtherInputKind::kNumber, "80", {0, false, 100, true, false}, 3, "80"},
+    {"LeaseholdRatio", FurtherInputKind::kNumber, "60", {0, true, 90, true, false}, 3, "60"},
+    {"LetRatio", FurtherInputKind::kNumber, "100", {0, true, 100, true, false}, 3, "100"},
+    {"SmallLotRelief", FurtherInputKind::kYesNo, "0", {0, true, 1, true, true}, 3, "0"},
+}};
+
+constexpr const FurtherInputRow& RowOf(Assumption assumption) {
+  return kFurtherInputRows[FurtherInputPosition(assumption)];
+}
+constexpr const FurtherInputRow& RowOf(EstateInput input) {
+  return kFurtherInputRows[FurtherInputPosition(input)];
+}
+
+FurtherInputKind KindOf(Assumption assumption);
+FurtherInputKind KindOf(EstateInput input);
+FurtherInputKind FurtherInputKindAt(std::size_t position);
+
+// The further inputs of a plan file without their lines: each one's
+// older_text.
+FurtherInputs OlderFileInputs();
+
 // "Years", "OtherAssets".
 std::string_view FurtherInputKey(std::size_t position);
 
@@ -33,14 +102,6 @@ std::optional<std::size_t> FurtherInputOfKey(std::string_view key);
 
 std::string& FurtherInputText(FurtherInputs& inputs, std::size_t position);
 const std::string& FurtherInputText(const FurtherInputs& inputs, std::size_t position);
-
-// What a further input is typed as: a number, or a choice of yes or no
-// (「配偶者がいる」), which the windows show as a check box and files and
-// plan-calc write as "1" or "0", the number the calculations read.
-enum class FurtherInputKind { kNumber, kYesNo };
-FurtherInputKind KindOf(Assumption assumption);
-FurtherInputKind KindOf(EstateInput input);
-FurtherInputKind FurtherInputKindAt(std::size_t position);
 
 inline constexpr std::string_view kYesText = "1";
 inline constexpr std::string_view kNoText = "0";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "further_inputs.h"
 #include "number_text.h"
 #include "plan_fields.h"
 
@@ -81,64 +82,11 @@ std::vector<int> EstimateYears(int last) {
 
 }  // namespace
 
-std::string_view EstateInputKey(EstateInput input) {
-  switch (input) {
-    case EstateInput::OtherAssets:
-      return "OtherAssets";
-    case EstateInput::Spouse:
-      return "Spouse";
-    case EstateInput::Children:
-      return "Children";
-    case EstateInput::RoadPriceRatio:
-      return "RoadPriceRatio";
-    case EstateInput::LeaseholdRatio:
-      return "LeaseholdRatio";
-    case EstateInput::LetRatio:
-      return "LetRatio";
-    case EstateInput::SmallLotRelief:
-      return "SmallLotRelief";
-  }
-  return {};
-}
+std::string_view EstateInputKey(EstateInput input) { return RowOf(input).key; }
 
-std::string_view EstateInputDefaultText(EstateInput input) {
-  switch (input) {
-    case EstateInput::OtherAssets:
-      return "0";
-    case EstateInput::Spouse:
-      return "1";
-    case EstateInput::Children:
-      return "2";
-    case EstateInput::RoadPriceRatio:
-      return "80";  // road prices are set at about 80 % of the market
-    case EstateInput::LeaseholdRatio:
-      return "60";
-    case EstateInput::LetRatio:
-      return "100";
-    case EstateInput::SmallLotRelief:
-      return "0";
-  }
-  return {};
-}
+std::string_view EstateInputDefaultText(EstateInput input) { return RowOf(input).default_text; }
 
-NumberRange RangeOf(EstateInput input) {
-  switch (input) {
-    case EstateInput::OtherAssets:
-      return {std::nullopt, true, std::nullopt, true, false};
-    case EstateInput::Spouse:
-    case EstateInput::SmallLotRelief:
-      return {0, true, 1, true, true};
-    case EstateInput::Children:
-      return {0, true, 20, true, true};
-    case EstateInput::RoadPriceRatio:
-      return {0, false, 100, true, false};
-    case EstateInput::LeaseholdRatio:
-      return {0, true, 90, true, false};
-    case EstateInput::LetRatio:
-      return {0, true, 100, true, false};
-  }
-  return {};
-}
+NumberRange RangeOf(EstateInput input) { return RowOf(input).range; }
 
 EstateInputTexts DefaultEstateInputTexts() {
   EstateInputTexts texts;

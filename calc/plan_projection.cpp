@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "further_inputs.h"
 #include "number_text.h"
 #include "plan_fields.h"
 
@@ -155,64 +156,13 @@ ProjectionYear YearOf(int t, const BaseFigures& base, const Assumed& assumed, Lo
 
 }  // namespace
 
-std::string_view AssumptionKey(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-      return "Years";
-    case Assumption::Vacancy:
-      return "Vacancy";
-    case Assumption::RentDecline:
-      return "RentDecline";
-    case Assumption::MajorRepair:
-      return "MajorRepair";
-    case Assumption::MajorRepairCycle:
-      return "MajorRepairCycle";
-    case Assumption::UsefulLife:
-      return "UsefulLife";
-    case Assumption::TaxRate:
-      return "TaxRate";
-  }
-  return {};
-}
+std::string_view AssumptionKey(Assumption assumption) { return RowOf(assumption).key; }
 
 std::string_view AssumptionDefaultText(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-      return "35";
-    case Assumption::Vacancy:
-      return "5";
-    case Assumption::RentDecline:
-      return "1";
-    case Assumption::MajorRepair:
-      return "0";
-    case Assumption::MajorRepairCycle:
-      return "15";
-    case Assumption::UsefulLife:
-      return "22";  // a wooden building's useful life for tax
-    case Assumption::TaxRate:
-      return "0";
-  }
-  return {};
+  return RowOf(assumption).default_text;
 }
 
-NumberRange RangeOf(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-      return {1, true, 50, true, true};
-    case Assumption::Vacancy:
-      return {0, true, 100, false, false};
-    case Assumption::RentDecline:
-      return {-100, false, 100, false, false};
-    case Assumption::MajorRepair:
-      return {0, true, std::nullopt, true, false};
-    case Assumption::MajorRepairCycle:
-    case Assumption::UsefulLife:
-      return {1, true, 100, true, true};
-    case Assumption::TaxRate:
-      return {0, true, 100, true, false};
-  }
-  return {};
-}
+NumberRange RangeOf(Assumption assumption) { return RowOf(assumption).range; }
 
 AssumptionTexts DefaultAssumptionTexts() {
   AssumptionTexts texts;

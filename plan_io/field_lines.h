@@ -45,6 +45,14 @@ namespace plan {
 inline constexpr std::string_view kPlanFileHeaderStart = "# apartment-plan plan ";
 inline constexpr int kPlanFileVersion = 3;
 
+// Every further input came with a version this program writes.
+static_assert(std::ranges::all_of(kFurtherInputRows,
+                                  [](const FurtherInputRow& row) {
+                                    return row.since_version >= 2 &&
+                                           row.since_version <= kPlanFileVersion;
+                                  }),
+              "an input beside the sheet came with a version this program does not write");
+
 namespace field_lines_detail {
 
 constexpr std::size_t DigitCount(int number) {

@@ -80,6 +80,8 @@ std::string PlanFileText(const PlanFile& plan) {
 std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes) {
   if (bytes.size() > kPlanFileMostBytes) return TooLarge(bytes.size());
   PlanFile plan;
+  // What a file from before an input was kept reads for it.
+  plan.further = OlderFileInputs();
   PlanFileSink sink(plan);
   FieldLines lines(sink, {.header_required = true});
   if (auto failure = lines.Feed(bytes)) return *std::move(failure);

@@ -16,7 +16,8 @@
 namespace plan {
 
 // A plan as a file holds it: the thirteen input texts, the plan's name and
-// its further inputs (the defaults for a file from before they were kept).
+// its further inputs (for a file from before one was kept, the text its
+// row of kFurtherInputRows gives an older file).
 // Results are not stored; opening a plan calculates it again.
 struct PlanFile {
   std::string name;                                    // empty when the plan has none

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "calc/calculate_plan.h"
@@ -35,30 +38,60 @@ PlanFile ReadFixture(int version) {
   return plan;
 }
 
-TEST(PlanFileVersions, Version1OpensWithTheDefaultsOfWhatCameLater) {
-  const PlanFile plan = ReadFixture(1);
-  EXPECT_EQ(plan.further, FurtherInputs{});
+// The further inputs a fixture holds, by key; every other one must read as
+// its row says a file without its line reads, and that is the row's own
+// version's business: a file older than an input never holds it.
+void ExpectFurther(const PlanFile& plan, int version,
+                   const std::map<std::string_view, std::string_view>& held) {
+  for (std::size_t position = 0; position < kFurtherInputCount; ++position) {
+    const FurtherInputRow& row = kFurtherInputRows[position];
+    SCOPED_TRACE(std::string(row.key));
+    const auto found = held.find(row.key);
+    if (row.since_version > version) {
+      EXPECT_EQ(found, held.end()) << "newer than the file";
+    }
+    EXPECT_EQ(FurtherInputText(plan.further, position),
+              found == held.end() ? row.older_text : found->second);
+  }
 }
 
-// Version 2 added the assumptions of the projection.
+TEST(PlanFileVersions, Version1OpensWithWhatOlderFilesReadForWhatCameLater) {
+  ExpectFurther(ReadFixture(1), 1, {});
+}
+
+// Version 2 added the assumptions of the projection; the fixtures of it
+// and of later versions hold these.
+const std::map<std::string_view, std::string_view> kFixtureAssumptions = {
+    {"Years", "30"},        {"Vacancy", "10"},          {"RentDecline", "0.5"},
+    {"MajorRepair", "300"}, {"MajorRepairCycle", "12"}, {"UsefulLife", "47"},
+    {"TaxRate", "20"},
+};
+
 TEST(PlanFileVersions, Version2KeepsItsAssumptions) {
-  const PlanFile plan = ReadFixture(2);
-  AssumptionTexts expected = {"30", "10", "0.5", "300", "12", "47", "20"};
-  EXPECT_EQ(plan.further.assumptions, expected);
-  EXPECT_EQ(plan.further.estate, DefaultEstateInputTexts());
+  ExpectFurther(ReadFixture(2), 2, kFixtureAssumptions);
 }
 
 // Version 3 added the figures of the estate.
 TEST(PlanFileVersions, Version3KeepsTheEstate) {
-  const PlanFile plan = ReadFixture(3);
-  EstateInputTexts expected = {"20000", "0", "3", "75", "50", "90", "1"};
-  EXPECT_EQ(plan.further.estate, expected);
-  EXPECT_EQ(plan.further.assumptions[AssumptionPosition(Assumption::Vacancy)], "10");
+  auto held = kFixtureAssumptions;
+  held.insert({{"OtherAssets", "20000"},
+               {"Spouse", "0"},
+               {"Children", "3"},
+               {"RoadPriceRatio", "75"},
+               {"LeaseholdRatio", "50"},
+               {"LetRatio", "90"},
+               {"SmallLotRelief", "1"}});
+  ExpectFurther(ReadFixture(3), 3, held);
 }
 
-// The newest version is the one written: a new version needs its fixture.
+// The newest version is the one written, and every version up to it has
+// its fixture: a new version needs one.
 TEST(PlanFileVersions, EachVersionHasItsFixture) {
-  EXPECT_EQ(kPlanFileVersion, 3);
+  for (int version = 1; version <= kPlanFileVersion; ++version) {
+    const std::string path =
+        std::string(PLAN_FIXTURES) + "/plan-version-" + std::to_string(version) + ".aplan";
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+  }
   const PlanFile plan = ReadFixture(kPlanFileVersion);
   EXPECT_EQ(PlanFileText(plan).substr(0, kPlanFileHeader.size()), kPlanFileHeader);
 }
