@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "further_input_captions.h"
 #include "number_range_text.h"
 #include "plan_text.h"
 #include "projection_text.h"
@@ -10,46 +11,15 @@
 namespace plan {
 
 std::string_view EstateInputCaption(EstateInput input) {
-  switch (input) {
-    case EstateInput::OtherAssets:
-      return "その他の財産（万円）";
-    case EstateInput::Spouse:
-      return "配偶者";
-    case EstateInput::Children:
-      return "子の数";
-    case EstateInput::RoadPriceRatio:
-      return "路線価の割合（時価に対する％）";
-    case EstateInput::LeaseholdRatio:
-      return "借地権割合（％）";
-    case EstateInput::LetRatio:
-      return "賃貸割合（％）";
-    case EstateInput::SmallLotRelief:
-      return "小規模宅地等の特例（貸付事業用）";
-  }
-  return {};
+  return FurtherInputCaption(FurtherInputPosition(input));
 }
 
 std::string_view EstateInputCheckCaption(EstateInput input) {
-  if (input == EstateInput::Spouse) return "配偶者がいる";
-  if (input == EstateInput::SmallLotRelief) return "小規模宅地等の特例（貸付事業用）を適用する";
-  return EstateInputCaption(input);
+  return FurtherInputFieldCaption(FurtherInputPosition(input));
 }
 
 std::string_view EstateInputUnit(EstateInput input) {
-  switch (input) {
-    case EstateInput::OtherAssets:
-      return "万円";
-    case EstateInput::Children:
-      return "人";
-    case EstateInput::RoadPriceRatio:
-    case EstateInput::LeaseholdRatio:
-    case EstateInput::LetRatio:
-      return "％";
-    case EstateInput::Spouse:
-    case EstateInput::SmallLotRelief:
-      return {};
-  }
-  return {};
+  return FurtherInputWordsAt(FurtherInputPosition(input)).unit;
 }
 
 std::string EstateHelpText() {
@@ -61,19 +31,12 @@ std::string EstateHelpText() {
       "また増えていきます。この窓は、その両方を計画表の数値から試算します。金額の単位は万円"
       "です。\n");
   text.append("入力：\n");
-  const std::pair<EstateInput, std::string_view> meanings[] = {
-      {EstateInput::OtherAssets,
-       "土地と建物のほかの財産から債務を差し引いた額。負の数も入力できます"},
-      {EstateInput::Spouse, "配偶者がいればチェックを付けます"},
-      {EstateInput::Children, "子の人数（0 から 20）。配偶者と子を合わせて 1 人以上です"},
-      {EstateInput::RoadPriceRatio, "土地の時価（計画表の坪数 × 坪単価）に対する路線価の割合"},
-      {EstateInput::LeaseholdRatio, "路線価図に示された借地権割合（0 から 90）"},
-      {EstateInput::LetRatio, "賃貸している室の割合"},
-      {EstateInput::SmallLotRelief,
-       "チェックを付けると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします"},
-  };
-  for (const auto& [input, meaning] : meanings) {
-    text.append("・「").append(EstateInputCheckCaption(input)).append("」：").append(meaning);
+  for (const EstateInput input : kEstateInputs) {
+    const std::size_t position = FurtherInputPosition(input);
+    text.append("・「")
+        .append(FurtherInputFieldCaption(position))
+        .append("」：")
+        .append(FurtherInputWordsAt(position).meaning);
     if (KindOf(input) == FurtherInputKind::kYesNo) {
       // Files and plan-calc write the choice as a number.
       text.append("（計画ファイルと plan-calc では ")

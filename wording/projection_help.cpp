@@ -3,6 +3,7 @@
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "captions.h"
+#include "further_input_captions.h"
 #include "number_range_text.h"
 #include "projection_text.h"
 #include "spoken_text.h"
@@ -16,34 +17,13 @@ std::string Named(Assumption assumption) { return Quoted(AssumptionCaption(assum
 std::string Result(int index) { return Quoted(FieldCaption({FieldArray::Lbl, index})); }
 std::string Input(int index) { return Quoted(InputName(index)); }
 
-// What each assumption stands for, beside its caption, unit and range.
-std::string_view AssumptionMeaning(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-      return "試算する年数";
-    case Assumption::Vacancy:
-      return "空室で入らない家賃の割合（管理費も同じ割合で減ります）";
-    case Assumption::RentDecline:
-      return "家賃が毎年下がる割合。マイナスなら毎年上がります";
-    case Assumption::MajorRepair:
-      return "1回の大規模修繕にかかる費用";
-    case Assumption::MajorRepairCycle:
-      return "大規模修繕の間隔。この年数の倍数の年に費用を計上します";
-    case Assumption::UsefulLife:
-      return "建物の減価償却の年数";
-    case Assumption::TaxRate:
-      return "ほかの所得と合わせた所得税と住民税の税率";
-  }
-  return {};
-}
-
 std::string Assumptions() {
   std::string text = "■ 前提（ピンクの欄、入力するとすぐに計算し直します）\n";
   for (const Assumption assumption : kAssumptions) {
     text += "・" + Named(assumption) + "（単位：" + std::string(AssumptionUnit(assumption)) + "、" +
             RangePhrase(RangeOf(assumption)) + "、初めは " +
             std::string(AssumptionDefaultText(assumption)) + "）… " +
-            std::string(AssumptionMeaning(assumption)) + "\n";
+            std::string(FurtherInputWordsAt(FurtherInputPosition(assumption)).meaning) + "\n";
   }
   return text +
          "読めない前提や範囲外の前提があると長期収支だけが止まり、理由が表示されます。"

@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "captions.h"
 #include "figure_text.h"
+#include "further_input_captions.h"
 #include "message_quote.h"
 #include "number_range_text.h"
 #include "plan_text.h"
@@ -13,39 +14,11 @@
 namespace plan {
 
 std::string_view AssumptionCaption(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-      return "試算期間";
-    case Assumption::Vacancy:
-      return "空室率";
-    case Assumption::RentDecline:
-      return "家賃下落率（年）";
-    case Assumption::MajorRepair:
-      return "大規模修繕費";
-    case Assumption::MajorRepairCycle:
-      return "大規模修繕の周期";
-    case Assumption::UsefulLife:
-      return "耐用年数";
-    case Assumption::TaxRate:
-      return "所得税・住民税率";
-  }
-  return {};
+  return FurtherInputCaption(FurtherInputPosition(assumption));
 }
 
 std::string_view AssumptionUnit(Assumption assumption) {
-  switch (assumption) {
-    case Assumption::Years:
-    case Assumption::MajorRepairCycle:
-    case Assumption::UsefulLife:
-      return "年";
-    case Assumption::Vacancy:
-    case Assumption::RentDecline:
-    case Assumption::TaxRate:
-      return "％";
-    case Assumption::MajorRepair:
-      return "万円";
-  }
-  return {};
+  return FurtherInputWordsAt(FurtherInputPosition(assumption)).unit;
 }
 
 std::string_view ProjectionColumnCaption(ProjectionColumn column) {
