@@ -788,7 +788,7 @@ TEST(PlanCalc, ComparesPlanFilesSideBySide) {
 
   // A bad file is named with its line, and nothing is printed.
   const std::string bad = ::testing::TempDir() + "/bad.aplan";
-  std::ofstream(bad) << "# apartment-plan plan 3\nText1(4)=1\n";
+  std::ofstream(bad) << plan::kPlanFileHeader << "\nText1(4)=1\n";
   const Outcome refused = RunPlanCalc("", {"--compare", examples + "/ten-units.aplan", bad});
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");

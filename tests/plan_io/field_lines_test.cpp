@@ -217,11 +217,11 @@ TEST(FieldLines, ALineLongerThanItCanBeIsRefusedBeforeItEnds) {
       {"Name", "Name=", "x", false, plan::ReadProblem::kFieldTooLong, 1, 0, ""},
       {"Further", "Text1(1)=5\r\nYears=", "5", false, plan::ReadProblem::kFieldTooLong, 2, 0,
        "Years"},
-      {"InAPlanFile", "# apartment-plan plan 3\nOtherAssets=", "0", true,
+      {"InAPlanFile", std::string(plan::kPlanFileHeader) + "\nOtherAssets=", "0", true,
        plan::ReadProblem::kFieldTooLong, 2, 0, "OtherAssets"},
       {"NotAField", "Text1(4)=", "1", false, plan::ReadProblem::kNotInputField, 1, 4, ""},
-      {"Header", "\xEF\xBB\xBF# apartment-plan plan 3", "3", false, plan::ReadProblem::kNoHeader, 1,
-       0, ""},
+      {"Header", "\xEF\xBB\xBF" + std::string(plan::kPlanFileHeaderStart),
+       std::to_string(plan::kPlanFileVersion), false, plan::ReadProblem::kNoHeader, 1, 0, ""},
       {"NoHeader", "Text1(1)=", "5", true, plan::ReadProblem::kNoHeader, 1, 0, ""},
   };
   for (const Case& c : cases) {

@@ -44,14 +44,15 @@ TEST(PlanFile, IsTheHeaderTheNameTheFieldsAndTheFurtherInputs) {
   plan.Text(3) = " 3\\00 \n";
   plan.further.assumptions[plan::AssumptionPosition(plan::Assumption::TaxRate)] = "２０";
   EXPECT_EQ(plan::PlanFileText(plan),
-            "# apartment-plan plan 3\nName=駅前の土地\nText1(1)=5000\nText1(2)=\n"
-            "Text1(3)= 3\\u005C00 \\u000A\nText1(5)=6\nText1(6)=0.5\nText1(7)=1\nText1(8)=8\n"
-            "Text1(17)=60\nText1(18)=50\nText1(23)=5\nText1(25)=5000\nText1(26)=2.5\n"
-            "Text1(27)=30\n"
-            "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
-            "UsefulLife=22\nTaxRate=２０\n"
-            "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
-            "LetRatio=100\nSmallLotRelief=0\n");
+            std::string(plan::kPlanFileHeader) +
+                "\nName=駅前の土地\nText1(1)=5000\nText1(2)=\n"
+                "Text1(3)= 3\\u005C00 \\u000A\nText1(5)=6\nText1(6)=0.5\nText1(7)=1\nText1(8)=8\n"
+                "Text1(17)=60\nText1(18)=50\nText1(23)=5\nText1(25)=5000\nText1(26)=2.5\n"
+                "Text1(27)=30\n"
+                "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
+                "UsefulLife=22\nTaxRate=２０\n"
+                "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
+                "LetRatio=100\nSmallLotRelief=0\n");
   const auto read = plan::ReadPlanFile(plan::PlanFileText(plan));
   ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
   EXPECT_EQ(std::get<plan::PlanFile>(read).further, plan.further);
@@ -100,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadPlanFile,
     ::testing::Values(
         BadFile{"Empty", "", ReadProblem::kNoHeader, 1,
-                "ファイル「plan.txt」は計画表のファイルではありません（1 行目が「# apartment-plan "
-                "plan 3」ではありません）。"},
+                "ファイル「plan.txt」は計画表のファイルではありません（1 行目が「" +
+                    std::string(plan::kPlanFileHeader) + "」ではありません）。"},
         BadFile{"NoHeader", "Text1(1)=5000\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"GarbledHeader", "# apartment-plan plan one\n", ReadProblem::kNoHeader, 1, ""},
         BadFile{"HeaderWithMore", "# apartment-plan plan 1 beta\n", ReadProblem::kNoHeader, 1, ""},

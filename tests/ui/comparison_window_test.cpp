@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "calc/plan_fields.h"
+#include "plan_io/field_lines.h"
 #include "tiny_file_system.h"
 #include "ui/charts/comparison_chart.h"
 #include "ui/figure_windows/comparison_window.h"
@@ -56,6 +57,9 @@ namespace {
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The first line of a plan file this program writes.
+QByteArray Header() { return QByteArray::fromStdString(std::string(plan::kPlanFileHeader) + "\n"); }
 
 // The row whose header ends in the caption: 「入力：世帯数」 for 「世帯数」,
 // 「主な結果：収入合計② 年間収入」 for 「年間収入」.
@@ -304,7 +308,7 @@ class ComparisonWindowTest : public QObject {
     const QString bad = folder.filePath("壊れた.aplan");
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write("# apartment-plan plan 3\nText1(4)=1\n") > 0);
+    QVERIFY(file.write(Header() + "Text1(4)=1\n") > 0);
     file.close();
     ShowPlanComparison(worked);
     ComparisonWindow& comparison = *PlanComparison();
@@ -355,8 +359,7 @@ class ComparisonWindowTest : public QObject {
     const QString path = folder.filePath("long.aplan");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(("# apartment-plan plan 3\nName=" + name + "\nText1(1)=7000\n").toUtf8()) >
-            0);
+    QVERIFY(file.write(Header() + ("Name=" + name + "\nText1(1)=7000\n").toUtf8()) > 0);
     file.close();
     OpenFrom(worked);
     ComparisonWindow& comparison = *PlanComparison();
