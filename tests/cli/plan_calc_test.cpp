@@ -237,6 +237,8 @@ TEST(PlanCalc, UsageErrorsPrintNothingOnStandardOutput) {
     std::string message;
   };
   const std::string hint = "\n使い方は plan-calc --help で表示します。\n";
+  // The version after the newest, which this program does not read.
+  const std::string next_version = std::to_string(plan::kPlanFileVersion + 1);
   for (const Case& c : std::initializer_list<Case>{
            {"Text1(4)=1\n",
             "標準入力の 1 行目の Text1(4) は入力欄ではありません。入力欄の番号は 1, 2, 3, 5, 6, "
@@ -268,9 +270,11 @@ TEST(PlanCalc, UsageErrorsPrintNothingOnStandardOutput) {
             "\\u000A）。"},
            {"Text1(1)=\\u12\n", ""},
            {"Text1(1)=\\uD800\n", ""},
-           {"# apartment-plan plan 4\nText1(1)=1\n",
-            "標準入力は計画表のファイルの版「4」で書かれています。このプログラムが読めるのは版「1」"
-            "から「3」までです。"},
+           {std::string(plan::kPlanFileHeaderStart) + next_version + "\nText1(1)=1\n",
+            "標準入力は計画表のファイルの版「" + next_version +
+                "」で書かれています。このプログラムが読めるのは版「1」"
+                "から「" +
+                std::to_string(plan::kPlanFileVersion) + "」までです。"},
            {"# comment \x1b[2J\n", ""},
        }) {
     const Outcome run = RunPlanCalc(c.input);

@@ -96,6 +96,8 @@ TEST_P(BadPlanFile, IsRefusedWithTheLineAtFault) {
 }
 
 const std::string kHeader = std::string(plan::kPlanFileHeader) + "\n";
+// The version after the newest, which no file of this program's is in.
+const std::string kNextVersion = std::to_string(plan::kPlanFileVersion + 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadPlanFile,
@@ -116,10 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadProblem::kLineShape, 2, ""},
         BadFile{"ByteOrderMarkAfterTheFirst", "\xEF\xBB\xBF\xEF\xBB\xBF" + kHeader,
                 ReadProblem::kNoHeader, 1, ""},
-        BadFile{"UnknownVersion", "# apartment-plan plan 4\nText1(1)=5000\n",
+        BadFile{"UnknownVersion",
+                std::string(plan::kPlanFileHeaderStart) + kNextVersion + "\nText1(1)=5000\n",
                 ReadProblem::kUnknownVersion, 1,
-                "ファイル「plan.txt」は計画表のファイルの版「4」で書かれています。このプログラムが"
-                "読めるのは版「1」から「3」までです。"},
+                "ファイル「plan.txt」は計画表のファイルの版「" + kNextVersion +
+                    "」で書かれています。このプログラムが"
+                    "読めるのは版「1」から「" +
+                    std::to_string(plan::kPlanFileVersion) + "」までです。"},
         BadFile{"VersionZero", "# apartment-plan plan 0\n", ReadProblem::kUnknownVersion, 1, ""},
         BadFile{"VersionWithALeadingZero", "# apartment-plan plan 02\n",
                 ReadProblem::kUnknownVersion, 1, ""},
