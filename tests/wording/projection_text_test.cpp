@@ -93,7 +93,8 @@ TEST(ProjectionText, TheCopiedBlock) {
 
 // An assumption is written as the sheet's fields are: a formula start is
 // quoted and a tab or line feed is a space, so that the block keeps its rows
-// (its seven assumptions and the reason) and its columns.
+// (a blank line, the title, each assumption and the reason) and its columns
+// (each assumption's caption, text and unit).
 TEST(ProjectionText, TheCopiedAssumptionsStartNoFormulaAndKeepTheirRows) {
   const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
   AssumptionTexts assumptions = DefaultAssumptionTexts();
@@ -102,8 +103,8 @@ TEST(ProjectionText, TheCopiedAssumptionsStartNoFormulaAndKeepTheirRows) {
   const std::string text =
       ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet);
   EXPECT_TRUE(text.starts_with("\n長期収支\n試算期間\t'=1+1 2\t年\n空室率\t' @5\t％\n")) << text;
-  EXPECT_EQ(std::ranges::count(text, '\n'), 10);
-  EXPECT_EQ(std::ranges::count(text, '\t'), 14);
+  EXPECT_EQ(std::ranges::count(text, '\n'), std::ssize(kAssumptions) + 3);
+  EXPECT_EQ(std::ranges::count(text, '\t'), 2 * std::ssize(kAssumptions));
 }
 
 }  // namespace
