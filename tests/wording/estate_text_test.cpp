@@ -75,8 +75,9 @@ TEST(EstateText, TheCopiedBlock) {
 }
 
 // An input is written as the sheet's fields are: a formula start is quoted
-// and a tab or line feed is a space, so that the block keeps its rows (its
-// seven inputs and the reason) and its columns.
+// and a tab or line feed is a space, so that the block keeps its rows (a
+// blank line, the title, each input and the reason) and its columns (each
+// input's caption and text).
 TEST(EstateText, TheCopiedInputsStartNoFormulaAndKeepTheirRows) {
   const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
   const AssumptionTexts assumptions = DefaultAssumptionTexts();
@@ -88,8 +89,8 @@ TEST(EstateText, TheCopiedInputsStartNoFormulaAndKeepTheirRows) {
       EstateAsTabSeparatedText(inputs, EstimateInheritance(sheet, projection, inputs), sheet);
   EXPECT_TRUE(text.starts_with("\n相続税の試算\nその他の財産（万円）\t'=1+1 2\n配偶者\t'+1 \n"))
       << text;
-  EXPECT_EQ(std::ranges::count(text, '\n'), 10);
-  EXPECT_EQ(std::ranges::count(text, '\t'), 7);
+  EXPECT_EQ(std::ranges::count(text, '\n'), std::ssize(kEstateInputs) + 3);
+  EXPECT_EQ(std::ranges::count(text, '\t'), std::ssize(kEstateInputs));
 }
 
 }  // namespace
