@@ -1,5 +1,6 @@
 #include "plan_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "further_inputs.h"
@@ -71,7 +72,12 @@ double AssumedValue(const AssumptionTexts& texts, Assumption assumption) {
   return parsed.value;
 }
 
-// The whole assumptions are bounded by 100, so they fit an int.
+// A whole assumption is read as an int: its range keeps it well inside one.
+static_assert(std::ranges::all_of(kAssumptions, [](Assumption assumption) {
+  const NumberRange range = RowOf(assumption).range;
+  return !range.whole ||
+         (range.lowest && range.highest && *range.lowest >= 0 && *range.highest <= 1000);
+}));
 int AssumedWhole(const AssumptionTexts& texts, Assumption assumption) {
   return static_cast<int>(AssumedValue(texts, assumption));
 }

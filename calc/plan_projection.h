@@ -17,15 +17,16 @@ namespace plan {
 // units, a rent that falls a little each year, the loan paid month by month
 // until its term ends, repairs, depreciation and income tax. It starts from
 // a completed sheet's result texts, read back as the investment figures read
-// them, and from seven assumptions of its own that the sheet does not use.
+// them, and from assumptions of its own that the sheet does not use (their
+// keys, defaults and ranges: kFurtherInputRows in further_inputs.h).
 enum class Assumption {
-  Years,             // how many years the projection runs, whole, 1 to 50
-  Vacancy,           // percent of the rent lost to empty units, 0 ≤ v < 100
-  RentDecline,       // percent the rent falls each year, −100 < d < 100
-  MajorRepair,       // one major repair's cost, ≥ 0
-  MajorRepairCycle,  // years between major repairs, whole, 1 to 100
-  UsefulLife,        // the building's years of depreciation, whole, 1 to 100
-  TaxRate,           // the owner's marginal income and resident tax, 0 to 100
+  Years,             // how many years the projection runs
+  Vacancy,           // percent of the rent lost to empty units
+  RentDecline,       // percent the rent falls each year
+  MajorRepair,       // one major repair's cost
+  MajorRepairCycle,  // years between major repairs
+  UsefulLife,        // the building's years of depreciation
+  TaxRate,           // the owner's marginal income and resident tax, percent
 };
 
 inline constexpr auto kAssumptions = std::to_array<Assumption>({
@@ -39,7 +40,8 @@ inline constexpr auto kAssumptions = std::to_array<Assumption>({
 });
 
 // The key of plan files and plan-calc ("Years"), the text a new plan starts
-// with ("35"), and the range.
+// with ("35"), and the range, as the assumption's row of kFurtherInputRows
+// gives them.
 std::string_view AssumptionKey(Assumption assumption);
 std::string_view AssumptionDefaultText(Assumption assumption);
 NumberRange RangeOf(Assumption assumption);
