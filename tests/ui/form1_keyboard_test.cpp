@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/plan_comparison.h"
 #include "ui/widgets/calculate_button.h"
 #include "window_test_support.h"
 

@@ -22,9 +22,9 @@
 #include <algorithm>
 
 #include "project_identity.h"
+#include "ui/main_window/compared_windows.h"
 #include "ui/main_window/field_navigation.h"
 #include "ui/main_window/help_window.h"
-#include "ui/main_window/plan_comparison.h"
 #include "ui/main_window/plan_menu_bar.h"
 #include "ui/main_window/plan_windows.h"
 #include "ui/main_window/result_navigation.h"

@@ -8,8 +8,8 @@
 #include <QPrinter>
 
 #include "ui/figure_windows/indicators_window.h"
+#include "ui/main_window/compared_windows.h"
 #include "ui/main_window/output_commands.h"
-#include "ui/main_window/plan_comparison.h"
 #include "ui/main_window/plan_document.h"
 #include "ui/main_window/window_commands.h"
 #include "ui/outputs/plan_page.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "plan_io/file_identity.h"
+#include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/plan_comparison.h"
 #include "ui/widgets/text_conversion.h"
 #include "wording/plan_comparison.h"
 

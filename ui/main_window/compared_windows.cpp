@@ -1,4 +1,4 @@
-#include "ui/main_window/plan_comparison.h"
+#include "ui/main_window/compared_windows.h"
 
 #include <QAction>
 #include <QApplication>
