@@ -37,7 +37,14 @@ struct Figure {
   std::string reason;
 };
 
-using FigureOf = std::function<Figure(const ComparedPlan&)>;
+// A plan with what its rows read beside its texts, drawn up once for all
+// of its rows: its projection, or why it has none.
+struct PlanOfRows {
+  const ComparedPlan& plan;
+  std::variant<Projection, std::string> projection;
+};
+
+using FigureOf = std::function<Figure(const PlanOfRows&)>;
 
 // The figure of a plan whose calculation is current, else the reason.
 Figure FromCompleted(const ComparedPlan& plan,
@@ -55,23 +62,22 @@ struct RowSource {
 std::vector<RowSource> RowSources() {
   std::vector<RowSource> rows;
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-    rows.push_back(
-        {kComparisonInputsBlock, InputName(kInputFields[i]), [i](const ComparedPlan& plan) {
-           return Figure{plan.inputs[i], {}};
-         }});
+    rows.push_back({kComparisonInputsBlock, InputName(kInputFields[i]), [i](const PlanOfRows& of) {
+                      return Figure{of.plan.inputs[i], {}};
+                    }});
   }
   for (const int result : kComparedResults) {
-    rows.push_back({kResultsBlock, FieldCaption({FieldArray::Lbl, result}),
-                    [result](const ComparedPlan& plan) {
-                      return FromCompleted(plan, [result](const ComparedPlan& p) {
-                        return std::optional(p.completed->ResultText(result));
-                      });
-                    }});
+    rows.push_back(
+        {kResultsBlock, FieldCaption({FieldArray::Lbl, result}), [result](const PlanOfRows& of) {
+           return FromCompleted(of.plan, [result](const ComparedPlan& p) {
+             return std::optional(p.completed->ResultText(result));
+           });
+         }});
   }
   for (std::size_t i = 0; i < kIndicators.size(); ++i) {
     rows.push_back({kIndicatorsTitle, std::string(IndicatorCaption(kIndicators[i])),
-                    [i](const ComparedPlan& plan) {
-                      return FromCompleted(plan, [i](const ComparedPlan& p) {
+                    [i](const PlanOfRows& of) {
+                      return FromCompleted(of.plan, [i](const ComparedPlan& p) {
                         return p.figures ? p.figures->indicator_texts[i] : std::nullopt;
                       });
                     }});
@@ -82,7 +88,8 @@ std::vector<RowSource> RowSources() {
     const int rise = stress.second;
     rows.push_back(
         {kStressBlock, StressCellName({occupancy, rise, std::nullopt, std::nullopt, nullptr}),
-         [occupancy, rise](const ComparedPlan& plan) -> Figure {
+         [occupancy, rise](const PlanOfRows& of) -> Figure {
+           const ComparedPlan& plan = of.plan;
            if (!plan.completed || !plan.figures) return {std::nullopt, plan.why_no_figures};
            for (const StressCell& cell : plan.figures->stress_cells) {
              if (cell.occupancy == occupancy && cell.rate_rise == rise)
@@ -93,10 +100,9 @@ std::vector<RowSource> RowSources() {
   }
   // The projection's summary, each from the plan's own assumptions.
   const auto from_projection = [](std::function<std::optional<std::string>(const Projection&)> of) {
-    return [of](const ComparedPlan& plan) -> Figure {
-      auto projection = ProjectionOfComparedPlan(plan);
-      if (auto* why = std::get_if<std::string>(&projection)) return {std::nullopt, *why};
-      return {of(std::get<Projection>(projection)), {}};
+    return [of](const PlanOfRows& plan) -> Figure {
+      if (auto* why = std::get_if<std::string>(&plan.projection)) return {std::nullopt, *why};
+      return {of(std::get<Projection>(plan.projection)), {}};
     };
   };
   const auto year = [](std::optional<double> y) -> std::optional<std::string> {
@@ -154,12 +160,15 @@ std::vector<double> CumulativeAfterTax(const ComparedPlan& plan) {
 }
 
 std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans) {
+  std::vector<PlanOfRows> of_rows;
+  of_rows.reserve(plans.size());
+  for (const ComparedPlan& plan : plans) of_rows.push_back({plan, ProjectionOfComparedPlan(plan)});
   std::vector<ComparisonRow> rows;
   for (const RowSource& source : RowSources()) {
     ComparisonRow row{source.block, source.caption, {}};
     std::optional<std::string> first;
     for (std::size_t i = 0; i < plans.size(); ++i) {
-      const Figure figure = source.figure(plans[i]);
+      const Figure figure = source.figure(of_rows[i]);
       ComparisonCell cell;
       cell.text = ShownFigure(figure.text);
       if (!figure.text) cell.reason = figure.reason;
