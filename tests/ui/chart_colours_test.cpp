@@ -23,6 +23,7 @@
 #include "calc/calculate_plan.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_projection.h"
+#include "chart_modules_linked.h"
 #include "ui/charts/comparison_chart.h"
 #include "ui/charts/estate_chart.h"
 #include "ui/charts/projection_chart.h"
@@ -158,11 +159,7 @@ class ChartColoursTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(testing::KeepSettingsIn(settings_));
-    // The chart module linked in, as the program loads it from its folder.
-    static ProjectionChart* (*volatile const projection)(QWidget*) = &MakeProjectionChart;
-    static EstateChart* (*volatile const estate)(QWidget*) = &MakeEstateChart;
-    static ComparisonChart* (*volatile const comparison)(QWidget*) = &MakeComparisonChart;
-    QVERIFY(projection != nullptr && estate != nullptr && comparison != nullptr);
+    QVERIFY(testing::BothChartModulesLinked() && testing::ComparisonChartLinked());
   }
   void init() {
     main_ = std::make_unique<QWidget>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/charts/comparison_chart.h"
 #include "ui/charts/estate_chart.h"
 #include "ui/charts/projection_chart.h"
 
@@ -12,6 +13,12 @@ inline bool BothChartModulesLinked() {
   static ProjectionChart* (*volatile const projection)(QWidget*) = &MakeProjectionChart;
   static EstateChart* (*volatile const estate)(QWidget*) = &MakeEstateChart;
   return projection != nullptr && estate != nullptr;
+}
+
+// Whether the chart of 「計画の比較」 is linked in, as above.
+inline bool ComparisonChartLinked() {
+  static ComparisonChart* (*volatile const comparison)(QWidget*) = &MakeComparisonChart;
+  return comparison != nullptr;
 }
 
 }  // namespace ui::testing

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "chart_modules_linked.h"
 #include "ui/charts/comparison_chart.h"
 #include "ui/figure_windows/comparison_window.h"
 #include "ui/main_window/compared_windows.h"
@@ -31,11 +32,7 @@ class ComparisonWindowScale : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // The chart module linked in, as the program loads it from its folder.
-    static ComparisonChart* (*volatile const linked)(QWidget*) = &MakeComparisonChart;
-    QVERIFY(linked != nullptr);
-  }
+  void initTestCase() { QVERIFY(testing::ComparisonChartLinked()); }
 
   void fitsTheScreenAndScrolls() {
     Form1 other;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "calc/plan_fields.h"
+#include "chart_modules_linked.h"
 #include "plan_io/field_lines.h"
 #include "tiny_file_system.h"
 #include "ui/charts/comparison_chart.h"
@@ -93,11 +94,7 @@ class ComparisonWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // The chart module linked in, as the program loads it from its folder.
-    static ComparisonChart* (*volatile const linked)(QWidget*) = &MakeComparisonChart;
-    QVERIFY(linked != nullptr);
-  }
+  void initTestCase() { QVERIFY(testing::ComparisonChartLinked()); }
 
   void cleanup() {
     delete PlanComparison();

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "chart_modules_linked.h"
 #include "ui/charts/comparison_chart.h"
 #include "ui/figure_windows/comparison_window.h"
 #include "ui/figure_windows/estate_window.h"
@@ -135,9 +136,7 @@ class ShownAsTypedTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // The chart module linked in, as the program loads it from its folder.
-    static ComparisonChart* (*volatile const linked)(QWidget*) = &MakeComparisonChart;
-    QVERIFY(linked != nullptr);
+    QVERIFY(testing::ComparisonChartLinked());
     QVERIFY(testing::KeepSettingsIn(settings_));
   }
 

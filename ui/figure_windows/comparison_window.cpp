@@ -73,9 +73,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   return identity && identity == plan::IdentityOf(b);
 }
 
-std::string ShownPath(const std::string& path) {
-  return ToUtf8(QFile::decodeName(QByteArray::fromStdString(path)));
-}
+std::string ShownPath(const std::string& path) { return ToUtf8(FromFileSystemPath(path)); }
 
 // The plan of a file column: the file's plan as it stands, or, where the
 // file can no longer be read, no figures and why.
@@ -402,10 +400,10 @@ void ComparisonWindow::ReadFilesAgain() {
     const auto* plan_file = std::get_if<plan::PlanFile>(&read);
     if (plan_file != nullptr && column.read && *plan_file == *column.read) continue;
     if (plan_file == nullptr && !column.read) continue;
-    column.plan = ComparedFile(column.file, read);
-    column.read = plan_file != nullptr ? std::optional(*plan_file) : std::nullopt;
-    column.note = ToQString(plan::FileColumnReadAgainNote(
+    const QString note = ToQString(plan::FileColumnReadAgainNote(
         ShownPath(column.file), ToUtf8(QTime::currentTime().toString("HH:mm:ss"))));
+    column = FileColumn(column.file, read);
+    column.note = note;
     changed = true;
   }
   // A file replaced by a save is a new file, which the watch follows anew.
@@ -417,7 +415,7 @@ void ComparisonWindow::WatchFiles() {
   QStringList watched;
   for (const Column& column : columns_) {
     if (column.source != nullptr) continue;
-    const QString file = QFile::decodeName(QByteArray::fromStdString(column.file));
+    const QString file = FromFileSystemPath(column.file);
     watched << file << QFileInfo(file).absolutePath();
   }
   watched.removeDuplicates();

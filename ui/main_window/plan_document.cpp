@@ -79,16 +79,12 @@ std::string AbsolutePath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
-QString ShownPath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // An entry of 「最近使ったファイル」: its number as the key to choose it by
 // (1 to 9, and 0 of 「10」 for the tenth), then the file's name as plain
 // text.
 QString RecentFileEntry(int number, const std::string& path) {
   const QString key = number < 10 ? "&" + QString::number(number) : QString("1&0");
-  return key + " " + LiteralInMenu(QFileInfo(ShownPath(path)).fileName());
+  return key + " " + LiteralInMenu(QFileInfo(FromFileSystemPath(path)).fileName());
 }
 
 }  // namespace
@@ -127,7 +123,7 @@ void PlanDocument::InputEdited() {
   if (!filling_) SetModified(true);
 }
 
-QString PlanDocument::FilePath() const { return ShownPath(file_); }
+QString PlanDocument::FilePath() const { return FromFileSystemPath(file_); }
 
 QString PlanDocument::TitleLabel() const {
   const QString file_name =
@@ -158,7 +154,8 @@ bool PlanDocument::HoldsPlan() const {
 
 void PlanDocument::ChooseAndOpen() {
   // Where the last plan was opened or saved, in this window or another.
-  const QString last = ShownPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
+  const QString last =
+      FromFileSystemPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
   const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
   messages_.KeepCaretForDialog();
   const QString path =
@@ -238,7 +235,7 @@ bool PlanDocument::SaveTo(const QString& path) {
 bool PlanDocument::SaveToFileSystemPath(const std::string& path) {
   if (RefuseFileOfAnotherWindow(path)) return false;
   if (ChangedByOthers(path)) {
-    const QString file_name = QFileInfo(ShownPath(path)).fileName();
+    const QString file_name = QFileInfo(FromFileSystemPath(path)).fileName();
     const int answer = messages_.Ask(ToQString(plan::ChangedFileQuestion(ToUtf8(file_name))),
                                      ToQString(plan::kChangedFileDetail),
                                      {ToQString(plan::WithAccessKey(plan::kOverwriteButton, 'O')),
@@ -257,7 +254,7 @@ bool PlanDocument::RefuseFileOfAnotherWindow(const std::string& path) {
       plan::PlanLabel(ToUtf8(other->name_), ToUtf8(QFileInfo(other->FilePath()).fileName()));
   messages_.Show(ToQString(plan::AsSentence(plan::kSaveFailedHeadline)),
                  ToQString(plan::OpenInAnotherWindowText(
-                     ToUtf8(QFileInfo(ShownPath(path)).fileName()), other_label)),
+                     ToUtf8(QFileInfo(FromFileSystemPath(path)).fileName()), other_label)),
                  false);
   return true;
 }
@@ -381,7 +378,7 @@ void PlanDocument::FillRecentFilesMenu() {
   for (const std::string& file : files) {
     QAction* entry = recent_->addAction(RecentFileEntry(++number, file));
     // The whole path, for two files of one name in different folders.
-    entry->setToolTip(ShownLiterally(ShownPath(file)));
+    entry->setToolTip(ShownLiterally(FromFileSystemPath(file)));
     connect(entry, &QAction::triggered, this, [this, file] { OpenRecent(file); });
   }
 }

@@ -24,4 +24,10 @@ inline std::string ToFileSystemPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+// The file system's bytes of a path as a QString, for showing it and for
+// Qt's own calls.
+inline QString FromFileSystemPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 }  // namespace ui
