@@ -31,12 +31,12 @@
 #include "plan_io/plan_file.h"
 #include "plan_io/read_failure.h"
 #include "project_identity.h"
+#include "wording/comparison_text.h"
 #include "wording/estate_text.h"
 #include "wording/failure_message.h"
 #include "wording/figure_text.h"
 #include "wording/input_output_reason.h"
 #include "wording/plan_calc_text.h"
-#include "wording/plan_comparison.h"
 #include "wording/projection_text.h"
 #include "wording/read_failure.h"
 

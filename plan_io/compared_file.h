@@ -3,7 +3,7 @@
 #include <string>
 
 #include "plan_io/plan_file.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace plan {
 

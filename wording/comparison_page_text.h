@@ -7,7 +7,7 @@
 namespace plan {
 
 // The words of the printed comparison of plans beyond its rows
-// (wording/plan_comparison) and the words every printed page shares
+// (wording/comparison_text) and the words every printed page shares
 // (wording/page_text).
 
 // The file the comparison is saved as unless the user names another.

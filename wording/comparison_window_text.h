@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "plan_comparison.h"
+#include "comparison_text.h"
 
 namespace plan {
 
 // The words of the window 「計画の比較」 beyond the rows of the comparison
-// (wording/plan_comparison): its commands, what a screen reader hears of
+// (wording/comparison_text): its commands, what a screen reader hears of
 // its table, why a plan's column has no figures, and its messages.
 
 inline constexpr std::string_view kAddPlanFilesCommand = "ファイルを追加…";

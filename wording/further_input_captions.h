@@ -16,6 +16,9 @@ struct FurtherInputWords {
   std::string_view meaning;  // what the help says it stands for
   // What a yes/no input's check box says ("配偶者がいる"); none: the caption.
   std::string_view check_caption = {};
+  // What a yes/no input reads as where plans are compared side by side.
+  std::string_view yes_word = "あり";
+  std::string_view no_word = "なし";
 };
 
 const FurtherInputWords& FurtherInputWordsAt(std::size_t position);

@@ -2,12 +2,12 @@
 
 #include "calc/plan_fields.h"
 #include "captions.h"
+#include "comparison_text.h"
 #include "comparison_window_text.h"
 #include "document_text.h"
 #include "estate_text.h"
 #include "indicator_captions.h"
 #include "input_units.h"
-#include "plan_comparison.h"
 #include "projection_help.h"
 #include "projection_text.h"
 #include "spoken_text.h"

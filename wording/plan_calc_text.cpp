@@ -5,8 +5,8 @@
 #include "calc/inheritance_tax.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
+#include "comparison_text.h"
 #include "message_quote.h"
-#include "plan_comparison.h"
 #include "read_failure.h"
 #include "text_template.h"
 

@@ -830,7 +830,8 @@ TEST(PlanCalc, ComparedLowestAfterTaxCashFlowHasAYearOnlyWithItsFigure) {
   std::ofstream(path) << plan << "RentDecline=-99\nYears=50\n";
   const Outcome run = RunPlanCalc("", {"--compare", path});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(run.out.ends_with("\n税引後CFの最低\t—\n税引後CFが最低の年\t—\n")) << run.out;
+  EXPECT_NE(run.out.find("\n税引後CFの最低\t—\n税引後CFが最低の年\t—\n"), std::string::npos)
+      << run.out;
 }
 
 }  // namespace

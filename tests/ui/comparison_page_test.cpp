@@ -19,11 +19,11 @@
 #include "ui/outputs/comparison_page.h"
 #include "window_test_support.h"
 #include "wording/comparison_page_text.h"
+#include "wording/comparison_text.h"
 #include "wording/comparison_window_text.h"
 #include "wording/document_text.h"
 #include "wording/failure_message.h"
 #include "wording/page_text.h"
-#include "wording/plan_comparison.h"
 #include "worked_example.h"
 
 namespace ui {

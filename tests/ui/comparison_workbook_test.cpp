@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/calculate_plan.h"
+#include "calc/number_text.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "tiny_file_system.h"
@@ -175,8 +176,10 @@ void CheckTable(const Worksheet& sheet, const std::vector<QStringList>& shown,
           (ToQString(rows[r].caption) + " " + ToQString(plans[i].title)).toUtf8();
       const Cell* cell = CellAt(sheet, row, PlanColumn(i));
       QVERIFY2(cell != nullptr, where);
-      const bool dash = compared.text == "—";
-      QVERIFY2(cell->type == (dash ? "text" : "number"), where);
+      // The dash, and a switch's word, are texts; every other cell a number.
+      const bool word =
+          compared.text == "—" || (rows[r].typed && !plan::ParseNumber(compared.text).ok());
+      QVERIFY2(cell->type == (word ? "text" : "number"), where);
       QVERIFY2(Shown(shown, *cell) == ToQString(compared.text), where);
       QVERIFY2(cell->comment == ToQString(compared.reason), where);
       QVERIFY2(cell->bold == compared.differs, where);

@@ -11,13 +11,14 @@ namespace ui {
 ComparisonTableModel::ComparisonTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ComparisonTableModel::SetPlans(const std::vector<plan::ComparedPlan>& plans,
+                                    const std::vector<plan::ComparedColumn>& columns,
                                     const QStringList& notes) {
   beginResetModel();
   titles_.clear();
   for (const plan::ComparedPlan& compared : plans) titles_.append(ToQString(compared.title));
   notes_ = notes;
   while (notes_.size() < titles_.size()) notes_.append(QString());
-  rows_ = plans.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRows(plans);
+  rows_ = plans.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRows(plans, columns);
   endResetModel();
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace ui {
 
@@ -26,7 +26,9 @@ class ComparisonTableModel : public QAbstractTableModel {
   // up again from them. notes says, a note a plan, where its column comes
   // from (empty for none): its header's tooltip after the title, and what
   // a screen reader hears as the header's description.
-  void SetPlans(const std::vector<plan::ComparedPlan>& plans, const QStringList& notes = {});
+  // columns: each plan's, drawn up by CompareColumns.
+  void SetPlans(const std::vector<plan::ComparedPlan>& plans,
+                const std::vector<plan::ComparedColumn>& columns, const QStringList& notes = {});
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -470,7 +470,12 @@ void ComparisonWindow::ShowColumns(int current_column) {
   kept_cell_.reset();
   QStringList notes;
   for (const Column& c : columns_) notes.append(c.note);
-  model_->SetPlans(Plans(), notes);
+  const std::vector<plan::ComparedPlan> plans = Plans();
+  const std::vector<plan::ComparedColumn> columns = plan::CompareColumns(plans);
+  model_->SetPlans(plans, columns, notes);
+  chart_lines_.clear();
+  for (std::size_t i = 0; i < plans.size(); ++i)
+    chart_lines_.push_back({plans[i].title, columns[i].cumulative});
   empty_note_->setVisible(columns_.empty());
   if (current_column >= 0 && model_->rowCount() > 0) {
     const QPoint cell(current_column, std::min(row, model_->rowCount() - 1));
@@ -502,14 +507,12 @@ void ComparisonWindow::DrawChart() {
   const ChartColours colours = ChartColoursFor(LookFor(readable_colours_, palette()), palette());
   data.ground = {colours.plot, colours.text, colours.grid};
   data.focus_colour = FocusRingOn(colours.plot, palette());
-  const std::vector<plan::ComparedPlan> plans = Plans();
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    const plan::ComparedPlan& compared = plans[i];
-    const std::vector<double> cumulative = plan::CumulativeAfterTax(compared);
-    if (cumulative.empty()) continue;
+  for (std::size_t i = 0; i < chart_lines_.size(); ++i) {
+    const ChartLine& shown = chart_lines_[i];
+    if (shown.cumulative.empty()) continue;
     const ComparisonLineLook look = ComparisonLineLookAt(i, colours);
-    ComparisonChartData::Line line{ToQString(compared.title), {}, look.colour, look.dashes};
-    for (const double value : cumulative) line.values.append(value);
+    ComparisonChartData::Line line{ToQString(shown.title), {}, look.colour, look.dashes};
+    for (const double value : shown.cumulative) line.values.append(value);
     data.years = std::max(data.years, static_cast<int>(line.values.size()));
     data.lines.append(line);
   }

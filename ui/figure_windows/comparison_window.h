@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plan_io/plan_file.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 class QAction;
 class QFileSystemWatcher;
@@ -148,6 +148,13 @@ class ComparisonWindow : public QWidget {
   ComparisonTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   ComparisonChart* chart_ = nullptr;
+  // Each plan's line as the table was last drawn up, kept for the chart
+  // to be drawn again in new colours without drawing up the plans again.
+  struct ChartLine {
+    std::string title;
+    std::vector<double> cumulative;
+  };
+  std::vector<ChartLine> chart_lines_;
   bool readable_colours_ = false;
   StatusAnnouncement* status_ = nullptr;
   QWidget* empty_note_ = nullptr;

@@ -5,7 +5,7 @@
 #include "calc/further_inputs.h"
 #include "calc/plan_sheet.h"
 #include "ui/main_window/calculation_outcome.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 class QWidget;
 

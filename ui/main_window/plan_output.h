@@ -15,7 +15,7 @@
 #include "ui/main_window/calculation_outcome.h"
 #include "ui/main_window/output_commands.h"
 #include "ui/outputs/plan_page.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 class QAction;
 class QLabel;

@@ -8,7 +8,7 @@
 #include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
 #include "ui/widgets/text_conversion.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <span>
 
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 class QPagedPaintDevice;
 class QPrinter;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace ui {
 

@@ -52,12 +52,10 @@ CellChart::Dash DashOf(const QList<qreal>& dashes) {
 }
 
 // A figure of a row as a cell: an input read as the sheet reads what is
-// typed, any other figure as a result; the dash of a plan without the
+// typed (a switch's word a text), any other figure as a result; the dash of a plan without the
 // figure carries the reason in its comment.
 plan::SpreadsheetCell CellOf(const plan::ComparisonRow& row, const plan::ComparisonCell& cell) {
-  plan::SpreadsheetCell value = row.block == plan::kComparisonInputsBlock
-                                    ? plan::InputCell(cell.text)
-                                    : ShownFigureCell(cell.text);
+  plan::SpreadsheetCell value = row.typed ? plan::InputCell(cell.text) : ShownFigureCell(cell.text);
   if (!cell.reason.empty()) value.typed_text = plan::CellString(cell.reason);
   return value;
 }

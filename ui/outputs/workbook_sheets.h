@@ -13,7 +13,7 @@
 #include "ui/outputs/plan_page.h"
 #include "ui/outputs/xlsx_workbook.h"
 #include "ui/widgets/form_layout.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace ui {
 

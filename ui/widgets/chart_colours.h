@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ui/widgets/sheet_looks.h"
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 class QPalette;
 

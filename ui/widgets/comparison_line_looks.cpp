@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 namespace ui {
 

@@ -118,7 +118,8 @@ def test_the_table_is_read_with_its_headers_and_its_marks():
         assert rows[0] == "入力：建築費", rows
         # Every block, each row under its block.
         blocks = {row.split("：", 1)[0] for row in rows}
-        assert blocks == {"入力", "主な結果", "投資指標", "金利上昇・空室", "長期収支"}, blocks
+        assert blocks == {"入力", "主な結果", "投資指標", "金利上昇・空室", "長期収支", "前提",
+                          "相続税"}, blocks
         assert "投資指標：表面利回り" in rows and "長期収支：デッドクロス" in rows, rows
 
         # (row, first's figure, second's figure, second's difference); a
@@ -128,7 +129,8 @@ def test_the_table_is_read_with_its_headers_and_its_marks():
                 (INCOME_ROW, "900", "720", "-180"),
                 ("投資指標：表面利回り", "12.59%", "12.41%", "-0.18%"),
                 ("入力：家賃", "6", "6", None),
-                ("長期収支：デッドクロス", "23", "23", None)]:
+                ("長期収支：デッドクロス", "23", "23", None),
+                ("相続税：配偶者", "あり", "あり", None)]:
             row = row_of(table, header)
             first, second = table.getAccessibleAt(row, 0), table.getAccessibleAt(row, 1)
             assert first.getRoleName() == "table cell", first.getRoleName()

@@ -1,4 +1,4 @@
-#include "wording/plan_comparison.h"
+#include "wording/comparison_text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,56 @@ TEST(PlanComparison, AsTabSeparatedLines) {
   // A name cannot break the lines or start a formula.
   const ComparedPlan odd[] = {Plan("=1+1\t案\n2")};
   EXPECT_TRUE(ComparisonAsTabSeparatedText(odd).starts_with("\t'=1+1 案 2\n"));
-  EXPECT_TRUE(text.ends_with("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n"))
+  EXPECT_NE(text.find("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n"),
+            std::string::npos)
       << text;
+  EXPECT_TRUE(text.ends_with("\n相続税の総額の差（10年後）\t0.0\t-60.0\n")) << text;
+}
+
+// What each plan rests on is shown beside its figures: the assumptions and
+// the estate's inputs as typed, a switch in its words, and what building
+// saves in inheritance tax, each from the plan's own inputs.
+TEST(PlanComparison, TheAssumptionsAndTheEstateAreRowsOfTheirOwn) {
+  ComparedPlan with_estate = Plan("財産あり");
+  with_estate.further.estate[EstateInputPosition(EstateInput::OtherAssets)] = "20000";
+  with_estate.further.estate[EstateInputPosition(EstateInput::Spouse)] = "0";
+  ComparedPlan short_one = Plan("短期");
+  short_one.further.assumptions[AssumptionPosition(Assumption::Years)] = "9";
+  ComparedPlan refused = Plan("相続人なし");
+  refused.further.estate[EstateInputPosition(EstateInput::Spouse)] = "0";
+  refused.further.estate[EstateInputPosition(EstateInput::Children)] = "0";
+  const ComparedPlan plans[] = {Plan("駅前"), with_estate, short_one, refused};
+  const auto rows = ComparisonRows(plans);
+
+  const ComparisonRow& years = Row(rows, "試算期間（年）");
+  EXPECT_EQ(years.block, "前提");
+  EXPECT_TRUE(years.typed);
+  EXPECT_EQ(years.cells[2].text, "9");
+  EXPECT_EQ(years.cells[2].difference, "-26");
+  EXPECT_EQ(Row(rows, "家賃下落率（年・％）").cells[0].text, "1");
+
+  const ComparisonRow& spouse = Row(rows, "配偶者");
+  EXPECT_EQ(spouse.block, "相続税");
+  EXPECT_EQ(spouse.cells[0].text, "あり");
+  EXPECT_EQ(spouse.cells[1].text, "なし");
+  EXPECT_TRUE(spouse.cells[1].differs);
+  EXPECT_EQ(spouse.cells[1].difference, "") << "a switch differs in words";
+  EXPECT_EQ(Row(rows, "小規模宅地等の特例（貸付事業用）").cells[0].text, "使わない");
+
+  const ComparisonRow& at_completion = Row(rows, "相続税の総額の差（完成時）");
+  EXPECT_EQ(at_completion.block, "相続税");
+  EXPECT_FALSE(at_completion.typed);
+  EXPECT_EQ(at_completion.cells[0].text, "0.0");
+  EXPECT_NE(at_completion.cells[1].text, "0.0");
+  EXPECT_EQ(at_completion.cells[3].text, "—");
+  EXPECT_NE(at_completion.cells[3].reason, "");
+  const ComparisonRow& ten_years = Row(rows, "相続税の総額の差（10年後）");
+  EXPECT_EQ(ten_years.cells[2].text, "—");
+  EXPECT_EQ(ten_years.cells[2].reason, "試算期間が10年に満たないため、10年後の試算はありません。");
+  EXPECT_EQ(Row(rows, "相続税の総額の差（完成時）").cells[2].text, "0.0");
+
+  // The sheet's own 30-year figure says it follows the sheet's rules.
+  EXPECT_EQ(Row(rows, "30年目 年間収入金合計（計画表）").block, "主な結果");
 }
 
 // Titles two plans share are told apart: by the file's name where the

@@ -8,11 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc/further_inputs.h"
-#include "calc/memory_plan_sheet.h"
-#include "calc/plan_fields.h"
-#include "calc/plan_figures.h"
-#include "calc/plan_projection.h"
+#include "calc/comparison_model.h"
 
 namespace plan {
 
@@ -22,19 +18,6 @@ inline constexpr std::string_view kUntitledPlan = "名称未設定";
 
 // The most plans compared at once: columns that still fit a page.
 inline constexpr std::size_t kMostComparedPlans = 6;
-
-// One plan of a comparison, as its window or its file holds it.
-struct ComparedPlan {
-  std::string title;      // 物件名, or the file's name, or kUntitledPlan
-  std::string file_name;  // the name of the plan's file, empty for a plan without one
-  std::array<std::string, kInputFields.size()> inputs;  // as typed, in the order of kInputFields
-  FurtherInputs further;
-  // The plan's texts and figures when its last calculation completed and no
-  // input changed since; otherwise none, and why.
-  std::optional<MemoryPlanSheet> completed;
-  std::optional<PlanFigures> figures;
-  std::string why_no_figures;
-};
 
 // The plans with titles that tell them apart wherever they are shown: a
 // title two plans share gets its file's name beside it, 「駅前 (10戸案.aplan)」,
@@ -55,28 +38,36 @@ struct ComparisonCell {
   std::string difference;
 };
 
-// The block of the rows of the inputs as typed, read as an input is read.
+// The blocks of the rows, in order.
 inline constexpr std::string_view kComparisonInputsBlock = "入力";
+inline constexpr std::string_view kComparisonResultsBlock = "主な結果";
+inline constexpr std::string_view kComparisonStressBlock = "金利上昇・空室";
+inline constexpr std::string_view kComparisonAssumptionsBlock = "前提";
+inline constexpr std::string_view kComparisonEstateBlock = "相続税";
 
 struct ComparisonRow {
-  std::string_view block;  // "入力", "主な結果", "投資指標", "金利上昇・空室", "長期収支"
+  std::string_view
+      block;  // "入力", "主な結果", "投資指標", "金利上昇・空室", "長期収支", "前提", "相続税"
   std::string caption;
   std::vector<ComparisonCell> cells;  // a cell for each plan, in order
+  // The row shows an input as typed (a switch in its words), not a figure
+  // the plan worked out.
+  bool typed = false;
 };
 
-// The plan over the years of a plan whose figures are current, or why it
-// has none (no current calculation, or assumptions it cannot be drawn up
-// with), in words.
-std::variant<Projection, std::string> ProjectionOfComparedPlan(const ComparedPlan& plan);
+// The block and the caption of a row of the comparison.
+std::string_view ComparedRowBlock(const ComparedRow& row);
+std::string ComparedRowCaption(const ComparedRow& row);
 
-// The cumulative after-tax cash flow of each year (year 1 first), the line
-// a plan draws in the comparison's chart; empty for a plan without a
-// projection, which the table explains.
-std::vector<double> CumulativeAfterTax(const ComparedPlan& plan);
+// Each plan's column, drawn up once (one projection and one estimate a
+// plan), for the rows and the chart alike.
+std::vector<ComparedColumn> CompareColumns(std::span<const ComparedPlan> plans);
 
-// Every row of the comparison, block by block: the inputs as typed, the
-// main results, the indicators, two stress cells, and the projection's
-// summary. The first plan is the one the others are measured against.
+// Every row of the comparison in words, block by block, from the plans'
+// columns (one for each plan, in order). The first plan is the one the
+// others are measured against.
+std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans,
+                                          std::span<const ComparedColumn> columns);
 std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans);
 
 // The table as tab-separated lines, for scripts: the plans' titles after an
