@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -17,6 +20,7 @@
 #include "plan_io/atomic_file.h"
 #include "plan_io/plan_file.h"
 #include "ui/figure_windows/comparison_window.h"
+#include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/start_plan_window.h"
 #include "ui/widgets/text_conversion.h"
@@ -78,5 +82,61 @@ BENCHMARK(BM_OpenComparisonOfSixFilesFirstTime)->Iterations(1)->Unit(benchmark::
 
 void BM_OpenComparisonOfSixFilesAgain(benchmark::State& state) { OpenAndPaint(state); }
 BENCHMARK(BM_OpenComparisonOfSixFilesAgain)->Unit(benchmark::kMillisecond);
+
+// A keystroke in a plan window (a digit typed into 世帯数 and taken back)
+// until every window it changes has painted, first with no comparison open,
+// then with 「計画の比較」 open on the window's plan and five files: the
+// comparison is to cost no more than the keystroke itself.
+void PressIn(QWidget& field, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&field, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&field, &release);
+  QApplication::processEvents();
+}
+
+void TypeInAPlanWindow(benchmark::State& state, bool compared) {
+  const SixPlanFiles files;
+  if (files.paths.size() != 6) return state.SkipWithError("the plan files were not written");
+  std::unique_ptr<ui::Form1> main_window;
+  OpenUntilFirstFrame([&] { main_window = ui::StartPlanWindow(); },
+                      [&](const QWidget& painted) { return &painted == main_window.get(); });
+  auto* units = main_window->findChild<QLineEdit*>("Text1(8)");
+  if (units == nullptr) return state.SkipWithError("no field 世帯数");
+  if (compared) {
+    ui::ShowPlanComparison(*main_window);
+    ui::ComparisonWindow* comparison = ui::PlanComparison();
+    comparison->AddFiles(files.paths.mid(0, 5));
+    QApplication::processEvents();
+    if (comparison->Plans().size() != 6) return state.SkipWithError("not six plans compared");
+    // Measured against the first file: the window's plan is not the one
+    // every difference is taken from.
+    comparison->MoveColumn(0, 5);
+    QApplication::processEvents();
+  }
+  main_window->activateWindow();
+  units->setFocus();
+  units->end(false);
+  const QString before = units->text();
+  // The first keystrokes lay out what was only shown so far: a typing run
+  // is measured from the next.
+  for (int warm = 0; warm < 3; ++warm) {
+    PressIn(*units, Qt::Key_1, "1");
+    PressIn(*units, Qt::Key_Backspace, {});
+  }
+  for (auto _ : state) {
+    PressIn(*units, Qt::Key_1, "1");
+    PressIn(*units, Qt::Key_Backspace, {});
+  }
+  if (units->text() != before) state.SkipWithError("typing failed");
+  if (compared) delete ui::PlanComparison();
+}
+
+// Registered first: the comparison, once made, stays for the program.
+void BM_KeystrokeWithoutComparison(benchmark::State& state) { TypeInAPlanWindow(state, false); }
+BENCHMARK(BM_KeystrokeWithoutComparison)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeWithComparisonOpen(benchmark::State& state) { TypeInAPlanWindow(state, true); }
+BENCHMARK(BM_KeystrokeWithComparisonOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

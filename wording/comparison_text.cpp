@@ -169,8 +169,33 @@ std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans) {
   return ComparisonRows(plans, columns);
 }
 
-std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans,
-                                          std::span<const ComparedColumn> columns) {
+std::vector<ComparisonCell> ComparisonColumnCells(const ComparedPlan& plan,
+                                                  const ComparedColumn& column,
+                                                  const ComparedColumn* first) {
+  const std::span<const ComparedRow> compared = ComparedRows();
+  std::vector<ComparisonCell> cells;
+  cells.reserve(compared.size());
+  for (std::size_t r = 0; r < compared.size(); ++r) {
+    const ComparedRow& source = compared[r];
+    const ComparedFigure& figure = column.figures[r];
+    ComparisonCell cell;
+    cell.text = ShownFigure(figure.text);
+    if (!figure.text) cell.reason = WhyNoFigure(figure, plan, column);
+    if (first != nullptr && figure.text != first->figures[r].text) {
+      const std::optional<std::string>& reference = first->figures[r].text;
+      cell.differs = true;
+      if (reference && figure.text && !IsSwitch(source))
+        cell.difference = SignedDifferenceText(*reference, *figure.text).value_or(std::string());
+    }
+    if (source.kind == ComparedRowKind::kFurtherInput && figure.text)
+      cell.text = FurtherInputShown(source.index, *figure.text);
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+std::vector<ComparisonRow> ComparisonRowsOfCells(
+    std::span<const std::vector<ComparisonCell>> columns) {
   const std::span<const ComparedRow> compared = ComparedRows();
   std::vector<ComparisonRow> rows;
   rows.reserve(compared.size());
@@ -181,26 +206,19 @@ std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans,
         ComparedRowCaption(source),
         {},
         source.kind == ComparedRowKind::kInput || source.kind == ComparedRowKind::kFurtherInput};
-    std::optional<std::string> first;
-    for (std::size_t i = 0; i < plans.size() && i < columns.size(); ++i) {
-      const ComparedFigure& figure = columns[i].figures[r];
-      ComparisonCell cell;
-      cell.text = ShownFigure(figure.text);
-      if (!figure.text) cell.reason = WhyNoFigure(figure, plans[i], columns[i]);
-      if (i == 0) {
-        first = figure.text;
-      } else if (figure.text != first) {
-        cell.differs = true;
-        if (first && figure.text && !IsSwitch(source))
-          cell.difference = SignedDifferenceText(*first, *figure.text).value_or(std::string());
-      }
-      if (source.kind == ComparedRowKind::kFurtherInput && figure.text)
-        cell.text = FurtherInputShown(source.index, *figure.text);
-      row.cells.push_back(std::move(cell));
-    }
+    row.cells.reserve(columns.size());
+    for (const std::vector<ComparisonCell>& column : columns) row.cells.push_back(column[r]);
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans,
+                                          std::span<const ComparedColumn> columns) {
+  std::vector<std::vector<ComparisonCell>> cells;
+  for (std::size_t i = 0; i < plans.size() && i < columns.size(); ++i)
+    cells.push_back(ComparisonColumnCells(plans[i], columns[i], i == 0 ? nullptr : &columns[0]));
+  return ComparisonRowsOfCells(cells);
 }
 
 std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans) {

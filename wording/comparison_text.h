@@ -70,6 +70,16 @@ std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans,
                                           std::span<const ComparedColumn> columns);
 std::vector<ComparisonRow> ComparisonRows(std::span<const ComparedPlan> plans);
 
+// The same a column at a time, for a table that draws up again only the
+// column of a plan that changed: one plan's cells row by row, measured
+// against the first plan's column (none for the first plan itself), and
+// the rows of the columns' cells.
+std::vector<ComparisonCell> ComparisonColumnCells(const ComparedPlan& plan,
+                                                  const ComparedColumn& column,
+                                                  const ComparedColumn* first);
+std::vector<ComparisonRow> ComparisonRowsOfCells(
+    std::span<const std::vector<ComparisonCell>> columns);
+
 // The table as tab-separated lines, for scripts: the plans' titles after an
 // empty first cell, then a line for each row, its caption and its texts.
 std::string ComparisonAsTabSeparatedText(std::span<const ComparedPlan> plans);

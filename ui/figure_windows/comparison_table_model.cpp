@@ -10,16 +10,56 @@ namespace ui {
 
 ComparisonTableModel::ComparisonTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ComparisonTableModel::SetPlans(const std::vector<plan::ComparedPlan>& plans,
-                                    const std::vector<plan::ComparedColumn>& columns,
-                                    const QStringList& notes) {
-  beginResetModel();
-  titles_.clear();
-  for (const plan::ComparedPlan& compared : plans) titles_.append(ToQString(compared.title));
-  notes_ = notes;
-  while (notes_.size() < titles_.size()) notes_.append(QString());
-  rows_ = plans.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRows(plans, columns);
-  endResetModel();
+namespace {
+
+bool SameCell(const plan::ComparisonCell& a, const plan::ComparisonCell& b) {
+  return a.text == b.text && a.reason == b.reason && a.differs == b.differs &&
+         a.difference == b.difference;
+}
+
+}  // namespace
+
+ComparisonTableModel::Change ComparisonTableModel::SetPlans(
+    const std::vector<std::string>& plan_titles, std::vector<plan::ComparisonRow> rows,
+    const QStringList& notes) {
+  QStringList titles;
+  for (const std::string& title : plan_titles) titles.append(ToQString(title));
+  QStringList padded = notes;
+  while (padded.size() < titles.size()) padded.append(QString());
+  // The same plans in the same places: only the cells that changed are
+  // told of, so that a view repaints those alone and keeps its current
+  // cell; any other change starts the table anew.
+  Change change;
+  if (titles.size() != titles_.size() || rows.size() != rows_.size()) {
+    beginResetModel();
+    titles_ = std::move(titles);
+    notes_ = std::move(padded);
+    rows_ = std::move(rows);
+    endResetModel();
+    change.reset = true;
+    return change;
+  }
+  for (qsizetype c = 0; c < titles.size(); ++c) {
+    if (titles[c] != titles_[c] || padded[c] != notes_[c])
+      change.headers.push_back(static_cast<int>(c));
+  }
+  for (std::size_t c = 0; c < static_cast<std::size_t>(titles.size()); ++c) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (!SameCell(rows_[r].cells[c], rows[r].cells[c]))
+        change.cells.push_back(index(static_cast<int>(r), static_cast<int>(c)));
+    }
+  }
+  bool captions_changed = false;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    captions_changed = captions_changed || rows[r].caption != rows_[r].caption;
+  titles_ = std::move(titles);
+  notes_ = std::move(padded);
+  rows_ = std::move(rows);
+  for (const QModelIndex& cell : change.cells) emit dataChanged(cell, cell);
+  if (!change.headers.empty())
+    emit headerDataChanged(Qt::Horizontal, change.headers.front(), change.headers.back());
+  if (captions_changed) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  return change;
 }
 
 int ComparisonTableModel::rowCount(const QModelIndex& parent) const {

@@ -22,13 +22,19 @@ class ComparisonTableModel : public QAbstractTableModel {
  public:
   explicit ComparisonTableModel(QObject* parent);
 
-  // The plans in their order, the first the reference: the rows are drawn
-  // up again from them. notes says, a note a plan, where its column comes
+  // The plans' titles in their order, the first the reference, and the
+  // rows drawn up from them. notes says, a note a plan, where its column comes
   // from (empty for none): its header's tooltip after the title, and what
   // a screen reader hears as the header's description.
-  // columns: each plan's, drawn up by CompareColumns.
-  void SetPlans(const std::vector<plan::ComparedPlan>& plans,
-                const std::vector<plan::ComparedColumn>& columns, const QStringList& notes = {});
+  // What changed: the whole table, or the cells and the headers named.
+  struct Change {
+    bool reset = false;
+    std::vector<QModelIndex> cells;
+    std::vector<int> headers;  // the columns whose header changed
+  };
+  // rows: the comparison's rows of those plans (ComparisonRows).
+  Change SetPlans(const std::vector<std::string>& titles, std::vector<plan::ComparisonRow> rows,
+                  const QStringList& notes = {});
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -180,6 +180,10 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent, Qt::Window
                        ToQString(plan::kComparisonTableDescription));
   table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+  // Each column is fitted to its figures when they change (ShowColumns):
+  // fitted by the header itself, every column would be measured again at
+  // each keystroke in any plan window.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->horizontalHeader()->setMaximumSectionSize(
       table_->fontMetrics().horizontalAdvance(QString(kWidestColumnInCharacters, QChar(0x6848))));
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -237,6 +241,19 @@ std::vector<plan::ComparedPlan> ComparisonWindow::Plans() const {
   return plan::WithDistinctTitles(std::move(plans));
 }
 
+std::vector<std::string> ComparisonWindow::Titles() const {
+  // The titles alone: a plan's texts and figures are not copied for them.
+  std::vector<plan::ComparedPlan> named(columns_.size());
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    named[i].title = columns_[i].plan.title;
+    named[i].file_name = columns_[i].plan.file_name;
+  }
+  std::vector<std::string> titles;
+  for (plan::ComparedPlan& p : plan::WithDistinctTitles(std::move(named)))
+    titles.push_back(std::move(p.title));
+  return titles;
+}
+
 QString ComparisonWindow::StatusText() const {
   return status_->isVisible() ? status_->text() : QString();
 }
@@ -259,6 +276,7 @@ void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_
       left_file = std::exchange(found->added_file, {});
     found->file = file;
     found->plan = std::move(compared);
+    found->drawn.reset();
     std::string taken;
     for (const Column& c : columns_)
       if (of_file(c)) taken = c.file;
@@ -271,17 +289,21 @@ void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_
   } else if (const auto file_column = std::find_if(columns_.begin(), columns_.end(), of_file);
              file_column != columns_.end() && !removed_.contains(source)) {
     const std::string added = file_column->file;
-    *file_column = {source, file, std::move(compared), std::nullopt, QString(), added};
+    *file_column = {source,    file,  std::move(compared), std::nullopt,
+                    QString(), added, std::nullopt};
     std::erase_if(columns_, of_file);
     if (waiting != waiting_.end()) waiting_.erase(waiting);
   } else if (waiting != waiting_.end()) {
     waiting->file = file;
     waiting->plan = std::move(compared);
+    waiting->drawn.reset();
   } else if (!removed_.contains(source)) {
     if (columns_.size() < plan::kMostComparedPlans)
-      columns_.push_back({source, file, std::move(compared), std::nullopt, QString(), {}});
+      columns_.push_back(
+          {source, file, std::move(compared), std::nullopt, QString(), {}, std::nullopt});
     else
-      waiting_.push_back({source, file, std::move(compared), std::nullopt, QString(), {}});
+      waiting_.push_back(
+          {source, file, std::move(compared), std::nullopt, QString(), {}, std::nullopt});
   }
   WatchFiles();
   ShowStatus();
@@ -321,7 +343,8 @@ ComparisonWindow::Column ComparisonWindow::FileColumn(
           ComparedFile(path, read),
           plan_file != nullptr ? std::optional(*plan_file) : std::nullopt,
           ToQString(plan::FileColumnNote(ShownPath(path))),
-          {}};
+          {},
+          std::nullopt};
 }
 
 void ComparisonWindow::FillFreeColumns() {
@@ -455,46 +478,97 @@ void ComparisonWindow::CopyAsText() const {
 }
 
 int ComparisonWindow::CurrentColumn() const {
+  if (pending_column_) return *pending_column_;
   if (kept_cell_) return kept_cell_->x();
   const QModelIndex current = table_->currentIndex();
   return current.isValid() ? current.column() : (columns_.empty() ? -1 : 0);
 }
 
-// The rows are drawn up again; the keyboard stays on the same row, in the
-// column asked for. A table tells screen readers of the cell it is put on,
-// shown or not: while the window is put away the cell is only kept, and
-// the table is put on it when the window shows again.
+// The rows are drawn up again, each plan's column only when its plan
+// changed; the keyboard stays on the same row, in the column asked for.
 void ComparisonWindow::ShowColumns(int current_column) {
+  // Put away, the window does nothing until it shows again; its buttons
+  // and status are its own and cheap.
+  if (!isVisible()) {
+    pending_column_ = current_column;
+    UpdateButtons();
+    return;
+  }
+  pending_column_.reset();
   const QModelIndex before = table_->currentIndex();
   const int row = kept_cell_ ? kept_cell_->y() : (before.isValid() ? before.row() : 0);
   kept_cell_.reset();
   QStringList notes;
   for (const Column& c : columns_) notes.append(c.note);
-  const std::vector<plan::ComparedPlan> plans = Plans();
-  const std::vector<plan::ComparedColumn> columns = plan::CompareColumns(plans);
-  model_->SetPlans(plans, columns, notes);
-  chart_lines_.clear();
-  for (std::size_t i = 0; i < plans.size(); ++i)
-    chart_lines_.push_back({plans[i].title, columns[i].cumulative});
+  for (Column& c : columns_) {
+    if (!c.drawn) c.drawn = Column::Drawn{plan::CompareColumn(c.plan), ++columns_drawn_, {}, 0};
+  }
+  // A column's words are drawn up again when its plan changed, or the
+  // first plan that its differences are taken from.
+  std::vector<std::vector<plan::ComparisonCell>> cells;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    Column::Drawn& drawn = *columns_[i].drawn;
+    const Column::Drawn& first = *columns_.front().drawn;
+    const std::uint64_t against = i == 0 ? 0 : first.number;
+    if (!drawn.cells || drawn.cells_against != against) {
+      drawn.cells = plan::ComparisonColumnCells(columns_[i].plan, drawn.column,
+                                                i == 0 ? nullptr : &first.column);
+      drawn.cells_against = against;
+    }
+    cells.push_back(*drawn.cells);
+  }
+  const std::vector<std::string> titles = Titles();
+  FitColumns(model_->SetPlans(
+      titles,
+      titles.empty() ? std::vector<plan::ComparisonRow>() : plan::ComparisonRowsOfCells(cells),
+      notes));
+  std::vector<ChartLine> lines;
+  for (std::size_t i = 0; i < titles.size(); ++i)
+    lines.push_back({titles[i], columns_[i].drawn->column.cumulative});
   empty_note_->setVisible(columns_.empty());
   if (current_column >= 0 && model_->rowCount() > 0) {
     const QPoint cell(current_column, std::min(row, model_->rowCount() - 1));
-    if (isVisible())
+    if (table_->currentIndex() != model_->index(cell.y(), cell.x()))
       table_->setCurrentIndex(model_->index(cell.y(), cell.x()));
-    else
-      kept_cell_ = cell;
   }
   UpdateButtons();
+  // A keystroke that leaves every line as it was leaves the chart alone.
+  if (lines == chart_lines_ && chart_ != nullptr && chart_drawn_) return;
+  chart_lines_ = std::move(lines);
   DrawChart();
 }
 
-void ComparisonWindow::showEvent(QShowEvent* event) {
-  if (kept_cell_) {
-    const QPoint cell = *kept_cell_;
-    kept_cell_.reset();
-    table_->setCurrentIndex(model_->index(cell.y(), cell.x()));
+// A table started anew has each column fitted to its cells; while plans
+// change, a column is widened for a cell that no longer fits, measured
+// alone, and not narrowed, so that the columns do not jump as one types.
+void ComparisonWindow::FitColumns(const ComparisonTableModel::Change& change) {
+  QHeaderView& header = *table_->horizontalHeader();
+  if (change.reset) {
+    table_->resizeColumnsToContents();
+    return;
   }
+  std::set<int> columns(change.headers.begin(), change.headers.end());
+  for (const int column : columns) table_->resizeColumnToContents(column);
+  for (const QModelIndex& cell : change.cells) {
+    if (columns.contains(cell.column())) continue;
+    const int width = std::min(table_->sizeHintForIndex(cell).width(), header.maximumSectionSize());
+    if (width > header.sectionSize(cell.column())) header.resizeSection(cell.column(), width);
+  }
+}
+
+void ComparisonWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (pending_column_ || kept_cell_) ShowColumns(CurrentColumn());
+}
+
+// Put away, the table keeps no current cell: screen readers would still
+// read a cell of a hidden table as focused. The cell is kept for the
+// keyboard to come back to.
+void ComparisonWindow::hideEvent(QHideEvent* event) {
+  const QModelIndex current = table_->currentIndex();
+  if (current.isValid()) kept_cell_ = QPoint(current.column(), current.row());
+  table_->selectionModel()->clearCurrentIndex();
+  QWidget::hideEvent(event);
 }
 
 // A line for each plan whose figures are current and whose years can be
@@ -517,6 +591,7 @@ void ComparisonWindow::DrawChart() {
     data.lines.append(line);
   }
   chart_->Show(data);
+  chart_drawn_ = true;
 }
 
 void ComparisonWindow::SetReadableColours(bool readable) {

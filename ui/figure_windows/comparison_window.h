@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "plan_io/plan_file.h"
+#include "ui/figure_windows/comparison_table_model.h"
 #include "wording/comparison_text.h"
 
 class QAction;
@@ -21,7 +23,6 @@ class QTableView;
 namespace ui {
 
 class ComparisonChart;
-class ComparisonTableModel;
 class StatusAnnouncement;
 
 // The window 「計画の比較」: several plans side by side, one column each, the
@@ -75,6 +76,8 @@ class ComparisonWindow : public QWidget {
   void CopyAsText() const;
 
   std::vector<plan::ComparedPlan> Plans() const;
+  // The columns' titles as Plans() gives them.
+  std::vector<std::string> Titles() const;
   QTableView* Table() const { return table_; }
   // The status line's text: why something was not added; empty otherwise.
   QString StatusText() const;
@@ -98,7 +101,9 @@ class ComparisonWindow : public QWidget {
   void SaveWorkbookAsked();
 
  protected:
+  void FitColumns(const ComparisonTableModel::Change& change);
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -114,6 +119,17 @@ class ComparisonWindow : public QWidget {
     // file, by the path it was added by, stands again as its own column when
     // the window lets it go; empty for none.
     std::string added_file;
+    // The plan's column as last drawn up, kept until its plan changes, so
+    // that a keystroke in one plan window draws up that plan alone.
+    struct Drawn {
+      plan::ComparedColumn column;
+      std::uint64_t number;  // a number no other column drawn up has
+      // Its cells in words as last shown, and the number of the first
+      // column's drawing they were measured against (0: it is the first).
+      std::optional<std::vector<plan::ComparisonCell>> cells;
+      std::uint64_t cells_against;
+    };
+    std::optional<Drawn> drawn;
   };
 
   // The column of a file the user added, as it was read.
@@ -139,9 +155,6 @@ class ComparisonWindow : public QWidget {
   // The plans of windows that found no free column, in the order they came.
   std::vector<Column> waiting_;
   std::set<const QObject*> removed_;
-  // The cell (column, row) the keyboard goes back to when the window is
-  // shown again, kept while it is put away.
-  std::optional<QPoint> kept_cell_;
   // What the status line said about the files last added.
   QStringList added_notes_;
   QFileSystemWatcher* watcher_ = nullptr;
@@ -153,8 +166,19 @@ class ComparisonWindow : public QWidget {
   struct ChartLine {
     std::string title;
     std::vector<double> cumulative;
+    friend bool operator==(const ChartLine&, const ChartLine&) = default;
   };
   std::vector<ChartLine> chart_lines_;
+  // The cell (column, row) the keyboard goes back to when the window is
+  // shown again, kept while it is put away.
+  std::optional<QPoint> kept_cell_;
+  // A change that came while the window was put away: its rows are drawn
+  // up when it shows again, the keyboard in the column asked for last (a
+  // table tells screen readers of the cell it is put on, shown or not).
+  std::optional<int> pending_column_;
+  // Whether the chart has been drawn since it was made.
+  bool chart_drawn_ = false;
+  std::uint64_t columns_drawn_ = 0;
   bool readable_colours_ = false;
   StatusAnnouncement* status_ = nullptr;
   QWidget* empty_note_ = nullptr;
