@@ -77,6 +77,11 @@ inline constexpr std::array<FurtherInputRow, kFurtherInputCount> kFurtherInputRo
     {"LeaseholdRatio", FurtherInputKind::kNumber, "60", {0, true, 90, true, false}, 3, "60"},
     {"LetRatio", FurtherInputKind::kNumber, "100", {0, true, 100, true, false}, 3, "100"},
     {"SmallLotRelief", FurtherInputKind::kYesNo, "0", {0, true, 1, true, true}, 3, "0"},
+    // The rules of the relief's three years, the 2027 valuation and group
+    // credit life came with version 4; an older plan takes the defaults.
+    {"LendingOver3Years", FurtherInputKind::kYesNo, "0", {0, true, 1, true, true}, 4, "0"},
+    {"RecentValuation", FurtherInputKind::kYesNo, "1", {0, true, 1, true, true}, 4, "1"},
+    {"GroupCreditLife", FurtherInputKind::kYesNo, "0", {0, true, 1, true, true}, 4, "0"},
 }};
 
 constexpr const FurtherInputRow& RowOf(Assumption assumption) {

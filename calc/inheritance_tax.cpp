@@ -36,6 +36,9 @@ struct Inputs {
   double leasehold_ratio;
   double let_ratio;
   bool small_lot_relief;
+  bool lending_over_3_years;
+  bool recent_valuation;
+  bool group_credit_life;
 };
 
 Inputs InputsOf(const EstateInputTexts& texts) {
@@ -47,6 +50,9 @@ Inputs InputsOf(const EstateInputTexts& texts) {
   inputs.leasehold_ratio = InputValue(texts, EstateInput::LeaseholdRatio);
   inputs.let_ratio = InputValue(texts, EstateInput::LetRatio);
   inputs.small_lot_relief = InputValue(texts, EstateInput::SmallLotRelief) == 1;
+  inputs.lending_over_3_years = InputValue(texts, EstateInput::LendingOver3Years) == 1;
+  inputs.recent_valuation = InputValue(texts, EstateInput::RecentValuation) == 1;
+  inputs.group_credit_life = InputValue(texts, EstateInput::GroupCreditLife) == 1;
   if (!inputs.heirs.spouse && inputs.heirs.children < 1) throw Stopped{{EstateStop::kNoHeirs}};
   return inputs;
 }
@@ -108,6 +114,15 @@ double InheritanceTaxTotal(double estate, Heirs heirs) {
   return std::floor(sum * 100) / 100;
 }
 
+double InheritanceTaxPayable(double tax_total, Heirs heirs) {
+  if (tax_total == 0 || heirs.children < 1) return 0;
+  const double child_share = (heirs.spouse ? 0.5 : 1.0) / heirs.children;
+  double sum = 0;
+  for (int child = 0; child < heirs.children; ++child)
+    sum += std::floor(tax_total * child_share * 100) / 100;
+  return sum;
+}
+
 EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& projection,
                                   const EstateInputTexts& texts) {
   try {
@@ -123,16 +138,19 @@ EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& 
     const double vacant_land = land_area * price_per_tsubo * in.road_price_ratio / 100;
     // Less the tenants' right in the land (借家権 30 % of the area's
     // leasehold share), for the part let.
-    double land = vacant_land * (1 - in.leasehold_ratio / 100 * 0.3 * in.let_ratio / 100);
-    // The relief halves the first 200 m² of let land; 1 坪 is 400/121 m².
-    if (in.small_lot_relief) land = land - land * std::fmin(1, 200 / (land_area * 400 / 121)) * 0.5;
-    estimate.land_value_let = land;
+    estimate.land_value_let =
+        vacant_land * (1 - in.leasehold_ratio / 100 * 0.3 * in.let_ratio / 100);
     // The sheet's assessed value (60 % of the cost), less the tenants' 30 %.
     estimate.building_value_let = construction_cost * 0.6 * (1 - 0.3 * in.let_ratio / 100);
     // Without the building the own funds stay cash.
     estimate.estate_without = in.other_assets + vacant_land + std::fmax(total_cost - loan, 0);
     estimate.tax_without = InheritanceTaxTotal(estimate.estate_without, in.heirs);
+    estimate.payable_without = InheritanceTaxPayable(estimate.tax_without, in.heirs);
 
+    // The relief halves the first 200 m² of let land (1 坪 is 400/121 m²),
+    // but not land first let within three years before the death, unless
+    // the owner already let on a business scale for longer.
+    const bool relief_possible = in.small_lot_relief && land_area > 0;
     const double spare_loan = std::fmax(loan - total_cost, 0);
     for (const int t : EstimateYears(static_cast<int>(projection.years.size()))) {
       EstateYear year;
@@ -141,10 +159,22 @@ EstateOutcome EstimateInheritance(const PlanSheet& completed, const Projection& 
           t > 0 ? &projection.years[static_cast<std::size_t>(t - 1)] : nullptr;
       year.cash = spare_loan + (after ? (*after)[ProjectionColumn::Cumulative] : 0);
       year.debt = after ? (*after)[ProjectionColumn::LoanBalance] : loan;
-      year.estate_with = in.other_assets + estimate.land_value_let + estimate.building_value_let +
-                         year.cash - year.debt;
+      // Group credit life insurance repays the loan at the death.
+      year.debt_deducted = in.group_credit_life ? 0 : year.debt;
+      year.relief =
+          relief_possible && (t > 3 || in.lending_over_3_years)
+              ? estimate.land_value_let * std::fmin(1, 200 / (land_area * 400 / 121)) * 0.5
+              : 0;
+      // From 2027 a let building acquired or built within five years
+      // before the death is valued at 80 % of its acquisition price.
+      year.building_value =
+          in.recent_valuation && t <= 5 ? total_cost * 0.8 : estimate.building_value_let;
+      year.estate_with = in.other_assets + estimate.land_value_let - year.relief +
+                         year.building_value + year.cash - year.debt_deducted;
       year.tax_with = InheritanceTaxTotal(year.estate_with, in.heirs);
       year.tax_saved = estimate.tax_without - year.tax_with;
+      year.payable_with = InheritanceTaxPayable(year.tax_with, in.heirs);
+      year.payable_saved = estimate.payable_without - year.payable_with;
       estimate.years.push_back(year);
     }
     return estimate;

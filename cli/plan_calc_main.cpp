@@ -237,13 +237,19 @@ void WriteEstimate(const plan::InheritanceEstimate& estimate, plan::CheckedOutpu
   WriteLine(out, "BuildingValueLet", plan::EstateFigureShown(estimate.building_value_let));
   WriteLine(out, "EstateWithout", plan::EstateFigureShown(estimate.estate_without));
   WriteLine(out, "TaxWithout", plan::EstateFigureShown(estimate.tax_without));
+  WriteLine(out, "PayableWithout", plan::EstateFigureShown(estimate.payable_without));
   for (const plan::EstateYear& year : estimate.years) {
     const std::string t = "(" + std::to_string(year.year) + ")";
     WriteLine(out, "Cash" + t, plan::EstateFigureShown(year.cash));
     WriteLine(out, "Debt" + t, plan::EstateFigureShown(year.debt));
+    WriteLine(out, "DebtDeducted" + t, plan::EstateFigureShown(year.debt_deducted));
+    WriteLine(out, "Relief" + t, plan::EstateFigureShown(year.relief));
+    WriteLine(out, "BuildingValue" + t, plan::EstateFigureShown(year.building_value));
     WriteLine(out, "EstateWith" + t, plan::EstateFigureShown(year.estate_with));
     WriteLine(out, "TaxWith" + t, plan::EstateFigureShown(year.tax_with));
     WriteLine(out, "TaxSaved" + t, plan::EstateFigureShown(year.tax_saved));
+    WriteLine(out, "PayableWith" + t, plan::EstateFigureShown(year.payable_with));
+    WriteLine(out, "PayableSaved" + t, plan::EstateFigureShown(year.payable_saved));
   }
 }
 

@@ -17,7 +17,7 @@ namespace plan {
 
 // The field line format, read by plan-calc and written as the plan files:
 //
-//   # apartment-plan plan 3
+//   # apartment-plan plan 4
 //   Name=TEXT
 //   Text1(1)=TEXT
 //   …
@@ -43,7 +43,7 @@ namespace plan {
 // The header is kPlanFileHeaderStart and the version, the format's one
 // number: what writes, reads and tells of the header takes them from here.
 inline constexpr std::string_view kPlanFileHeaderStart = "# apartment-plan plan ";
-inline constexpr int kPlanFileVersion = 3;
+inline constexpr int kPlanFileVersion = 4;
 
 // Every further input came with a version this program writes.
 static_assert(std::ranges::all_of(kFurtherInputRows,
@@ -72,7 +72,7 @@ inline constexpr auto kHeaderCharacters = [] {
 
 }  // namespace field_lines_detail
 
-// "# apartment-plan plan 3".
+// "# apartment-plan plan 4".
 inline constexpr std::string_view kPlanFileHeader(field_lines_detail::kHeaderCharacters.data(),
                                                   field_lines_detail::kHeaderCharacters.size());
 

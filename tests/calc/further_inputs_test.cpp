@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "worked_example.h"
@@ -11,21 +12,27 @@
 namespace plan {
 namespace {
 
-// The estimate of the worked example with one input's text changed.
+// The estimate of the worked example, with the small-lot relief (so that
+// the switch of its three years changes a figure), and one input's text
+// changed.
 EstateOutcome EstimateWith(EstateInput input, const std::string& text) {
   const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
   const Projection projection = std::get<Projection>(ProjectPlan(sheet, DefaultAssumptionTexts()));
   EstateInputTexts texts = DefaultEstateInputTexts();
   texts[EstateInputPosition(EstateInput::OtherAssets)] = "20000";
+  texts[EstateInputPosition(EstateInput::SmallLotRelief)] = "1";
   texts[EstateInputPosition(input)] = text;
   return EstimateInheritance(sheet, projection, texts);
 }
 
-// What either choice changes: the let land (the relief) and the tax
-// without building (the spouse an heir).
-std::pair<double, double> Figures(const EstateOutcome& outcome) {
+// What each choice changes: the tax without building (the spouse an heir),
+// the estate with it at completion (the relief of a business-scale owner,
+// the new building's value, the loan deducted) and in the last year (the
+// relief).
+std::tuple<double, double, double> Figures(const EstateOutcome& outcome) {
   const auto& estimate = std::get<InheritanceEstimate>(outcome);
-  return {estimate.land_value_let, estimate.tax_without};
+  return {estimate.tax_without, estimate.years.front().estate_with,
+          estimate.years.back().estate_with};
 }
 
 TEST(FurtherInputs, TheEstatesChoicesAreYesOrNo) {

@@ -40,9 +40,10 @@ InheritanceEstimate EstimateOf(const EstateInputTexts& inputs) {
 TEST(InheritanceTax, WorkedExampleOverTheYears) {
   // 60 坪 at 50 and 80 % of it as road price: 2,400 vacant, 1,968 let
   // (less 60 % × 30 %); the building 5,000 × 60 % × 70 % = 2,100. Without
-  // it, 20,000 + 2,400 + the 800 of own funds kept as cash.
-  const InheritanceEstimate estimate =
-      EstimateOf(WithInputs({{EstateInput::OtherAssets, "20000"}}));
+  // it, 20,000 + 2,400 + the 800 of own funds kept as cash. The building
+  // at its assessed value from completion on.
+  const InheritanceEstimate estimate = EstimateOf(
+      WithInputs({{EstateInput::OtherAssets, "20000"}, {EstateInput::RecentValuation, "0"}}));
   EXPECT_EQ(Shown(estimate.land_value_let), "1968.0");
   EXPECT_EQ(Shown(estimate.building_value_let), "2100.0");
   EXPECT_EQ(Shown(estimate.estate_without), "23200.0");
@@ -75,14 +76,222 @@ TEST(InheritanceTax, WorkedExampleOverTheYears) {
   }
 }
 
-TEST(InheritanceTax, TheSmallLotReliefHalvesTheFirst200SquareMetres) {
-  // 60 坪 is 198.3 m²: the whole lot is halved, 1,968 to 984.
-  const InheritanceEstimate estimate = EstimateOf(
-      WithInputs({{EstateInput::OtherAssets, "20000"}, {EstateInput::SmallLotRelief, "1"}}));
-  EXPECT_EQ(Shown(estimate.land_value_let), "984.0");
-  ASSERT_FALSE(estimate.years.empty());
-  EXPECT_EQ(Shown(estimate.years[0].estate_with), "18084.0");
-  EXPECT_EQ(Shown(estimate.years[0].tax_saved), "1279.0");
+// A figure of the estimate by its plan-calc key, of year t for a figure of
+// the table.
+std::string FigureShown(const InheritanceEstimate& estimate, std::string_view key, int t) {
+  if (key == "LandValueLet") return Shown(estimate.land_value_let);
+  if (key == "BuildingValueLet") return Shown(estimate.building_value_let);
+  if (key == "EstateWithout") return Shown(estimate.estate_without);
+  if (key == "TaxWithout") return Shown(estimate.tax_without);
+  if (key == "PayableWithout") return Shown(estimate.payable_without);
+  for (const EstateYear& year : estimate.years) {
+    if (year.year != t) continue;
+    if (key == "Cash") return Shown(year.cash);
+    if (key == "Debt") return Shown(year.debt);
+    if (key == "DebtDeducted") return Shown(year.debt_deducted);
+    if (key == "Relief") return Shown(year.relief);
+    if (key == "BuildingValue") return Shown(year.building_value);
+    if (key == "EstateWith") return Shown(year.estate_with);
+    if (key == "TaxWith") return Shown(year.tax_with);
+    if (key == "TaxSaved") return Shown(year.tax_saved);
+    if (key == "PayableWith") return Shown(year.payable_with);
+    if (key == "PayableSaved") return Shown(year.payable_saved);
+    return "no such figure";
+  }
+  return "no such year";
+}
+
+struct ShownFigure {
+  std::string_view key;
+  int t;
+  std::string_view shown;
+};
+
+// The worked example with 20,000 of other assets and the inputs changed,
+// and the figures expected of it.
+struct WorkedExampleCase {
+  const char* name;
+  std::vector<std::pair<EstateInput, std::string>> inputs;
+  std::vector<ShownFigure> figures;
+};
+
+void ExpectWorkedExample(const WorkedExampleCase& c, const Projection& projection) {
+  std::vector<std::pair<EstateInput, std::string>> inputs = c.inputs;
+  inputs.emplace_back(EstateInput::OtherAssets, "20000");
+  const EstateOutcome outcome =
+      EstimateInheritance(CompletedWorkedExampleSheet(), projection, WithInputs(inputs));
+  ASSERT_TRUE(std::holds_alternative<InheritanceEstimate>(outcome)) << c.name;
+  for (const ShownFigure& figure : c.figures) {
+    EXPECT_EQ(FigureShown(std::get<InheritanceEstimate>(outcome), figure.key, figure.t),
+              figure.shown)
+        << c.name << ": " << figure.key << "(" << figure.t << ")";
+  }
+}
+
+// At completion the projection has not begun: these hold whatever its
+// assumptions. From an independent reference of the rules.
+TEST(InheritanceTax, WorkedExampleAtCompletion) {
+  const WorkedExampleCase cases[] = {
+      // The heirs pay the children's half of 3,500; the building built
+      // within five years is valued at 80 % of the 5,800 it cost.
+      {"the defaults",
+       {},
+       {{"PayableWithout", 0, "1750.0"},
+        {"BuildingValue", 0, "4640.0"},
+        {"EstateWith", 0, "21608.0"},
+        {"TaxSaved", 0, "398.0"},
+        {"PayableSaved", 0, "199.0"}}},
+      // At its assessed value: 2,467 of tax, of which the heirs pay 1,233.5.
+      {"valued as before 2027",
+       {{EstateInput::RecentValuation, "0"}},
+       {{"BuildingValue", 0, "2100.0"},
+        {"TaxSaved", 0, "1033.0"},
+        {"PayableWith", 0, "1233.5"},
+        {"PayableSaved", 0, "516.5"}}},
+      // The insurer repays the loan: nothing deducted, and the estate is
+      // larger than without the building.
+      {"with group credit life",
+       {{EstateInput::RecentValuation, "0"}, {EstateInput::GroupCreditLife, "1"}},
+       {{"Debt", 0, "5000.0"},
+        {"DebtDeducted", 0, "0.0"},
+        {"EstateWith", 0, "24068.0"},
+        {"TaxSaved", 0, "-217.0"}}},
+      // Land let within three years keeps no relief.
+      {"the relief on newly let land",
+       {{EstateInput::SmallLotRelief, "1"}},
+       {{"LandValueLet", 0, "1968.0"}, {"Relief", 0, "0.0"}}},
+      // Unless the owner lets on a business scale: the 198.3 m² halved.
+      {"the relief of a business-scale owner",
+       {{EstateInput::SmallLotRelief, "1"},
+        {EstateInput::LendingOver3Years, "1"},
+        {EstateInput::RecentValuation, "0"}},
+       {{"Relief", 0, "984.0"}, {"EstateWith", 0, "18084.0"}, {"TaxSaved", 0, "1279.0"}}},
+  };
+  for (const WorkedExampleCase& c : cases) ExpectWorkedExample(c, WorkedExampleProjection());
+}
+
+// The worked example's tenth year as the reference draws it with the
+// projection's progressive income tax and a fifth of the cost depreciated
+// as equipment over 15 years: disabled until the projection has them.
+TEST(InheritanceTax, DISABLED_InheritanceWorkedExampleWithNewProjection) {
+  const WorkedExampleCase cases[] = {
+      {"the defaults",
+       {},
+       {{"Cash", 10, "3202.6"}, {"TaxSaved", 10, "-85.5"}, {"PayableSaved", 10, "-42.8"}}},
+      {"the relief",
+       {{EstateInput::SmallLotRelief, "1"}},
+       {{"Relief", 10, "984.0"}, {"TaxSaved", 10, "160.5"}}},
+  };
+  for (const WorkedExampleCase& c : cases) ExpectWorkedExample(c, WorkedExampleProjection());
+}
+
+// A projection of that many years in which every year ends with the same
+// cumulative cash flow and loan balance.
+Projection SteadyProjection(int years, double cumulative, double balance) {
+  Projection projection;
+  projection.years.resize(static_cast<std::size_t>(years));
+  for (ProjectionYear& year : projection.years) {
+    year[ProjectionColumn::Cumulative] = cumulative;
+    year[ProjectionColumn::LoanBalance] = balance;
+  }
+  return projection;
+}
+
+// The rules that change with the years, on a projection whose cash and
+// loan stand still (3,202.56 and 3,728.2 after each year), so that only the
+// year's own rules move the figures.
+TEST(InheritanceTax, TheRulesOfTheYearsAfterCompletion) {
+  const Projection steady = SteadyProjection(10, 3202.56, 3728.2);
+  const WorkedExampleCase cases[] = {
+      // In year 5 the building is still new: 20,000 + 1,968 + 4,640 +
+      // 3,202.56 − 3,728.2 = 26,082.36, taxed 2,556.44 + 2 × 896.15; the
+      // children pay 2 × 1,087.18. In year 10 at its assessed value:
+      // 23,542.36, taxed 2,111.33 + 2 × 737.1, paid 2 × 896.38.
+      {"the defaults",
+       {},
+       {{"Cash", 5, "3202.6"},
+        {"DebtDeducted", 5, "3728.2"},
+        {"BuildingValue", 5, "4640.0"},
+        {"EstateWith", 5, "26082.4"},
+        {"TaxWith", 5, "4348.7"},
+        {"TaxSaved", 5, "-848.7"},
+        {"PayableWith", 5, "2174.4"},
+        {"PayableSaved", 5, "-424.4"},
+        {"BuildingValue", 10, "2100.0"},
+        {"EstateWith", 10, "23542.4"},
+        {"TaxWith", 10, "3585.5"},
+        {"TaxSaved", 10, "-85.5"},
+        {"PayableWith", 10, "1792.8"},
+        {"PayableSaved", 10, "-42.8"}}},
+      // After three years the let land takes the relief: 984 off, 22,558.36
+      // taxed 1,963.73 + 2 × 687.9.
+      {"the relief",
+       {{EstateInput::SmallLotRelief, "1"}},
+       {{"Relief", 0, "0.0"},
+        {"Relief", 5, "984.0"},
+        {"Relief", 10, "984.0"},
+        {"EstateWith", 10, "22558.4"},
+        {"TaxSaved", 10, "160.5"}}},
+      {"group credit life",
+       {{EstateInput::GroupCreditLife, "1"}},
+       {{"Debt", 10, "3728.2"}, {"DebtDeducted", 10, "0.0"}, {"EstateWith", 10, "27270.6"}}},
+  };
+  for (const WorkedExampleCase& c : cases) ExpectWorkedExample(c, steady);
+}
+
+// The relief comes after the third year, the new building's value ends
+// after the fifth: the last year of a short projection falls on each side.
+TEST(InheritanceTax, TheRulesChangeAfterTheThirdAndTheFifthYear) {
+  struct Case {
+    int years;
+    std::string_view relief, building_value;
+  };
+  const Case cases[] = {
+      {3, "0.0", "4640.0"},
+      {4, "984.0", "4640.0"},
+      {5, "984.0", "4640.0"},
+      {6, "984.0", "2100.0"},
+  };
+  for (const Case& c : cases) {
+    ExpectWorkedExample(
+        {"last year",
+         {{EstateInput::SmallLotRelief, "1"}},
+         {{"Relief", c.years, c.relief}, {"BuildingValue", c.years, c.building_value}}},
+        SteadyProjection(c.years, 0, 0));
+  }
+}
+
+TEST(InheritanceTax, NoReliefOnLandOfNoArea) {
+  MemoryPlanSheet sheet = WorkedExampleSheet({{kLandArea, "0"}});
+  ASSERT_EQ(CalculatePlan(sheet), std::nullopt);
+  const auto estimate = std::get<InheritanceEstimate>(EstimateInheritance(
+      sheet, SteadyProjection(5, 0, 0),
+      WithInputs({{EstateInput::SmallLotRelief, "1"}, {EstateInput::LendingOver3Years, "1"}})));
+  for (const EstateYear& year : estimate.years) EXPECT_EQ(Shown(year.relief), "0.0") << year.year;
+}
+
+TEST(InheritanceTaxPayable, TheChildrensSharesEachCutToAHundredYen) {
+  struct Case {
+    double tax_total;
+    Heirs heirs;
+    double payable;
+  };
+  const Case cases[] = {
+      // The spouse's half is taken off whole.
+      {3500, {.spouse = true, .children = 2}, 1750},
+      {2467, {.spouse = true, .children = 2}, 1233.5},
+      // A third of 1,000 is 333.33 after the cut: 0.01 less than the whole.
+      {1000, {.children = 3}, 999.99},
+      // A sixth each beside a spouse: 166.66 three times.
+      {1000, {.spouse = true, .children = 3}, 499.98},
+      // A spouse alone pays nothing, nor does anyone of no tax.
+      {1000, {.spouse = true}, 0},
+      {0, {.children = 2}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(InheritanceTaxPayable(c.tax_total, c.heirs), c.payable)
+        << c.tax_total << " " << c.heirs.spouse << "+" << c.heirs.children;
+  }
 }
 
 TEST(InheritanceTax, TheLastYearIsShownWhenItIsNoFifth) {
@@ -178,11 +387,11 @@ TEST(InheritanceTax, AtCompletionTheRulesOfTheLandTheBuildingAndTheLoan) {
        {{EstateInput::LetRatio, "50"}},
        {"2184.0", "2550.0", "23200.0", "0.0", "5000.0", "19734.0"}},
       // 121 坪 is 400 m²: the relief halves 200 of them. 4,840 vacant, 3,968.8
-      // let, less a quarter.
+      // let, less a quarter (992.2) for an owner who lets on a business scale.
       {"a lot of 400 m²",
        {{kLandArea, "121"}},
-       {{EstateInput::SmallLotRelief, "1"}},
-       {"2976.6", "2100.0", "25640.0", "0.0", "5000.0", "20076.6"}},
+       {{EstateInput::SmallLotRelief, "1"}, {EstateInput::LendingOver3Years, "1"}},
+       {"3968.8", "2100.0", "25640.0", "0.0", "5000.0", "20076.6"}},
       // A loan of 6,000 for a cost of 5,800: without the building nothing of
       // the own funds is kept, with it the 200 over the cost is cash.
       {"a loan above the cost",
@@ -197,6 +406,7 @@ TEST(InheritanceTax, AtCompletionTheRulesOfTheLandTheBuildingAndTheLoan) {
         std::get<Projection>(ProjectPlan(sheet, DefaultAssumptionTexts()));
     std::vector<std::pair<EstateInput, std::string>> inputs = c.inputs;
     inputs.emplace_back(EstateInput::OtherAssets, "20000");
+    inputs.emplace_back(EstateInput::RecentValuation, "0");
     const EstateOutcome outcome = EstimateInheritance(sheet, projection, WithInputs(inputs));
     ASSERT_TRUE(std::holds_alternative<InheritanceEstimate>(outcome)) << c.name;
     const auto& estimate = std::get<InheritanceEstimate>(outcome);
@@ -238,7 +448,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedInput{EstateInput::RoadPriceRatio, "100.1", EstateStop::kInputOutOfRange},
         RefusedInput{EstateInput::LeaseholdRatio, "91", EstateStop::kInputOutOfRange},
         RefusedInput{EstateInput::LetRatio, "-1", EstateStop::kInputOutOfRange},
-        RefusedInput{EstateInput::SmallLotRelief, "はい", EstateStop::kInputNotANumber}));
+        RefusedInput{EstateInput::SmallLotRelief, "はい", EstateStop::kInputNotANumber},
+        RefusedInput{EstateInput::LendingOver3Years, "2", EstateStop::kInputOutOfRange},
+        RefusedInput{EstateInput::RecentValuation, "", EstateStop::kInputNotANumber},
+        RefusedInput{EstateInput::GroupCreditLife, "0.5", EstateStop::kInputOutOfRange}));
 
 TEST(InheritanceTax, SomeoneMustInherit) {
   const EstateOutcome outcome =

@@ -580,9 +580,15 @@ TEST(PlanCalc, InheritanceFollowsThePlan) {
   EXPECT_TRUE(run.out.starts_with(WorkedExampleOutput() +
                                   "LandValueLet=1968.0\nBuildingValueLet=2100.0\n"
                                   "EstateWithout=23200.0\nTaxWithout=3500.0\n"
-                                  "Cash(0)=0.0\nDebt(0)=5000.0\nEstateWith(0)=19068.0\n"
-                                  "TaxWith(0)=2467.0\nTaxSaved(0)=1033.0\nCash(5)="));
-  EXPECT_TRUE(run.out.ends_with("TaxSaved(35)=-3902.0\n"));
+                                  "PayableWithout=1750.0\n"
+                                  "Cash(0)=0.0\nDebt(0)=5000.0\nDebtDeducted(0)=5000.0\n"
+                                  "Relief(0)=0.0\nBuildingValue(0)=4640.0\n"
+                                  "EstateWith(0)=21608.0\nTaxWith(0)=3102.0\n"
+                                  "TaxSaved(0)=398.0\nPayableWith(0)=1551.0\n"
+                                  "PayableSaved(0)=199.0\nCash(5)="));
+  EXPECT_TRUE(
+      run.out.ends_with("TaxSaved(35)=-3902.0\nPayableWith(35)=3701.0\n"
+                        "PayableSaved(35)=-1951.0\n"));
 
   const Outcome both = RunPlanCalc(WorkedExampleInput(), {"--inheritance", "--projection"});
   EXPECT_EQ(both.out.find("LandValueLet="),

@@ -52,7 +52,8 @@ TEST(PlanFile, IsTheHeaderTheNameTheFieldsAndTheFurtherInputs) {
                 "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
                 "UsefulLife=22\nTaxRate=２０\n"
                 "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
-                "LetRatio=100\nSmallLotRelief=0\n");
+                "LetRatio=100\nSmallLotRelief=0\nLendingOver3Years=0\nRecentValuation=1\n"
+                "GroupCreditLife=0\n");
   const auto read = plan::ReadPlanFile(plan::PlanFileText(plan));
   ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read));
   EXPECT_EQ(std::get<plan::PlanFile>(read).further, plan.further);

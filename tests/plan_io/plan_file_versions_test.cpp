@@ -72,7 +72,7 @@ TEST(PlanFileVersions, Version2KeepsItsAssumptions) {
 }
 
 // Version 3 added the figures of the estate.
-TEST(PlanFileVersions, Version3KeepsTheEstate) {
+std::map<std::string_view, std::string_view> Version3Held() {
   auto held = kFixtureAssumptions;
   held.insert({{"OtherAssets", "20000"},
                {"Spouse", "0"},
@@ -81,7 +81,18 @@ TEST(PlanFileVersions, Version3KeepsTheEstate) {
                {"LeaseholdRatio", "50"},
                {"LetRatio", "90"},
                {"SmallLotRelief", "1"}});
-  ExpectFurther(ReadFixture(3), 3, held);
+  return held;
+}
+
+TEST(PlanFileVersions, Version3KeepsTheEstate) { ExpectFurther(ReadFixture(3), 3, Version3Held()); }
+
+// Version 4 added the estate's switches of the relief's three years, the
+// valuation of a new building and group credit life, each set against its
+// default.
+TEST(PlanFileVersions, Version4KeepsTheEstatesSwitches) {
+  auto held = Version3Held();
+  held.insert({{"LendingOver3Years", "1"}, {"RecentValuation", "0"}, {"GroupCreditLife", "1"}});
+  ExpectFurther(ReadFixture(4), 4, held);
 }
 
 // The newest version is the one written, and every version up to it has
