@@ -16,9 +16,9 @@ inline constexpr std::string_view kEstateTitle = "相続税の試算";
 
 // What the estimate leaves out, in one sentence, wherever it is shown.
 inline constexpr std::string_view kEstateSimplifications =
-    "この試算は、財産を法定相続分で分け、配偶者の税額軽減などの控除を差し引かず、建物の評価額を"
-    "計画表の「建物（６０％）」のままとし、家賃の収支を現預金として残したときの相続税の総額の"
-    "目安で、税務の助言ではありません。";
+    "この試算は、財産を法定相続分で分け、配偶者の税額軽減のほかの控除を差し引かず、配偶者自身の"
+    "次の相続を含めず、建物を計画表の「建物（６０％）」（5 年以内の新築は建築費総費用の 80 %）で"
+    "評価し、家賃の収支を現預金として残したときの目安で、税務の助言ではありません。";
 
 // "その他の財産（万円）", "子の数".
 std::string_view EstateInputCaption(EstateInput input);
@@ -42,6 +42,21 @@ inline constexpr std::string_view kDebtCaption = "借入残高";
 inline constexpr std::string_view kEstateWithCaption = "相続税評価額（建てた場合）";
 inline constexpr std::string_view kTaxWithCaption = "相続税の総額（建てた場合）";
 inline constexpr std::string_view kTaxSavedCaption = "差額";
+inline constexpr std::string_view kPayableWithoutCaption = "納める相続税（建てない場合）";
+inline constexpr std::string_view kReliefCaption = "特例の減額";
+inline constexpr std::string_view kBuildingValueCaption = "評価額（建物）";
+inline constexpr std::string_view kPayableWithCaption = "納める相続税（建てた場合）";
+inline constexpr std::string_view kPayableSavedCaption = "納める相続税の差";
+
+// Why a year's difference is negative, in one sentence: the loan repaid by
+// group credit life insurance when that is what makes the estate larger,
+// else the rent kept as cash. None for a year whose differences are not
+// negative as shown.
+std::string_view EstateNegativeSavingReason(const EstateYear& year);
+
+// The one line under the window's figures when some year's difference is
+// negative; none when none is.
+std::string_view EstateNegativeSavingNote(const InheritanceEstimate& estimate);
 
 // A year of the table: "完成時" for year 0, else "10年目".
 std::string EstateYearCaption(int year);

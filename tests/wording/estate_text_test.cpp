@@ -62,15 +62,21 @@ TEST(EstateText, TheCopiedBlock) {
             "借地権割合（％）\t60\n"
             "賃貸割合（％）\t100\n"
             "小規模宅地等の特例（貸付事業用）\t0\n"
+            "事業的規模の貸付が3年超\t0\n"
+            "5年以内の新築の評価見直し（令和9年から）\t1\n"
+            "団体信用生命保険\t0\n"
             "土地の評価額（貸家建付地）\t1968.0\n"
             "建物の評価額（貸家）\t2100.0\n"
             "相続税評価額（建てない場合）\t23200.0\n"
             "相続税の総額（建てない場合）\t3500.0\n"
+            "納める相続税（建てない場合）\t1750.0\n"
             "\n"
-            "年数\t現預金\t借入残高\t相続税評価額（建てた場合）\t相続税の総額（建てた場合）\t差額\n"
-            "完成時\t0.0\t5000.0\t19068.0\t2467.0\t1033.0\n"
-            "5年目\t1854.9\t4403.8\t21519.1\t3079.7\t420.3\n"
-            "6年目\t2194.1\t4275.3\t21986.8\t3196.6\t303.4\n" +
+            "年数\t現預金\t借入残高\t特例の減額\t評価額（建物）\t相続税評価額（建てた場合）\t"
+            "相続税の総額（建てた場合）\t差額\t納める相続税（建てた場合）\t納める相続税の差\n"
+            // The building at 80 % of its cost up to the fifth year.
+            "完成時\t0.0\t5000.0\t0.0\t4640.0\t21608.0\t3102.0\t398.0\t1551.0\t199.0\n"
+            "5年目\t1854.9\t4403.8\t0.0\t4640.0\t24059.1\t3714.7\t-214.7\t1857.4\t-107.4\n"
+            "6年目\t2194.1\t4275.3\t0.0\t2100.0\t21986.8\t3196.6\t303.4\t1598.3\t151.7\n" +
                 std::string(kEstateSimplifications) + "\n");
 }
 
@@ -98,6 +104,38 @@ TEST(EstateText, TheCopiedInputsStartNoFormulaAndKeepTheirRows) {
 
 namespace plan {
 namespace {
+
+// A negative difference as shown says why: the loan not deducted when the
+// insurer repays it, else the rent kept as cash; a year that costs
+// nothing says nothing, nor does a difference of −0.04 shown as 0.0.
+TEST(EstateText, ANegativeDifferenceSaysWhy) {
+  EstateYear year;
+  year.debt = year.debt_deducted = 3000;
+  year.tax_saved = 10;
+  year.payable_saved = -0.04;
+  EXPECT_EQ(EstateNegativeSavingReason(year), "");
+  year.payable_saved = -0.05;
+  EXPECT_NE(EstateNegativeSavingReason(year).find("現預金"), std::string_view::npos);
+  year.payable_saved = 5;
+  year.tax_saved = -217;
+  year.debt_deducted = 0;
+  EXPECT_NE(EstateNegativeSavingReason(year).find("団体信用生命保険"), std::string_view::npos);
+
+  InheritanceEstimate estimate;
+  estimate.years = {EstateYear{}, EstateYear{}};
+  EXPECT_EQ(EstateNegativeSavingNote(estimate), "");
+  estimate.years.back().tax_saved = -1;
+  EXPECT_NE(EstateNegativeSavingNote(estimate).find("現預金"), std::string_view::npos);
+}
+
+TEST(EstateText, TheHelpStatesTheRulesOfTheValuationTheReliefAndTheLoan) {
+  const std::string help = EstateHelpText();
+  for (const std::string_view rule :
+       {"3 年以内に新たに貸し付けた", "事業的規模", "令和9年（2027年）1月1日", "80 %", "通達はまだ",
+        "団体信用生命保険", "配偶者の税額軽減", "二次相続"}) {
+    EXPECT_NE(help.find(rule), std::string::npos) << rule;
+  }
+}
 
 TEST(EstateText, TheHelpNamesEveryInputAndTheSimplifications) {
   const std::string help = EstateHelpText();
