@@ -37,7 +37,18 @@ QString ToQString(std::string_view text) {
 }
 
 // The table's columns.
-enum Column { kCash, kDebt, kEstateWith, kTaxWith, kTaxWithout, kTaxSaved };
+enum Column {
+  kCash,
+  kDebt,
+  kRelief,
+  kBuildingValue,
+  kEstateWith,
+  kTaxWith,
+  kTaxWithout,
+  kTaxSaved,
+  kPayableWith,
+  kPayableSaved,
+};
 
 class EstateWindowTest : public QObject {
   Q_OBJECT
@@ -68,10 +79,8 @@ class EstateWindowTest : public QObject {
     QVERIFY(!window_->Greyed());
     QVERIFY(!Note()->isVisible());
     const std::pair<const char*, const char*> values[] = {
-        {"LandValueLet", "1968.0"},
-        {"BuildingValueLet", "2100.0"},
-        {"EstateWithout", "23200.0"},
-        {"TaxWithout", "3500.0"},
+        {"LandValueLet", "1968.0"}, {"BuildingValueLet", "2100.0"}, {"EstateWithout", "23200.0"},
+        {"TaxWithout", "3500.0"},   {"PayableWithout", "1750.0"},
     };
     for (const auto& [name, shown] : values) QCOMPARE(Value(name)->text(), QString(shown));
     // Read by its caption.
@@ -83,25 +92,33 @@ class EstateWindowTest : public QObject {
     QCOMPARE(model.headerData(2, Qt::Vertical).toString(), QString("10年目"));
     QCOMPARE(model.headerData(7, Qt::Vertical).toString(), QString("35年目"));
     const std::string_view columns[] = {
-        plan::kCashCaption,    plan::kDebtCaption,       plan::kEstateWithCaption,
-        plan::kTaxWithCaption, plan::kTaxWithoutCaption, plan::kTaxSavedCaption,
+        plan::kCashCaption,          plan::kDebtCaption,       plan::kReliefCaption,
+        plan::kBuildingValueCaption, plan::kEstateWithCaption, plan::kTaxWithCaption,
+        plan::kTaxWithoutCaption,    plan::kTaxSavedCaption,   plan::kPayableWithCaption,
+        plan::kPayableSavedCaption,
     };
-    QCOMPARE(model.columnCount(), 6);
-    for (int c = 0; c < 6; ++c)
+    QCOMPARE(model.columnCount(), static_cast<int>(std::size(columns)));
+    for (int c = 0; c < model.columnCount(); ++c)
       QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), ToQString(columns[c]));
-    QCOMPARE(Cell(0, kEstateWith), QString("19068.0"));
-    QCOMPARE(Cell(0, kTaxWith), QString("2467.0"));
-    QCOMPARE(Cell(0, kTaxSaved), QString("1033.0"));
-    QCOMPARE(Cell(2, kCash), QString("3489.1"));
-    QCOMPARE(Cell(2, kDebt), QString("3728.2"));
-    QCOMPARE(Cell(2, kTaxSaved), QString("-157.2"));
-    QCOMPARE(Cell(7, kTaxSaved), QString("-3902.0"));
+    const struct {
+      int row;
+      Column column;
+      const char* shown;
+    } cells[] = {
+        {0, kRelief, "0.0"},           {0, kBuildingValue, "4640.0"}, {0, kEstateWith, "21608.0"},
+        {0, kTaxWith, "3102.0"},       {0, kTaxSaved, "398.0"},       {0, kPayableWith, "1551.0"},
+        {0, kPayableSaved, "199.0"},   {2, kCash, "3489.1"},          {2, kDebt, "3728.2"},
+        {2, kBuildingValue, "2100.0"}, {2, kTaxSaved, "-157.2"},      {7, kTaxSaved, "-3902.0"},
+        {7, kPayableSaved, "-1951.0"},
+    };
+    for (const auto& cell : cells) QCOMPARE(Cell(cell.row, cell.column), QString(cell.shown));
     // The tax without building stands in every row, beside the tax with it.
     for (int row = 0; row < model.rowCount(); ++row)
       QCOMPARE(Cell(row, kTaxWithout), QString("3500.0"));
     // A negative difference in red, a positive one not.
     QCOMPARE(Colour(2, kTaxSaved), kNegativeFigureText);
     QCOMPARE(Colour(7, kTaxSaved), kNegativeFigureText);
+    QCOMPARE(Colour(7, kPayableSaved), kNegativeFigureText);
     QVERIFY(Colour(0, kTaxSaved) != kNegativeFigureText);
     QVERIFY(Table()->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
             Qt::AlignRight);
@@ -116,7 +133,9 @@ class EstateWindowTest : public QObject {
     const auto texts = edited.last().at(0).value<plan::EstateInputTexts>();
     QCOMPARE(texts[plan::EstateInputPosition(plan::EstateInput::SmallLotRelief)], std::string("1"));
     QCOMPARE(window_->Inputs(), texts);
-    QCOMPARE(Cell(0, kTaxSaved), QString("1279.0"));
+    // Land newly let keeps the relief only after three years.
+    QCOMPARE(Cell(0, kRelief), QString("0.0"));
+    QCOMPARE(Cell(7, kRelief), QString("984.0"));
     QVERIFY(!window_->Greyed());
   }
 
@@ -139,7 +158,7 @@ class EstateWindowTest : public QObject {
     QVERIFY(!Input("Spouse")->property("refused").toBool());
     // The last figures (those of 「2」, typed on the way) stay, grey and in
     // italics.
-    QCOMPARE(Cell(0, kTaxSaved), QString("1033.0"));
+    QCOMPARE(Cell(0, kTaxSaved), QString("398.0"));
     QVERIFY(Table()->model()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
     QVERIFY(Value("TaxWithout")->Stale());
     QCOMPARE(Note()->text(), ToQString(plan::kEstateRefusedNote));
@@ -204,12 +223,43 @@ class EstateWindowTest : public QObject {
     auto* without = qobject_cast<QLineSeries*>(series[1]);
     QVERIFY(with != nullptr && without != nullptr);
     QCOMPARE(with->count(), 8);
-    QCOMPARE(with->at(0), QPointF(0, 2467.0));
+    QCOMPARE(with->at(0), QPointF(0, 3102.0));
     QCOMPARE(with->at(7).x(), 35.0);
     QCOMPARE(without->count(), 2);
     QCOMPARE(without->at(0).y(), 3500.0);
     QCOMPARE(without->at(1), QPointF(35, 3500.0));
     QVERIFY(with->pen().style() != without->pen().style());
+  }
+
+  // A negative difference says why in its tooltip and to a screen reader,
+  // and a line below the table says it once; with none negative, no line.
+  void aNegativeDifferenceSaysWhy() {
+    FollowWorkedExample();
+    const QModelIndex negative = Table()->model()->index(2, kTaxSaved);
+    const QString why = ToQString(plan::EstateNegativeSavingReason([] {
+      plan::EstateYear year;
+      year.tax_saved = -1;
+      return year;
+    }()));
+    QCOMPARE(negative.data(Qt::ToolTipRole).toString(), why);
+    QCOMPARE(negative.data(Qt::AccessibleDescriptionRole).toString(), why);
+    QCOMPARE(Table()->model()->index(7, kPayableSaved).data(Qt::ToolTipRole).toString(), why);
+    QVERIFY(Table()->model()->index(0, kTaxSaved).data(Qt::ToolTipRole).isNull());
+    QVERIFY(Table()->model()->index(2, kCash).data(Qt::ToolTipRole).isNull());
+    auto* line = window_->findChild<QLabel*>("EstateNegativeNote");
+    QVERIFY(line != nullptr);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->text().contains("現預金"));
+
+    plan::AssumptionTexts five_years = plan::DefaultAssumptionTexts();
+    five_years[plan::AssumptionPosition(plan::Assumption::Years)] = "5";
+    window_->SetAssumptions(five_years);
+    plan::EstateInputTexts inputs = window_->Inputs();
+    inputs[plan::EstateInputPosition(plan::EstateInput::RecentValuation)] = plan::kNoText;
+    window_->SetInputs(inputs);
+    QCOMPARE(Cell(1, kTaxSaved), QString("420.3"));
+    QVERIFY(!line->isVisible());
   }
 
   void saysWhatTheEstimateLeavesOut() {
@@ -235,13 +285,20 @@ class EstateWindowTest : public QObject {
   // "1" or "0", and so does the estimate.
   void aYesNoInputIsACheckBoxThatSpaceToggles_data() {
     QTest::addColumn<plan::EstateInput>("input");
-    QTest::addColumn<QString>("figure");  // a figure the choice changes
-    QTest::newRow("Spouse") << plan::EstateInput::Spouse << QString("TaxWithout");
-    QTest::newRow("SmallLotRelief") << plan::EstateInput::SmallLotRelief << QString("LandValueLet");
+    // A cell of the table the choice changes.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Spouse") << plan::EstateInput::Spouse << 0 << int{kTaxWithout};
+    QTest::newRow("SmallLotRelief") << plan::EstateInput::SmallLotRelief << 7 << int{kRelief};
+    QTest::newRow("RecentValuation")
+        << plan::EstateInput::RecentValuation << 0 << int{kBuildingValue};
+    QTest::newRow("GroupCreditLife") << plan::EstateInput::GroupCreditLife << 0 << int{kEstateWith};
   }
   void aYesNoInputIsACheckBoxThatSpaceToggles() {
     QFETCH(plan::EstateInput, input);
-    QFETCH(QString, figure);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const auto figure = [&] { return Cell(row, static_cast<Column>(column)); };
     FollowWorkedExample();
     const std::size_t position = plan::EstateInputPosition(input);
     const bool was_yes = window_->Inputs()[position] == plan::kYesText;
@@ -254,7 +311,7 @@ class EstateWindowTest : public QObject {
     QCOMPARE(read->state().checked, was_yes);
     QVERIFY(!read->state().checkStateMixed);
 
-    const QString before = Value(figure.toLatin1())->text();
+    const QString before = figure();
     QSignalSpy edited(window_, &EstateWindow::InputsEdited);
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Space);
@@ -262,11 +319,11 @@ class EstateWindowTest : public QObject {
     QCOMPARE(window_->Inputs()[position], std::string(was_yes ? plan::kNoText : plan::kYesText));
     QCOMPARE(edited.size(), 1);
     QVERIFY(!window_->Greyed());
-    QVERIFY(Value(figure.toLatin1())->text() != before);
+    QVERIFY(figure() != before);
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(read->state().checked, was_yes);
     QCOMPARE(window_->Inputs()[position], std::string(was_yes ? plan::kYesText : plan::kNoText));
-    QCOMPARE(Value(figure.toLatin1())->text(), before);
+    QCOMPARE(figure(), before);
     // A plan opened or made new sets it without an edit of the user's.
     plan::EstateInputTexts opened = window_->Inputs();
     opened[position] = was_yes ? plan::kNoText : plan::kYesText;

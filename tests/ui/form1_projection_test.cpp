@@ -23,7 +23,7 @@ namespace ui {
 namespace {
 
 // The column of the estimate's table with what building saves.
-constexpr int kTaxSavedColumn = 5;
+constexpr int kTaxSavedColumn = 7;
 
 class Form1ProjectionTest : public QObject {
   Q_OBJECT

@@ -113,9 +113,11 @@ class PlanFigureWindowTest : public QObject {
                                  "ProjectionTable",
                                  "ProjectionChart"};
     const QStringList estate{
-        "OtherAssets", "Spouse",         "Children",     "RoadPriceRatio",   "LeaseholdRatio",
-        "LetRatio",    "SmallLotRelief", "LandValueLet", "BuildingValueLet", "EstateWithout",
-        "TaxWithout",  "EstateTable",    "EstateChart"};
+        "OtherAssets",     "Spouse",          "Children",       "RoadPriceRatio",
+        "LeaseholdRatio",  "LetRatio",        "SmallLotRelief", "LendingOver3Years",
+        "RecentValuation", "GroupCreditLife", "LandValueLet",   "BuildingValueLet",
+        "EstateWithout",   "TaxWithout",      "PayableWithout", "EstateTable",
+        "EstateChart"};
     QTest::newRow("長期収支") << Kind::kProjection << "Projection" << projection;
     QTest::newRow("相続税の試算") << Kind::kEstate << "Estate" << estate;
   }

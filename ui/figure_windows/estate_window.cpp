@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/further_inputs.h"
 #include "ui/figure_windows/figure_table_model.h"
@@ -37,20 +38,27 @@ std::array<DescribedField, plan::kEstateInputs.size()> EstateFields() {
   return described;
 }
 
-// The table's columns: the estate with the building, the tax without it
-// (the same in every row, beside the tax with it) and what building saves.
-constexpr std::array<std::string_view, 6> kColumns{
-    plan::kCashCaption,    plan::kDebtCaption,       plan::kEstateWithCaption,
-    plan::kTaxWithCaption, plan::kTaxWithoutCaption, plan::kTaxSavedCaption,
+// The table's columns: the estate with the building and what it is made
+// of that year, the tax without it (the same in every row, beside the tax
+// with it) and what building saves, of the total and of what the heirs
+// pay.
+constexpr std::array<std::string_view, 10> kColumns{
+    plan::kCashCaption,          plan::kDebtCaption,       plan::kReliefCaption,
+    plan::kBuildingValueCaption, plan::kEstateWithCaption, plan::kTaxWithCaption,
+    plan::kTaxWithoutCaption,    plan::kTaxSavedCaption,   plan::kPayableWithCaption,
+    plan::kPayableSavedCaption,
 };
+// The columns of the differences, which a negative figure explains.
+constexpr std::array<std::size_t, 2> kDifferenceColumns{7, 9};
 
 // The figures above the table, each with its name for the tests and the
 // plan-calc key it goes by.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kValues{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kValues{{
     {plan::kLandValueLetCaption, "LandValueLet"},
     {plan::kBuildingValueLetCaption, "BuildingValueLet"},
     {plan::kEstateWithoutCaption, "EstateWithout"},
     {plan::kTaxWithoutCaption, "TaxWithout"},
+    {plan::kPayableWithoutCaption, "PayableWithout"},
 }};
 
 QStringList ColumnCaptions() {
@@ -89,6 +97,12 @@ EstateWindow::EstateWindow(QWidget* main_window)
   Column()->addWidget(values);
 
   AddTable(ColumnCaptions(), kVisibleYears);
+  // Why building costs in the years it does, below the table it explains.
+  negative_note_ = PlainCaption({}, Contents());
+  negative_note_->setObjectName("EstateNegativeNote");
+  negative_note_->setWordWrap(true);
+  negative_note_->hide();
+  Column()->addWidget(negative_note_);
 
   chart_ = AddChart(NewEstateChart(Contents()), plan::kEstateChartName);
   chart_data_.with_name = ToQString(plan::kTaxWithCaption);
@@ -108,6 +122,7 @@ EstateWindow::EstateWindow(QWidget* main_window)
 
 void EstateWindow::ClearFigures() {
   for (FigureBox* box : values_) box->SetFigureText({}, {});
+  negative_note_->hide();
   chart_data_.years.clear();
   chart_data_.tax_with.clear();
   chart_data_.tax_without = 0;
@@ -155,18 +170,35 @@ void EstateWindow::Show(const plan::InheritanceEstimate& estimate) {
   const auto shown = [](double value) { return ToQString(plan::EstateFigureShown(value)); };
   QStringList rows;
   QList<QStringList> figures;
+  QList<QStringList> notes;
   chart_data_.years.clear();
   chart_data_.tax_with.clear();
   for (const plan::EstateYear& year : estimate.years) {
     rows.append(ToQString(plan::EstateYearCaption(year.year)));
-    figures.append({shown(year.cash), shown(year.debt), shown(year.estate_with),
-                    shown(year.tax_with), shown(estimate.tax_without), shown(year.tax_saved)});
+    figures.append({shown(year.cash), shown(year.debt), shown(year.relief),
+                    shown(year.building_value), shown(year.estate_with), shown(year.tax_with),
+                    shown(estimate.tax_without), shown(year.tax_saved), shown(year.payable_with),
+                    shown(year.payable_saved)});
+    // A negative difference carries why, in its tooltip and description.
+    QStringList row_notes;
+    const QString why = ToQString(plan::EstateNegativeSavingReason(year));
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+      const bool difference =
+          std::ranges::find(kDifferenceColumns, column) != kDifferenceColumns.end();
+      const bool negative = figures.back()[static_cast<qsizetype>(column)].startsWith('-');
+      row_notes.append(difference && negative ? why : QString());
+    }
+    notes.append(row_notes);
     chart_data_.years.append(year.year);
     chart_data_.tax_with.append(year.tax_with);
   }
-  Model().SetFigures(rows, figures);
-  const std::array<double, 4> values{estimate.land_value_let, estimate.building_value_let,
-                                     estimate.estate_without, estimate.tax_without};
+  Model().SetFigures(rows, figures, notes);
+  const QString negative_note = ToQString(plan::EstateNegativeSavingNote(estimate));
+  negative_note_->setText(negative_note);
+  negative_note_->setVisible(!negative_note.isEmpty());
+  const std::array<double, 5> values{estimate.land_value_let, estimate.building_value_let,
+                                     estimate.estate_without, estimate.tax_without,
+                                     estimate.payable_without};
   for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->SetFigureText(shown(values[i]), {});
   chart_data_.tax_without = estimate.tax_without;
   chart_description_ = estimate.years.empty()

@@ -15,11 +15,12 @@ class FigureBox;
 
 // The window 「相続税の試算」 beside the main window: what building does to
 // the landowner's inheritance tax, at completion and as the years pass.
-// At its top the seven inputs of the estimate as pink fields; each
+// At its top the inputs of the estimate as pink fields and check boxes; each
 // keystroke in one estimates anew. Below them the values of the land and
 // the building and the figures without building, the table of the years
-// (the estate and its tax with the building beside the tax without, and
-// the difference), a chart of the two taxes, and the sentence saying what
+// (the estate and its tax with the building beside the tax without, the
+// differences of the total and of what the heirs pay, a negative one with
+// the one sentence of why), a chart of the two taxes, and the sentence saying what
 // the estimate leaves out. It rests on the plan's projection, drawn with
 // the plan's assumptions; it follows the plan as its base says, and an
 // input (or an assumption) that cannot be read stops the estimate alone.
@@ -37,7 +38,7 @@ class EstateWindow : public PlanFigureWindow {
   void SetAssumptions(const plan::AssumptionTexts& assumptions);
 
  signals:
-  // The user changed an input: all seven as they now stand.
+  // The user changed an input: all of them as they now stand.
   void InputsEdited(const plan::EstateInputTexts& inputs);
 
  private:
@@ -47,7 +48,8 @@ class EstateWindow : public PlanFigureWindow {
   void Show(const plan::InheritanceEstimate& estimate);
 
   InputFieldsBox* fields_ = nullptr;
-  std::array<FigureBox*, 4> values_{};
+  std::array<FigureBox*, 5> values_{};
+  QLabel* negative_note_ = nullptr;
   EstateChart* chart_ = nullptr;
 
   plan::EstateInputTexts inputs_ = plan::DefaultEstateInputTexts();

@@ -7,10 +7,12 @@ namespace ui {
 FigureTableModel::FigureTableModel(QStringList column_captions, QObject* parent)
     : QAbstractTableModel(parent), column_captions_(std::move(column_captions)) {}
 
-void FigureTableModel::SetFigures(const QStringList& row_captions, const QList<QStringList>& rows) {
+void FigureTableModel::SetFigures(const QStringList& row_captions, const QList<QStringList>& rows,
+                                  const QList<QStringList>& notes) {
   beginResetModel();
   row_captions_ = row_captions;
   rows_ = rows;
+  notes_ = notes;
   endResetModel();
 }
 
@@ -52,6 +54,12 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
       if (greyed_) return greyed_text_;
       // Negative as shown: a figure that rounds to 0.0 is not marked.
       return shown.startsWith('-') ? negative_ : text_;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+      const QString note = notes_.value(index.row()).value(index.column());
+      if (note.isEmpty()) return {};
+      return note;
+    }
     case Qt::FontRole: {
       if (!greyed_) return {};
       QFont italic;

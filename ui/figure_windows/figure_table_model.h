@@ -19,8 +19,11 @@ class FigureTableModel : public QAbstractTableModel {
  public:
   explicit FigureTableModel(QStringList column_captions, QObject* parent);
 
-  // A row of figures as shown for each row caption.
-  void SetFigures(const QStringList& row_captions, const QList<QStringList>& rows);
+  // A row of figures as shown for each row caption, and of a figure that
+  // needs one the note that explains it (its tooltip and what a screen
+  // reader hears after it), by the same row and column.
+  void SetFigures(const QStringList& row_captions, const QList<QStringList>& rows,
+                  const QList<QStringList>& notes = {});
   void SetGreyed(bool greyed);
   // The colours of a figure: as shown, negative, greyed.
   void SetColours(const QColor& text, const QColor& negative, const QColor& greyed);
@@ -36,6 +39,7 @@ class FigureTableModel : public QAbstractTableModel {
   QStringList column_captions_;
   QStringList row_captions_;
   QList<QStringList> rows_;
+  QList<QStringList> notes_;
   bool greyed_ = false;
   QColor text_;
   QColor negative_;

@@ -22,15 +22,17 @@ def test_table_read_by_its_headers():
         node = wait_for(lambda: find(window, "table", "相続税の試算の表"), "the table")
         assert node.description, "the table's description"
         table = node.queryTable()
-        assert (table.nRows, table.nColumns) == (8, 6), (table.nRows, table.nColumns)
+        assert (table.nRows, table.nColumns) == (8, 10), (table.nRows, table.nColumns)
         assert table.getRowHeader(0).name == "完成時", table.getRowHeader(0).name
         assert table.getRowHeader(2).name == "10年目", table.getRowHeader(2).name
         columns = [table.getColumnHeader(c).name for c in range(table.nColumns)]
-        assert columns[0] == "現預金" and columns[-1] == "差額", columns
+        assert columns[0] == "現預金" and columns[-1] == "納める相続税の差", columns
         cell = table.getAccessibleAt(2, columns.index("差額"))
         assert cell.getRoleName() == "table cell", cell.getRoleName()
         shown = cell.name or text_of(cell)
         assert shown == "-157.2", shown
+        # A negative difference is heard with why.
+        assert "現預金" in cell.description, cell.description
     finally:
         program.close()
 
