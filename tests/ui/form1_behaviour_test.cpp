@@ -239,8 +239,8 @@ class Form1Behaviour : public QObject {
     });
     window_->Output().PrintAction()->trigger();
     // The sheet, its figures, the plan over the years and its chart, the
-    // estimate.
-    QCOMPARE(pages, 5);
+    // estimate and its chart.
+    QCOMPARE(pages, 6);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

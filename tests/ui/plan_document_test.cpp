@@ -670,7 +670,7 @@ class PlanDocumentTest : public QObject {
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY(text.waitForFinished(60000));
     const QString pages = QString::fromUtf8(text.readAllStandardOutput());
-    QCOMPARE(pages.count('\f'), fails ? 1 : 5);
+    QCOMPARE(pages.count('\f'), fails ? 1 : 6);
     if (fails) {
       QVERIFY(!pages.contains("長期収支"));
       QVERIFY(!pages.contains("相続税の試算"));
@@ -681,7 +681,8 @@ class PlanDocumentTest : public QObject {
           "10738\\.0\\s+0\\.0\\n", "税引後CF（マイナス）", "デッドクロス 23年目",
           "その他の財産（万円）\\s+20000", "土地の評価額（貸家建付地）\\s+1968\\.0",
           "建物の評価額（貸家）\\s+2100\\.0", "相続税評価額（建てない場合）\\s+23200\\.0",
-          "相続税の総額（建てない場合）\\s+3500\\.0"}) {
+          "相続税の総額（建てない場合）\\s+3500\\.0", "納める相続税（建てない場合）\\s+1750\\.0",
+          "相続税の総額のグラフ"}) {
       QVERIFY2(pages.contains(QRegularExpression(QString::fromUtf8(line))),
                qPrintable(QString::fromUtf8(line)));
     }

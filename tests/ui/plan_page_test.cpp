@@ -23,6 +23,7 @@
 #include "window_test_support.h"
 #include "wording/captions.h"
 #include "wording/estate_text.h"
+#include "wording/estate_window_text.h"
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
@@ -392,7 +393,7 @@ class PlanPage : public QObject {
     const QString path = folder_.filePath("projection.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{kOtherAssets, "20000"}})),
              QString());
-    QCOMPARE(PageCount(path), 5);
+    QCOMPARE(PageCount(path), 6);
     const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
     QStringList expected = {"山田様 共同住宅", "2026年12月20日", "金額の単位は万円"};
     for (const auto* line :
@@ -450,10 +451,14 @@ class PlanPage : public QObject {
              {"建物の評価額（貸家）", "2100.0"},
              {"相続税評価額（建てない場合）", "23200.0"},
              {"相続税の総額（建てない場合）", "3500.0"},
-             {"年数", "現預金", "借入残高", "相続税評価額（建てた場合）",
-              "相続税の総額（建てた場合）", "差額"},
-             {"完成時", "0.0", "5000.0", "19068.0", "2467.0", "1033.0"},
-             {"10年目", "3489.1", "3728.2"},
+             {"納める相続税（建てない場合）", "1750.0"},
+             // The captions over two rows, their brackets on the second.
+             {"年数", "現預金", "借入残高", "特例の減額", "評価額", "相続税評価額", "相続税の総額",
+              "差額", "納める相続税", "納める相続税の差"},
+             {"（建物）", "（建てた場合）", "（建てた場合）", "（建てた場合）"},
+             {"完成時", "0.0", "5000.0", "0.0", "4640.0", "21608.0", "3102.0", "398.0", "1551.0",
+              "199.0"},
+             {"10年目", "3489.1", "3728.2", "0.0", "2100.0"},
              {"-157.2"},
              {"35年目"},
              {"-3902.0"}}) {
@@ -461,6 +466,18 @@ class PlanPage : public QObject {
     }
     for (const QString& word : expected) QVERIFY2(estate.contains(word), qPrintable(word));
     QVERIFY(JoinedText(path, 5, 5).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
+    QVERIFY(JoinedText(path, 5, 5)
+                .contains(Squeezed(ToQString(plan::EstateNegativeSavingNote(
+                    std::get<plan::InheritanceEstimate>(plan::EstimateInheritance(
+                        sheet,
+                        std::get<plan::Projection>(
+                            plan::ProjectPlan(sheet, plan::DefaultAssumptionTexts())),
+                        [] {
+                          plan::EstateInputTexts inputs = plan::DefaultEstateInputTexts();
+                          inputs[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] =
+                              "20000";
+                          return inputs;
+                        }())))))));
     // The negative saving in red, a positive one in black.
     QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "5", "-l", "5", "-png",
                               "-singlefile", path, folder_.filePath("estate")}),
@@ -477,8 +494,28 @@ class PlanPage : public QObject {
     const QColor negative = ink_of("-157.2");
     QVERIFY2(negative.red() > 150 && negative.green() < 60 && negative.blue() < 60,
              qPrintable(negative.name()));
-    const QColor positive = ink_of("1033.0");
+    const QColor positive = ink_of("398.0");
     QVERIFY2(positive.red() < 60, qPrintable(positive.name()));
+
+    // The chart of the two taxes on the page after, drawn as vectors in
+    // the window's colours, its words as text.
+    const QString estate_chart = Run("pdftotext", {"-layout", "-f", "6", "-l", "6", path, "-"});
+    for (const QString& word :
+         expected + QStringList{ToQString(plan::kEstateChartName), ToQString(plan::kTaxWithCaption),
+                                ToQString(plan::kTaxWithoutCaption), "万円", "年目", "35"}) {
+      QVERIFY2(estate_chart.contains(word), qPrintable(word + "\n" + estate_chart));
+    }
+    images =
+        Run("pdfimages", {"-list", "-f", "6", "-l", "6", path}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "6", "-l", "6", "-png", "-singlefile", path,
+                              folder_.filePath("estate-chart")}),
+             QString());
+    const QImage estate_chart_page(folder_.filePath("estate-chart.png"));
+    for (const QColor& colour : {paper.tax_with, paper.tax_without}) {
+      QVERIFY2(Contains(estate_chart_page, colour), qPrintable(colour.name()));
+      QVERIFY(testing::Contrast(colour, Qt::white) >= kOutlineContrast);
+    }
   }
 
   // A plan over more years than a page holds goes on over the next page,
@@ -488,7 +525,7 @@ class PlanPage : public QObject {
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("fifty.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{0, "50"}})), QString());
-    QCOMPARE(PageCount(path), 6);
+    QCOMPARE(PageCount(path), 7);
     const QString first = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
     const QString next = Run("pdftotext", {"-layout", "-f", "4", "-l", "4", path, "-"});
     QVERIFY(first.contains(Spaced(GoldenRow(1))));

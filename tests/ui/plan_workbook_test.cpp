@@ -399,19 +399,30 @@ class PlanWorkbookTest : public QObject {
     expect(RightOf(estate, plan::kBuildingValueLetCaption), "2100.0");
     expect(RightOf(estate, plan::kEstateWithoutCaption), "23200.0");
     expect(RightOf(estate, plan::kTaxWithoutCaption), "3500.0");
-    // 現預金, 借入残高, 評価額, 総額, 差額 of a year, by its caption.
+    expect(RightOf(estate, plan::kPayableWithoutCaption), "1750.0");
+    // 現預金, 借入残高, 特例の減額, 評価額（建物）, 評価額, 総額, 差額, 納める
+    // 相続税, its 差 of a year, by its caption.
     const auto year = [&](int number, int column) {
       return RightOf(estate, plan::EstateYearCaption(number), column);
     };
-    expect(year(0, 3), "19068.0");
-    expect(year(0, 4), "2467.0");
-    expect(year(0, 5), "1033.0");
-    expect(year(10, 1), "3489.1");
-    expect(year(10, 2), "3728.2");
-    expect(year(10, 5), "-157.2");
-    expect(year(35, 5), "-3902.0");
-    QVERIFY2(year(10, 5)->format.contains("[Red]"), qPrintable(year(10, 5)->format));
+    const struct {
+      int year, column;
+      const char* shown;
+    } cells[] = {
+        {0, 3, "0.0"},      {0, 4, "4640.0"},  {0, 5, "21608.0"}, {0, 6, "3102.0"},
+        {0, 7, "398.0"},    {0, 8, "1551.0"},  {0, 9, "199.0"},   {10, 1, "3489.1"},
+        {10, 2, "3728.2"},  {10, 4, "2100.0"}, {10, 7, "-157.2"}, {35, 7, "-3902.0"},
+        {35, 9, "-1951.0"},
+    };
+    for (const auto& cell : cells) expect(year(cell.year, cell.column), cell.shown);
+    QVERIFY2(year(10, 7)->format.contains("[Red]"), qPrintable(year(10, 7)->format));
     QVERIFY(FindText(estate, ToQString(plan::kEstateSimplifications)));
+    QVERIFY(FindText(
+        estate,
+        ToQString(plan::EstateNegativeSavingNote(
+            std::get<plan::InheritanceEstimate>(plan::EstimateInheritance(
+                sheet, std::get<plan::Projection>(plan::ProjectPlan(sheet, further.assumptions)),
+                further.estate))))));
   }
 
   // An assumption or an input of the estate that is refused stops what

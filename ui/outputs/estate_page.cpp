@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/outputs/page_chart.h"
 #include "ui/widgets/text_conversion.h"
 #include "wording/estate_text.h"
+#include "wording/estate_window_text.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
 
@@ -21,14 +23,17 @@ constexpr int kCaptionWidth = 4050;
 constexpr int kValueWidth = 1800;
 constexpr int kUnitWidth = 600;
 
-// The table, a row for completion and every fifth year.
-constexpr FontStyle kTableFont = {FontFamily::PGothic, 10, false};
-constexpr int kTableRowHeight = 345;
-constexpr int kYearColumnWidth = 1500;
-constexpr int kFigureColumnWidth = 2700;
-constexpr std::array<std::string_view, 5> kColumns = {
-    plan::kCashCaption, plan::kDebtCaption, plan::kEstateWithCaption, plan::kTaxWithCaption,
-    plan::kTaxSavedCaption};
+// The table, a row for completion and every fifth year, its columns as
+// wide as the page has room for.
+constexpr FontStyle kTableFont = {FontFamily::PGothic, 9, false};
+constexpr int kTableRowHeight = 330;
+constexpr int kYearColumnWidth = 1300;
+constexpr std::array<std::string_view, 9> kColumns = {
+    plan::kCashCaption,          plan::kDebtCaption,        plan::kReliefCaption,
+    plan::kBuildingValueCaption, plan::kEstateWithCaption,  plan::kTaxWithCaption,
+    plan::kTaxSavedCaption,      plan::kPayableWithCaption, plan::kPayableSavedCaption};
+constexpr int kFigureColumnWidth =
+    (kPageWidth - kYearColumnWidth) / static_cast<int>(kColumns.size());
 
 // A caption, a box and its unit (none for an amount: the footer gives the
 // unit of every amount) at the place of the i-th of a block, two to
@@ -69,6 +74,7 @@ void AddValues(PageBody& body, int& top, const plan::InheritanceEstimate& estima
       {plan::kBuildingValueLetCaption, estimate.building_value_let},
       {plan::kEstateWithoutCaption, estimate.estate_without},
       {plan::kTaxWithoutCaption, estimate.tax_without},
+      {plan::kPayableWithoutCaption, estimate.payable_without},
   };
   for (std::size_t i = 0; i < std::size(values); ++i) {
     const auto& [caption, value] = values[i];
@@ -86,19 +92,34 @@ QRect Cell(std::size_t column, int top) {
           kFigureColumnWidth, kTableRowHeight};
 }
 
+// A column's caption on two rows, its words before its bracket on the
+// first, so that the long ones fit their columns: 「相続税評価額」
+// 「（建てた場合）」.
+std::pair<QString, QString> CaptionRows(std::string_view caption) {
+  const QString text = ToQString(caption);
+  const qsizetype bracket = text.indexOf(QChar(u'（'));
+  if (bracket <= 0) return {text, {}};
+  return {text.left(bracket), text.mid(bracket)};
+}
+
 void AddTable(PageBody& body, int& top, const plan::InheritanceEstimate& estimate, bool stale) {
   body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont,
                                 ToQString(plan::kProjectionYearHeading)));
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    body.boxes.push_back(
-        TableBox(ControlKind::Caption, Cell(i + 1, top), kTableFont, ToQString(kColumns[i])));
+    const auto [first, second] = CaptionRows(kColumns[i]);
+    body.boxes.push_back(TableBox(ControlKind::Caption, Cell(i + 1, top), kTableFont, first));
+    if (!second.isEmpty()) {
+      body.boxes.push_back(
+          TableBox(ControlKind::Caption, Cell(i + 1, top + kTableRowHeight), kTableFont, second));
+    }
   }
-  top += kTableRowHeight;
+  top += 2 * kTableRowHeight;
   for (const plan::EstateYear& year : estimate.years) {
     const std::string row = plan::EstateYearCaption(year.year);
     body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont, ToQString(row)));
-    const std::array<double, kColumns.size()> figures = {year.cash, year.debt, year.estate_with,
-                                                         year.tax_with, year.tax_saved};
+    const std::array<double, kColumns.size()> figures = {
+        year.cash,     year.debt,      year.relief,       year.building_value, year.estate_with,
+        year.tax_with, year.tax_saved, year.payable_with, year.payable_saved};
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       body.boxes.push_back(TableBox(ControlKind::ResultField, Cell(i + 1, top), kTableFont,
                                     ToQString(plan::EstateFigureShown(figures[i])), stale,
@@ -111,10 +132,12 @@ void AddTable(PageBody& body, int& top, const plan::InheritanceEstimate& estimat
 
 }  // namespace
 
-PageBody EstatePage(const plan::ProjectionOutcome& projection, const plan::PlanSheet& completed,
-                    const plan::AssumptionTexts& assumptions, const plan::EstateInputTexts& inputs,
-                    bool stale) {
-  PageBody body;
+std::vector<PageBody> EstatePages(const plan::ProjectionOutcome& projection,
+                                  const plan::PlanSheet& completed,
+                                  const plan::AssumptionTexts& assumptions,
+                                  const plan::EstateInputTexts& inputs, bool stale) {
+  std::vector<PageBody> pages(1);
+  PageBody& body = pages.front();
   int top = 0;
   AddHeading(body, top, ToQString(plan::kEstateTitle));
   AddInputs(body, top, inputs);
@@ -122,19 +145,31 @@ PageBody EstatePage(const plan::ProjectionOutcome& projection, const plan::PlanS
     AddReason(body, top,
               ToQString(std::string(plan::kEstateNeedsProjection) +
                         plan::ProjectionFailureMessage(*stopped, completed, assumptions)));
-    return body;
+    return pages;
   }
   const plan::EstateOutcome outcome =
       plan::EstimateInheritance(completed, std::get<plan::Projection>(projection), inputs);
   if (const auto* failure = std::get_if<plan::EstateFailure>(&outcome)) {
     AddReason(body, top, ToQString(plan::EstateFailureMessage(*failure, completed, inputs)));
-    return body;
+    return pages;
   }
   const plan::InheritanceEstimate& estimate = std::get<plan::InheritanceEstimate>(outcome);
   AddValues(body, top, estimate, stale);
   AddTable(body, top, estimate, stale);
+  const std::string_view negative = plan::EstateNegativeSavingNote(estimate);
+  if (!negative.empty()) AddReason(body, top, ToQString(negative));
   AddReason(body, top, ToQString(plan::kEstateSimplifications));
-  return body;
+
+  // The chart of the two taxes on a page of its own, as the window has it.
+  PageBody chart;
+  top = 0;
+  AddHeading(chart, top, ToQString(plan::kEstateChartName));
+  const QRectF place(0, top, kPageWidth, kLaidOutArea.height - top);
+  chart.drawing = [estimate, place, stale](QPainter& painter) {
+    PaintEstateChart(painter, place, estimate, stale);
+  };
+  pages.push_back(std::move(chart));
+  return pages;
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@
 namespace ui {
 namespace {
 
-constexpr int kLastColumn = 5;
+constexpr int kLastColumn = 9;
 
 // A figure as the window shows it: the number of its text, one decimal.
 plan::SpreadsheetCell FigureOf(double value) {
@@ -38,10 +38,12 @@ void WriteEstimate(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
   figure_row(plan::kBuildingValueLetCaption, estimate.building_value_let);
   figure_row(plan::kEstateWithoutCaption, estimate.estate_without);
   figure_row(plan::kTaxWithoutCaption, estimate.tax_without);
+  figure_row(plan::kPayableWithoutCaption, estimate.payable_without);
   ++row;
   constexpr auto kHeadings = std::to_array<std::string_view>(
-      {plan::kCashCaption, plan::kDebtCaption, plan::kEstateWithCaption, plan::kTaxWithCaption,
-       plan::kTaxSavedCaption});
+      {plan::kCashCaption, plan::kDebtCaption, plan::kReliefCaption, plan::kBuildingValueCaption,
+       plan::kEstateWithCaption, plan::kTaxWithCaption, plan::kTaxSavedCaption,
+       plan::kPayableWithCaption, plan::kPayableSavedCaption});
   workbook.Write(worksheet, row, 0, plan::TextCell(plan::kProjectionYearHeading), looks.caption);
   for (std::size_t i = 0; i < kHeadings.size(); ++i) {
     workbook.Write(worksheet, row, static_cast<int>(i) + 1, plan::TextCell(kHeadings[i]),
@@ -52,7 +54,8 @@ void WriteEstimate(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
     workbook.Write(worksheet, row, 0, plan::TextCell(plan::EstateYearCaption(year.year)),
                    looks.caption);
     const auto values = std::to_array<double>(
-        {year.cash, year.debt, year.estate_with, year.tax_with, year.tax_saved});
+        {year.cash, year.debt, year.relief, year.building_value, year.estate_with, year.tax_with,
+         year.tax_saved, year.payable_with, year.payable_saved});
     static_assert(values.size() == kHeadings.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
       const plan::SpreadsheetCell figure = FigureOf(values[i]);
@@ -62,6 +65,8 @@ void WriteEstimate(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
     ++row;
   }
   ++row;
+  const std::string_view negative = plan::EstateNegativeSavingNote(estimate);
+  if (!negative.empty()) workbook.Write(worksheet, row++, 0, plan::TextCell(negative), looks.note);
   workbook.Write(worksheet, row, 0, plan::TextCell(plan::kEstateSimplifications), looks.note);
 }
 

@@ -13,6 +13,8 @@
 #include "ui/widgets/chart_colours.h"
 #include "ui/widgets/text_conversion.h"
 #include "ui/widgets/text_fit.h"
+#include "wording/estate_text.h"
+#include "wording/estate_window_text.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"
 
@@ -133,11 +135,11 @@ void ForEachTick(const Scale& scale, const Each& each) {
 
 // The amounts' title above the plot at the left, and its grid and labels.
 void PaintAmountAxis(QPainter& painter, const QRectF& place, qreal titles_top, const Scale& amounts,
-                     const Ink& ink) {
+                     const Ink& ink, std::string_view title = plan::kProjectionAmountAxis) {
   const QRectF& plot = amounts.plot;
   painter.setPen(ink.Text());
   Label(painter, QRectF(place.left(), titles_top, plot.left() - place.left(), kTitleRoom),
-        Qt::AlignLeft | Qt::AlignVCenter, ToQString(plan::kProjectionAmountAxis));
+        Qt::AlignLeft | Qt::AlignVCenter, ToQString(title));
   ForEachTick(amounts, [&](double value, qreal y) {
     painter.setPen(QPen(ink(Paper().grid), kPenTwips));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -172,8 +174,16 @@ void PaintZeroAndSide(QPainter& painter, const Scale& amounts, const Ink& ink) {
   painter.drawLine(amounts.plot.topLeft(), amounts.plot.bottomLeft());
 }
 
+// A series in a legend: its name and how its sample is drawn.
+struct LegendEntry {
+  std::string_view name;
+  QColor colour;
+  enum class Sample { kBar, kLine, kDashes } sample;
+};
+
 // The legend across the top: a sample of each series and its name.
-void PaintLegend(QPainter& painter, const QRectF& row, const Ink& ink) {
+void PaintLegend(QPainter& painter, const QRectF& row, const Ink& ink,
+                 std::initializer_list<LegendEntry> entries) {
   const qreal sample = 360;
   const qreal gap = 120;
   const QFontMetricsF metrics(painter.font());
@@ -199,13 +209,19 @@ void PaintLegend(QPainter& painter, const QRectF& row, const Ink& ink) {
       painter.drawLine(QPointF(box.left(), middle), QPointF(box.right(), middle));
     };
   };
-  entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::AfterTaxCashFlow),
-        bar(Paper().positive_bars));
-  entry(plan::kProjectionNegativeBars, bar(Paper().negative_bars));
-  entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::Cumulative),
-        line(Paper().cumulative, Qt::SolidLine));
-  entry(plan::ProjectionColumnCaption(plan::ProjectionColumn::LoanBalance),
-        line(Paper().balance, Qt::DashLine));
+  for (const LegendEntry& each : entries) {
+    switch (each.sample) {
+      case LegendEntry::Sample::kBar:
+        entry(each.name, bar(each.colour));
+        break;
+      case LegendEntry::Sample::kLine:
+        entry(each.name, line(each.colour, Qt::SolidLine));
+        break;
+      case LegendEntry::Sample::kDashes:
+        entry(each.name, line(each.colour, Qt::DashLine));
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -230,7 +246,15 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   const Scale balance{NiceAxis(no_debt, most_debt, kMostSteps), plot};
   const qreal slot = plot.width() / years;
 
-  PaintLegend(painter, QRectF(place.left(), place.top(), place.width(), kLegendHeight), ink);
+  using Sample = LegendEntry::Sample;
+  PaintLegend(painter, QRectF(place.left(), place.top(), place.width(), kLegendHeight), ink,
+              {{plan::ProjectionColumnCaption(plan::ProjectionColumn::AfterTaxCashFlow),
+                Paper().positive_bars, Sample::kBar},
+               {plan::kProjectionNegativeBars, Paper().negative_bars, Sample::kBar},
+               {plan::ProjectionColumnCaption(plan::ProjectionColumn::Cumulative),
+                Paper().cumulative, Sample::kLine},
+               {plan::ProjectionColumnCaption(plan::ProjectionColumn::LoanBalance), Paper().balance,
+                Sample::kDashes}});
   const qreal titles_top = place.top() + kLegendHeight;
   PaintAmountAxis(painter, place, titles_top, amounts, ink);
   painter.setPen(ink.Text());
@@ -283,6 +307,65 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   // The axes over everything: the zero line the bars stand on, the sides.
   PaintZeroAndSide(painter, amounts, ink);
   painter.drawLine(plot.topRight(), plot.bottomRight());
+}
+
+void PaintEstateChart(QPainter& painter, const QRectF& place,
+                      const plan::InheritanceEstimate& estimate, bool stale) {
+  if (estimate.years.empty()) return;
+  const Ink ink{stale};
+  painter.setFont(PageFont(kChartFont));
+  // No scale at the right: the room there is only the plot's margin.
+  const QRectF plot =
+      place.adjusted(kSideRoom, kLegendHeight + kTitleRoom, -kSideRoom / 3, -kBottomRoom);
+  std::vector<double> tax_with;
+  for (const plan::EstateYear& year : estimate.years) tax_with.push_back(year.tax_with);
+  const std::vector<double> tax_without{estimate.tax_without};
+  const auto [least, most] = Extent({&tax_with, &tax_without});
+  const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
+  // The years at their distances from completion to the last.
+  const int last = std::max(estimate.years.back().year, 1);
+  const auto x_of = [&](int year) { return plot.left() + plot.width() * year / last; };
+
+  PaintLegend(painter, QRectF(place.left(), place.top(), place.width(), kLegendHeight), ink,
+              {{plan::kTaxWithCaption, Paper().tax_with, LegendEntry::Sample::kLine},
+               {plan::kTaxWithoutCaption, Paper().tax_without, LegendEntry::Sample::kDashes}});
+  PaintAmountAxis(painter, place, place.top() + kLegendHeight, amounts, ink,
+                  plan::kEstateAmountAxis);
+  painter.setPen(ink.Text());
+  for (const plan::EstateYear& year : estimate.years) {
+    const qreal x = x_of(year.year);
+    painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
+    Label(painter, QRectF(x - kSideRoom / 2, plot.bottom() + kTickLength, kSideRoom, kFieldHeight),
+          Qt::AlignHCenter | Qt::AlignTop, QString::number(year.year));
+  }
+  Label(painter, QRectF(plot.left(), plot.bottom(), plot.width(), kBottomRoom),
+        Qt::AlignHCenter | Qt::AlignBottom, ToQString(plan::kEstateYearAxis));
+
+  if (std::isfinite(estimate.tax_without)) {
+    const qreal y = amounts.Y(estimate.tax_without);
+    painter.setPen(QPen(ink(Paper().tax_without), kLineWidth, Qt::DashLine, Qt::FlatCap));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+  }
+  QPainterPath path;
+  bool drawing = false;
+  for (const plan::EstateYear& year : estimate.years) {
+    if (!std::isfinite(year.tax_with)) {
+      drawing = false;
+      continue;
+    }
+    const QPointF point(x_of(year.year), amounts.Y(year.tax_with));
+    if (drawing) {
+      path.lineTo(point);
+    } else {
+      path.moveTo(point);
+    }
+    drawing = true;
+  }
+  painter.setPen(
+      QPen(ink(Paper().tax_with), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+  PaintZeroAndSide(painter, amounts, ink);
 }
 
 void PaintComparisonChart(QPainter& painter, const QRectF& place,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "calc/inheritance_tax.h"
 #include "calc/plan_projection.h"
 #include "ui/widgets/comparison_line_looks.h"
 
@@ -20,6 +21,13 @@ namespace ui {
 // greys, as the window greys figures the inputs no longer give.
 void PaintProjectionChart(QPainter& painter, const QRectF& place,
                           const plan::Projection& projection, bool stale);
+
+// The chart of the inheritance-tax estimate in place, in the sheet's
+// twips, as the window draws it: the total tax with the building at each
+// year of the table as a line, the tax without it as a dashed level line,
+// the years across at their distances, and a legend. Stale: in greys.
+void PaintEstateChart(QPainter& painter, const QRectF& place,
+                      const plan::InheritanceEstimate& estimate, bool stale);
 
 // A plan's line in the comparison's chart: its name for the legend, its
 // cumulative after-tax cash flow year by year, and how it is drawn.

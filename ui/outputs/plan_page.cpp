@@ -171,8 +171,10 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
     const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
     std::vector<PageBody> bodies =
         ProjectionPages(projection, completed, further.assumptions, details.inputs_changed);
-    bodies.push_back(EstatePage(projection, completed, further.assumptions, further.estate,
-                                details.inputs_changed));
+    for (PageBody& estate : EstatePages(projection, completed, further.assumptions, further.estate,
+                                        details.inputs_changed)) {
+      bodies.push_back(std::move(estate));
+    }
     for (const PageBody& body : bodies) {
       if (!drawn) break;
       drawn = pages.Add(body);
