@@ -14,8 +14,8 @@ inline constexpr std::string_view kEstateValuesHeading = "評価額と建てな�
 inline constexpr std::string_view kEstateTableName = "相続税の試算の表";
 inline constexpr std::string_view kEstateTableDescription =
     "完成時と5年ごとの行に、時点を行見出し、項目を列見出しとして金額（万円）を示します。"
-    "差額は建てない場合の相続税の総額から建てた場合のものを引いた額で、マイナスの金額は赤で、"
-    "マイナス記号を付けて示します。";
+    "差額と納める相続税の差は、建てない場合の額から建てた場合の額を引いたもので、マイナスの金額"
+    "は赤で、マイナス記号を付けて示し、その理由を説明に添えます。";
 inline constexpr std::string_view kEstateChartName = "相続税の総額のグラフ";
 inline constexpr std::string_view kEstateAmountAxis = "万円";
 inline constexpr std::string_view kEstateYearAxis = "年目";
