@@ -23,7 +23,9 @@ constexpr auto kProjectionSummaries = std::to_array({
 
 constexpr auto kEstateSummaries = std::to_array({
     EstateSummary::kTaxSavedAtCompletion,
+    EstateSummary::kPayableSavedAtCompletion,
     EstateSummary::kTaxSavedAfterTenYears,
+    EstateSummary::kPayableSavedAfterTenYears,
 });
 
 std::vector<ComparedRow> AllRows() {
@@ -100,9 +102,13 @@ ComparedFigure ProjectionFigure(const Study& study, ProjectionSummary summary) {
 ComparedFigure EstateFigure(const Study& study, EstateSummary summary) {
   if (const auto missing = MissingProjection(study)) return {std::nullopt, *missing, std::nullopt};
   if (!study.estimate) return {std::nullopt, NoFigure::kEstimateRefused, std::nullopt};
-  const int year = summary == EstateSummary::kTaxSavedAtCompletion ? 0 : 10;
+  const bool at_completion = summary == EstateSummary::kTaxSavedAtCompletion ||
+                             summary == EstateSummary::kPayableSavedAtCompletion;
+  const bool payable = summary == EstateSummary::kPayableSavedAtCompletion ||
+                       summary == EstateSummary::kPayableSavedAfterTenYears;
+  const int year = at_completion ? 0 : 10;
   for (const EstateYear& at : study.estimate->years) {
-    if (at.year == year) return Decimal(at.tax_saved);
+    if (at.year == year) return Decimal(payable ? at.payable_saved : at.tax_saved);
   }
   return {std::nullopt, NoFigure::kNoSuchYear, std::nullopt};
 }

@@ -52,10 +52,13 @@ enum class ProjectionSummary {
 };
 
 // The estimate's figures the comparison shows: what building saves in
-// inheritance tax at completion and ten years on.
+// inheritance tax, the total and what the heirs pay, at completion and ten
+// years on.
 enum class EstateSummary {
   kTaxSavedAtCompletion,
+  kPayableSavedAtCompletion,
   kTaxSavedAfterTenYears,
+  kPayableSavedAfterTenYears,
 };
 
 // The stress cells shown: a tenth of the units empty with the rate a point

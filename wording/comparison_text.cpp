@@ -78,8 +78,12 @@ std::string_view EstateSummaryCaption(EstateSummary summary) {
   switch (summary) {
     case EstateSummary::kTaxSavedAtCompletion:
       return "相続税の総額の差（完成時）";
+    case EstateSummary::kPayableSavedAtCompletion:
+      return "納める相続税の差（完成時）";
     case EstateSummary::kTaxSavedAfterTenYears:
       return "相続税の総額の差（10年後）";
+    case EstateSummary::kPayableSavedAfterTenYears:
+      return "納める相続税の差（10年後）";
   }
   return {};
 }

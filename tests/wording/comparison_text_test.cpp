@@ -94,7 +94,9 @@ TEST(PlanComparison, AsTabSeparatedLines) {
   EXPECT_NE(text.find("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n"),
             std::string::npos)
       << text;
-  EXPECT_TRUE(text.ends_with("\n相続税の総額の差（10年後）\t0.0\t-60.0\n")) << text;
+  EXPECT_TRUE(text.ends_with(
+      "\n相続税の総額の差（10年後）\t0.0\t-60.0\n納める相続税の差（10年後）\t0.0\t-30.0\n"))
+      << text;
 }
 
 // What each plan rests on is shown beside its figures: the assumptions and
@@ -109,7 +111,9 @@ TEST(PlanComparison, TheAssumptionsAndTheEstateAreRowsOfTheirOwn) {
   ComparedPlan refused = Plan("相続人なし");
   refused.further.estate[EstateInputPosition(EstateInput::Spouse)] = "0";
   refused.further.estate[EstateInputPosition(EstateInput::Children)] = "0";
-  const ComparedPlan plans[] = {Plan("駅前"), with_estate, short_one, refused};
+  ComparedPlan family = Plan("配偶者と子2人");
+  family.further.estate[EstateInputPosition(EstateInput::OtherAssets)] = "20000";
+  const ComparedPlan plans[] = {Plan("駅前"), with_estate, short_one, refused, family};
   const auto rows = ComparisonRows(plans);
 
   const ComparisonRow& years = Row(rows, "試算期間（年）");
@@ -134,6 +138,11 @@ TEST(PlanComparison, TheAssumptionsAndTheEstateAreRowsOfTheirOwn) {
   EXPECT_NE(at_completion.cells[1].text, "0.0");
   EXPECT_EQ(at_completion.cells[3].text, "—");
   EXPECT_NE(at_completion.cells[3].reason, "");
+  // Beside a spouse the heirs pay half: her share goes by her reduction.
+  EXPECT_EQ(at_completion.cells[4].text, "398.0");
+  EXPECT_EQ(Row(rows, "納める相続税の差（完成時）").cells[4].text, "199.0");
+  EXPECT_EQ(Row(rows, "納める相続税の差（完成時）").cells[1].text, at_completion.cells[1].text)
+      << "without a spouse the children pay the whole";
   const ComparisonRow& ten_years = Row(rows, "相続税の総額の差（10年後）");
   EXPECT_EQ(ten_years.cells[2].text, "—");
   EXPECT_EQ(ten_years.cells[2].reason, "試算期間が10年に満たないため、10年後の試算はありません。");
