@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "plan_io/read_failure.h"
 #include "plan_io/write_failure_text.h"
 #include "project_identity.h"
+#include "ui/main_window/plan_file_choice.h"
 #include "ui/main_window/plan_name_dialog.h"
 #include "ui/main_window/plan_windows.h"
 #include "ui/widgets/input_field.h"
@@ -34,10 +34,6 @@
 namespace ui {
 namespace {
 
-QString PlanFileFilter() {
-  return ToQString(plan::kPlanFileKind) + " (*." + project::kPlanFileSuffix + ")";
-}
-
 QAction* Command(std::string_view caption, const QKeySequence& keys, QWidget& window) {
   auto* action = new QAction(ToQString(caption), &window);
   action->setShortcut(keys);
@@ -46,9 +42,8 @@ QAction* Command(std::string_view caption, const QKeySequence& keys, QWidget& wi
   return action;
 }
 
-// What the settings keep of the plan files: the folder 「開く…」 starts in,
-// and the recent files, most recent first, each as the file system's bytes.
-constexpr auto kLastFolderKey = "Files/LastFolder";
+// What the settings keep of the recent files, most recent first, each as
+// the file system's bytes.
 constexpr auto kRecentFilesKey = "Files/RecentFiles";
 constexpr std::size_t kMostRecentFiles = 10;
 
@@ -153,13 +148,8 @@ bool PlanDocument::HoldsPlan() const {
 }
 
 void PlanDocument::ChooseAndOpen() {
-  // Where the last plan was opened or saved, in this window or another.
-  const QString last =
-      FromFileSystemPath(PlanSettings().Value(kLastFolderKey).toByteArray().toStdString());
-  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : SuggestedFolder();
   messages_.KeepCaretForDialog();
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, ToQString(plan::kOpenTitle), folder, PlanFileFilter());
+  const QString path = ChoosePlanFileToRead(window_, plan::kOpenTitle, SuggestedFolder());
   if (!path.isEmpty()) OpenAsked(ToFileSystemPath(path), OpenIn::kBesideAPlan);
 }
 
@@ -359,7 +349,7 @@ void PlanDocument::RememberFile() {
   PlanSettings settings;
   const QByteArray folder =
       QByteArray::fromStdString(std::filesystem::path(file_).parent_path().string());
-  settings.SetValue(kLastFolderKey, folder);
+  settings.SetValue(kLastPlanFolderKey, folder);
   std::vector<std::string> files = RecentFiles();
   std::erase(files, file_);
   files.insert(files.begin(), file_);
