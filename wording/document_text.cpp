@@ -111,6 +111,12 @@ std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view
       {QuotePathForMessage(file_name), QuoteForMessage(other_label, 80)});
 }
 
+std::string InputsTakenText(std::string_view source, bool changed) {
+  return FillTemplate(changed ? "「{1}」から長期収支の前提と相続税の試算の入力を読み込みました"
+                              : "「{1}」の長期収支の前提と相続税の試算の入力は、この計画と同じです",
+                      {QuoteForMessage(source, 80)});
+}
+
 std::string WithAccessKey(std::string_view caption, char key) {
   constexpr std::string_view kEllipsis = "…";
   const bool ellipsis = caption.ends_with(kEllipsis);

@@ -81,6 +81,25 @@ std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view
 inline constexpr std::string_view kOpenFailedHeadline = "計画を開けませんでした";
 inline constexpr std::string_view kSaveFailedHeadline = "計画を保存できませんでした";
 
+// 「前提を読み込む…」: the plan takes what it holds beside the sheet (the
+// projection's assumptions and the estate's inputs) from another plan
+// window or a plan file, so that two plans are set side by side on the
+// same assumptions; the sheet's inputs stay as they are.
+inline constexpr std::string_view kTakeInputsCommand = "前提を読み込む…";
+inline constexpr std::string_view kTakeInputsTitle = "前提を読み込む";
+inline constexpr std::string_view kTakeInputsPrompt =
+    "長期収支の前提と相続税の試算の入力を、どの計画から読み込みますか？\n"
+    "計画表の入力は変わりません。";
+// The list of the other plan windows, read by this name.
+inline constexpr std::string_view kTakeInputsWindowsName = "開いている計画";
+inline constexpr std::string_view kTakeInputsButton = "読み込む";
+inline constexpr std::string_view kTakeInputsFromFileButton = "ファイルから…";
+inline constexpr std::string_view kTakeInputsFailedHeadline = "前提を読み込めませんでした";
+// What was taken from where, in the status bar: source is a plan window's
+// label or a file's name. changed: whether the plan's inputs are others
+// now (they may have been the same already).
+std::string InputsTakenText(std::string_view source, bool changed);
+
 // A plan whose inputs changed after its last calculation.
 inline constexpr std::string_view kInputsChangedNotice =
     "入力が変更されています。「計算」を押してください";

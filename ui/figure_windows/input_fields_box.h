@@ -43,6 +43,7 @@ class InputFieldsBox : public QGroupBox {
 
   // The field or check box of an input.
   QWidget* Input(std::size_t index) const { return inputs_[index]; }
+  std::size_t InputCount() const { return inputs_.size(); }
 
   // The texts of the plan (a plan opened, a new one), without Edited;
   // only the fields whose text differs are touched, so that the caret of

@@ -1,8 +1,10 @@
 #include "ui/figure_windows/plan_figure_window.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -19,6 +21,7 @@
 #include "ui/widgets/status_announcement.h"
 #include "ui/widgets/table_colours.h"
 #include "ui/widgets/text_conversion.h"
+#include "wording/document_text.h"
 #include "wording/plan_figures.h"
 #include "wording/projection_window_text.h"
 
@@ -41,6 +44,36 @@ InputFieldsBox* PlanFigureWindow::AddInputs(std::string_view heading,
   inputs_ = new InputFieldsBox(ToQString(heading), described, per_row, content_);
   column_->addWidget(inputs_);
   return inputs_;
+}
+
+void PlanFigureWindow::OfferTakingInputs() {
+  if (taken_ != nullptr) return;
+  auto* row = new QHBoxLayout;
+  auto* take =
+      new QPushButton(ToQString(plan::WithAccessKey(plan::kTakeInputsCommand, 'R')), content_);
+  take->setObjectName("TakeInputs");
+  take->setAutoDefault(false);
+  connect(take, &QPushButton::clicked, this, &PlanFigureWindow::TakeInputsAsked);
+  row->addWidget(take);
+  taken_ = new StatusAnnouncement(content_);
+  taken_->setObjectName(objectName().chopped(6) + "InputsTaken");
+  taken_->setWordWrap(true);
+  row->addWidget(taken_, 1);
+  column_->insertLayout(column_->indexOf(inputs_) + 1, row);
+  QWidget::setTabOrder(inputs_->Input(inputs_->InputCount() - 1), take);
+}
+
+void PlanFigureWindow::TellInputsTaken(const QString& text, bool announce) {
+  if (taken_ == nullptr) return;
+  if (text.isEmpty()) {
+    taken_->clear();
+    taken_->hide();
+  } else if (announce) {
+    taken_->Announce(text);
+  } else {
+    taken_->setText(text);
+    taken_->show();
+  }
 }
 
 void PlanFigureWindow::AddStatus() {

@@ -67,6 +67,17 @@ class PlanFigureWindow : public QWidget {
   // screen's right edge; brought to the front.
   void OpenBeside(const QWidget& main_window);
 
+  // 「前提を読み込む…」 under the inputs, after them in the order Tab walks,
+  // which asks for TakeInputsAsked; beside it the line TellInputsTaken
+  // fills.
+  void OfferTakingInputs();
+  // What the plan last took from where, spoken when announce (the window
+  // it was asked in); empty when that no longer stands.
+  void TellInputsTaken(const QString& text, bool announce);
+
+ signals:
+  void TakeInputsAsked();
+
  protected:
   // The words of the window: why nothing is shown yet (never calculated,
   // an input changed, the calculation failed), why a refusal greys the
@@ -157,6 +168,7 @@ class PlanFigureWindow : public QWidget {
   QTableView* table_ = nullptr;
   int visible_rows_ = 0;
   QLabel* note_ = nullptr;
+  StatusAnnouncement* taken_ = nullptr;
 
   std::unique_ptr<plan::MemoryPlanSheet> sheet_;
   bool stale_ = true;
