@@ -130,8 +130,14 @@ std::string Commands() {
          "：計画表と「" + std::string(kIndicatorsTitle) +
          "」のワークシートを、表計算ソフトで開けるファイル（.xlsx）に保存します\n" + "・" +
          Command(kCopyPlanCommand, "Ctrl+Shift+C") +
-         "：表計算ソフトに貼り付けられる形でコピーします\n" + "・" +
-         Command(kIndicatorsTitle, "Ctrl+I") + "：利回りなどの指標と「" +
+         "：表計算ソフトに貼り付けられる形でコピーします\n" + "・" + Command(kTakeInputsCommand) +
+         "：ほかのウィンドウの計画か計画ファイルから、長期収支の前提と相続税の試算の入力を"
+         "すべて読み込みます（計画表の13項目は変わりません）。二つの計画を同じ前提で比べるときに。"
+         "「" +
+         std::string(kProjectionTitle) + "」と「" + std::string(kEstateTitle) +
+         "」のボタンからも。古い形式のファイルにない入力は、そのファイルを開いたときと同じ値です"
+         "\n" +
+         "・" + Command(kIndicatorsTitle, "Ctrl+I") + "：利回りなどの指標と「" +
          std::string(kStressTableTitle) + "」（計算が完了した計画の値）\n" + "・" +
          Command(kProjectionTitle, "Ctrl+L") +
          "：空室、家賃の下落、返済の終わり、減価償却と税を入れた年ごとの収支と、そのグラフ\n" +

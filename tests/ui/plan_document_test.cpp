@@ -1018,14 +1018,16 @@ class PlanDocumentTest : public QObject {
     }
     // Each with its access key, as Japanese programs show it.
     QCOMPARE(menus, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
-    QCOMPARE(entries,
-             (QStringList{"新規(&N) Ctrl+N", "新しいウィンドウ(&W) Ctrl+Shift+N",
-                          "開く(&O)… Ctrl+O", "最近使ったファイル(&R) ", "保存(&S) Ctrl+S",
-                          "名前を付けて保存(&A)… Ctrl+Shift+S", "物件名(&M)… ", "印刷(&P)… Ctrl+P",
-                          "PDFに保存(&D)… ", "Excel形式で保存(&E)… ", "終了(&X) Ctrl+Q",
-                          "計画表をコピー(&C) Ctrl+Shift+C", "投資指標(&I) Ctrl+I",
-                          "長期収支(&L) Ctrl+L", "相続税の試算(&J) Ctrl+J", "計画の比較(&K) Ctrl+K",
-                          "見やすい配色(&C) ", "使い方(&H) F1", "バージョン情報(&A) "}));
+    QCOMPARE(entries, (QStringList{"新規(&N) Ctrl+N",       "新しいウィンドウ(&W) Ctrl+Shift+N",
+                                   "開く(&O)… Ctrl+O",      "最近使ったファイル(&R) ",
+                                   "保存(&S) Ctrl+S",       "名前を付けて保存(&A)… Ctrl+Shift+S",
+                                   "物件名(&M)… ",          "印刷(&P)… Ctrl+P",
+                                   "PDFに保存(&D)… ",       "Excel形式で保存(&E)… ",
+                                   "終了(&X) Ctrl+Q",       "計画表をコピー(&C) Ctrl+Shift+C",
+                                   "前提を読み込む(&R)… ",  "投資指標(&I) Ctrl+I",
+                                   "長期収支(&L) Ctrl+L",   "相続税の試算(&J) Ctrl+J",
+                                   "計画の比較(&K) Ctrl+K", "見やすい配色(&C) ",
+                                   "使い方(&H) F1",         "バージョン情報(&A) "}));
     QVERIFY(bar->geometry().bottom() <
             testing::LayoutArea(*window_)->mapTo(window_.get(), QPoint()).y());
   }

@@ -24,6 +24,7 @@
 #include "project_identity.h"
 #include "ui/main_window/compared_windows.h"
 #include "ui/main_window/field_navigation.h"
+#include "ui/main_window/further_inputs_import.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/plan_menu_bar.h"
 #include "ui/main_window/plan_windows.h"
@@ -113,6 +114,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
         opened.close();
       },
       [calculation] { return calculation->Outcome().calculated; });
+  inputs_import_ = new FurtherInputsImport(*this, *document_, messages_);
+  connect(output_, &PlanOutput::TakeInputsAsked, inputs_import_,
+          [this](QWidget* asked_in) { inputs_import_->Ask(*asked_in); });
+  connect(inputs_import_, &FurtherInputsImport::Told, output_, &PlanOutput::TellInputsTaken);
   RegisterPlanWindow(*this);
   for (QLineEdit* field : inputs_) {
     if (field != nullptr) {
@@ -129,6 +134,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   auto* status_bar = new QStatusBar(this);
   status_bar->setObjectName("StatusBar");
   calculation->ShowStatusIn(*status_bar);
+  inputs_import_->ShowStatusIn(*status_bar);
   layout->addWidget(status_bar);
   new ResultNavigation(results_, navigation->TypingOrder(), this);
   setAcceptDrops(true);
@@ -194,6 +200,7 @@ void Form1::CreateMenuBar() {
                                      output_->SaveWorkbookAction(),
                                      quit,
                                      output_->CopyPlanAction(),
+                                     inputs_import_->Action(),
                                      output_->ShowIndicatorsAction(),
                                      output_->ShowProjectionAction(),
                                      output_->ShowEstateAction(),

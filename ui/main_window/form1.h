@@ -17,6 +17,7 @@ class QScrollArea;
 namespace ui {
 
 class CalculateButton;
+class FurtherInputsImport;
 
 // The plan's window: the pink input fields, the result fields, their
 // captions, the separator lines, the colour legend, the note on units and
@@ -51,6 +52,9 @@ class Form1 : public QWidget {
 
   // The plan as a document: its file, its name, open and save.
   PlanDocument& Document() { return *document_; }
+
+  // 「前提を読み込む…」: the plan's further inputs taken from another plan.
+  FurtherInputsImport& InputsImport() { return *inputs_import_; }
 
   // The commands that open the program's windows for this plan, from this
   // window and from every window beside it: 「使い方」, 「投資指標」,
@@ -98,6 +102,7 @@ class Form1 : public QWidget {
   bool activated_before_ = false;
   bool painted_ = false;
   PlanDocument* document_ = nullptr;
+  FurtherInputsImport* inputs_import_ = nullptr;
   QList<QAction*> window_commands_;
 };
 

@@ -48,7 +48,7 @@ QMenuBar* MakePlanMenuBar(QWidget& window, const PlanMenuCommands& commands) {
            {{commands.plan_name, 'M'}},
            {{commands.print, 'P'}, {commands.save_pdf, 'D'}, {commands.save_workbook, 'E'}},
            {{commands.quit, 'X'}}});
-  AddMenu(*bar, plan::kEditMenu, 'E', {{{commands.copy_plan, 'C'}}});
+  AddMenu(*bar, plan::kEditMenu, 'E', {{{commands.copy_plan, 'C'}}, {{commands.take_inputs, 'R'}}});
   AddMenu(*bar, plan::kViewMenu, 'V',
           {{{commands.show_indicators, 'I'},
             {commands.show_projection, 'L'},

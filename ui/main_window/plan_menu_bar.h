@@ -22,6 +22,7 @@ struct PlanMenuCommands {
   QAction* save_workbook;
   QAction* quit;
   QAction* copy_plan;
+  QAction* take_inputs;
   QAction* show_indicators;
   QAction* show_projection;
   QAction* show_estate;

@@ -123,6 +123,17 @@ void PlanOutput::TakeEstateInputs(const plan::EstateInputTexts& inputs) {
   TakeFurtherInputs(&plan::FurtherInputs::estate, inputs);
 }
 
+void PlanOutput::OfferTakingInputs(PlanFigureWindow& beside) {
+  beside.OfferTakingInputs();
+  connect(&beside, &PlanFigureWindow::TakeInputsAsked, this,
+          [this, &beside] { emit TakeInputsAsked(&beside); });
+}
+
+void PlanOutput::TellInputsTaken(const QString& text, const QWidget* asked_in) {
+  if (projection_ != nullptr) projection_->TellInputsTaken(text, asked_in == projection_);
+  if (estate_ != nullptr) estate_->TellInputsTaken(text, asked_in == estate_);
+}
+
 void PlanOutput::OfferInWindowsBeside(const QList<QAction*>& commands) {
   beside_commands_ = commands;
   for (QWidget* beside : std::initializer_list<QWidget*>{indicators_, projection_, estate_}) {
@@ -225,6 +236,7 @@ void PlanOutput::ShowProjection() {
     projection_->SetReadableColours(readable_colours_);
     ShowAssumptions();
     connect(projection_, &ProjectionWindow::AssumptionsEdited, this, &PlanOutput::TakeAssumptions);
+    OfferTakingInputs(*projection_);
     NameIndicators();
     FollowPlan();
   }
@@ -238,6 +250,7 @@ void PlanOutput::ShowEstate() {
     estate_->SetReadableColours(readable_colours_);
     ShowAssumptions();
     connect(estate_, &EstateWindow::InputsEdited, this, &PlanOutput::TakeEstateInputs);
+    OfferTakingInputs(*estate_);
     NameIndicators();
     FollowPlan();
   }

@@ -57,6 +57,10 @@ class PlanOutput : public QObject {
   // offered on each as it is made.
   void OfferInWindowsBeside(const QList<QAction*>& commands);
 
+  // What the plan took from where with 「前提を読み込む…」, told in the
+  // windows 「長期収支」 and 「相続税の試算」, spoken in the one it was asked in.
+  void TellInputsTaken(const QString& text, const QWidget* asked_in);
+
   // Whether 「見やすい配色」 is chosen, for the windows beside the plan.
   void SetReadableColours(bool readable);
 
@@ -91,6 +95,8 @@ class PlanOutput : public QObject {
   // The plan's name, its further inputs or its calculation changed: what
   // Compared() gives may be another.
   void PlanChanged();
+  // 「前提を読み込む…」 in the window 「長期収支」 or 「相続税の試算」.
+  void TakeInputsAsked(QWidget* asked_in);
 
  private:
   QWidget& window_;
@@ -108,6 +114,8 @@ class PlanOutput : public QObject {
   void ShowAssumptions();
   void TakeAssumptions(const plan::AssumptionTexts& assumptions);
   void TakeEstateInputs(const plan::EstateInputTexts& inputs);
+  // The command 「前提を読み込む…」 in a window beside the plan just made.
+  void OfferTakingInputs(PlanFigureWindow& beside);
   // A part of the plan's further inputs as edited in its window: the plan
   // takes it and is marked as changed.
   template <typename Texts>
