@@ -34,6 +34,7 @@ class PlanFileSink final : public FieldLineSink {
   void TakeName(std::string&& name) override { plan_.name = std::move(name); }
   void TakeFurtherInput(std::size_t position, std::string&& text) override {
     FurtherInputText(plan_.further, position) = std::move(text);
+    plan_.further_held[position] = true;
   }
 
  private:

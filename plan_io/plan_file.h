@@ -23,6 +23,9 @@ struct PlanFile {
   std::string name;                                    // empty when the plan has none
   std::array<std::string, kInputFields.size()> texts;  // in the order of kInputFields
   FurtherInputs further;
+  // Which further inputs, by position, the file read had a line for; the
+  // others read their older_text. Writing a plan does not look at it.
+  std::array<bool, kFurtherInputCount> further_held{};
 
   std::string& Text(int field);
   const std::string& Text(int field) const;

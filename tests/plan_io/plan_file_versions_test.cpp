@@ -52,6 +52,7 @@ void ExpectFurther(const PlanFile& plan, int version,
     }
     EXPECT_EQ(FurtherInputText(plan.further, position),
               found == held.end() ? row.older_text : found->second);
+    EXPECT_EQ(plan.further_held[position], found != held.end());
   }
 }
 
