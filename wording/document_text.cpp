@@ -111,10 +111,17 @@ std::string OpenInAnotherWindowText(std::string_view file_name, std::string_view
       {QuotePathForMessage(file_name), QuoteForMessage(other_label, 80)});
 }
 
-std::string InputsTakenText(std::string_view source, bool changed) {
-  return FillTemplate(changed ? "「{1}」から長期収支の前提と相続税の試算の入力を読み込みました"
-                              : "「{1}」の長期収支の前提と相続税の試算の入力は、この計画と同じです",
-                      {QuoteForMessage(source, 80)});
+std::string InputsTakenText(std::string_view source, bool changed, std::size_t not_in_file) {
+  std::string text =
+      FillTemplate(changed ? "「{1}」から長期収支の前提と相続税の試算の入力を読み込みました"
+                           : "「{1}」の長期収支の前提と相続税の試算の入力は、この計画と同じです",
+                   {QuoteForMessage(source, 80)});
+  if (not_in_file > 0) {
+    text +=
+        FillTemplate("。ファイルになかった{1}項目は、古い形式のファイルを開いたときと同じ値です",
+                     {std::to_string(not_in_file)});
+  }
+  return text;
 }
 
 std::string WithAccessKey(std::string_view caption, char key) {

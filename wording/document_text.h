@@ -97,8 +97,10 @@ inline constexpr std::string_view kTakeInputsFromFileButton = "ファイルか�
 inline constexpr std::string_view kTakeInputsFailedHeadline = "前提を読み込めませんでした";
 // What was taken from where, in the status bar: source is a plan window's
 // label or a file's name. changed: whether the plan's inputs are others
-// now (they may have been the same already).
-std::string InputsTakenText(std::string_view source, bool changed);
+// now (they may have been the same already). not_in_file: how many inputs
+// the file had no line for (a file of an older version), which took what
+// opening the file gives them.
+std::string InputsTakenText(std::string_view source, bool changed, std::size_t not_in_file);
 
 // A plan whose inputs changed after its last calculation.
 inline constexpr std::string_view kInputsChangedNotice =

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "chart_modules_linked.h"
@@ -112,7 +113,7 @@ class FurtherInputsImportTest : public QObject {
     Ask();
     QTRY_VERIFY(chosen);
     CheckTaken(OtherInputs(), sheet);
-    QCOMPARE(Told(), ToQString(plan::InputsTakenText("B社案", true)));
+    QCOMPARE(Told(), ToQString(plan::InputsTakenText("B社案", true, 0)));
   }
 
   // No other window: the command goes straight to the file dialog.
@@ -126,7 +127,7 @@ class FurtherInputsImportTest : public QObject {
     Ask();
     QTRY_VERIFY(chosen);
     CheckTaken(OtherInputs(), sheet);
-    QCOMPARE(Told(), ToQString(plan::InputsTakenText("B社案.aplan", true)));
+    QCOMPARE(Told(), ToQString(plan::InputsTakenText("B社案.aplan", true, 0)));
   }
 
   // With another window open, 「ファイルから…」 of the dialog.
@@ -200,6 +201,11 @@ class FurtherInputsImportTest : public QObject {
     Ask();
     QTRY_VERIFY(chosen);
     QCOMPARE(window_->Document().FurtherInputs(), expected);
+    // The status says how many inputs the file did not hold.
+    const auto missing = static_cast<std::size_t>(std::ranges::count_if(
+        plan::kFurtherInputRows,
+        [](const plan::FurtherInputRow& row) { return row.since_version > kVersion; }));
+    QCOMPARE(Told(), ToQString(plan::InputsTakenText("古い.aplan", true, missing)));
   }
 
   // Inputs the plan holds already change nothing, and the status says so.
@@ -212,7 +218,7 @@ class FurtherInputsImportTest : public QObject {
     QTRY_VERIFY(chosen);
     QVERIFY(!window_->isWindowModified());
     // The other plan, without name or file, after this one.
-    QCOMPARE(Told(), ToQString(plan::InputsTakenText("名称未設定 2", false)));
+    QCOMPARE(Told(), ToQString(plan::InputsTakenText("名称未設定 2", false, 0)));
     // Typed into afterwards, the inputs are no longer what was taken.
     window_->Output().ShowProjectionAction()->trigger();
     auto* years = window_->Output().Projection()->findChild<QLineEdit*>("Years");

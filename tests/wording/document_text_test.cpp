@@ -134,3 +134,16 @@ TEST(RecentFileMissingText, SaysWhetherTheListKeptIt) {
       "「/p/a.aplan」は見つかりませんでした。設定を保存できないため、「最近使ったファイル」の一覧"
       "には残ります。");
 }
+
+// What 「前提を読み込む…」 took: the plan or file by its name as it is, a
+// line break or a direction mark in it shown by its code, and the inputs
+// an older file lacked told apart.
+TEST(InputsTakenText, NamesTheSourceAndWhatTheFileLacked) {
+  EXPECT_EQ(plan::InputsTakenText("B社案", true, 0),
+            "「B社案」から長期収支の前提と相続税の試算の入力を読み込みました");
+  EXPECT_EQ(plan::InputsTakenText("B社案", false, 0),
+            "「B社案」の長期収支の前提と相続税の試算の入力は、この計画と同じです");
+  EXPECT_EQ(plan::InputsTakenText("a\n\u202Eb.aplan", true, 7),
+            "「a<U+000A><U+202E>b.aplan」から長期収支の前提と相続税の試算の入力を読み込みました。"
+            "ファイルになかった7項目は、古い形式のファイルを開いたときと同じ値です");
+}

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -101,17 +102,19 @@ bool FurtherInputsImport::TakeFromFile(const std::string& path, QWidget& asked_i
     }
     return false;
   }
-  Take(std::get<plan::PlanFile>(read).further, QFileInfo(FromFileSystemPath(path)).fileName(),
-       asked_in);
+  const plan::PlanFile& plan_file = std::get<plan::PlanFile>(read);
+  const auto not_in_file =
+      static_cast<std::size_t>(std::ranges::count(plan_file.further_held, false));
+  Take(plan_file.further, QFileInfo(FromFileSystemPath(path)).fileName(), not_in_file, asked_in);
   return true;
 }
 
 void FurtherInputsImport::TakeFromPlan(const PlanDocument& source, QWidget& asked_in) {
-  Take(source.FurtherInputs(), ListedLabel(source), asked_in);
+  Take(source.FurtherInputs(), ListedLabel(source), 0, asked_in);
 }
 
 void FurtherInputsImport::Take(const plan::FurtherInputs& source, const QString& source_name,
-                               QWidget& asked_in) {
+                               std::size_t not_in_file, QWidget& asked_in) {
   // Every further input there is, by its place in the one table of them.
   plan::FurtherInputs further = document_.FurtherInputs();
   for (std::size_t position = 0; position < plan::kFurtherInputCount; ++position)
@@ -120,7 +123,7 @@ void FurtherInputsImport::Take(const plan::FurtherInputs& source, const QString&
   taking_ = true;
   document_.SetFurtherInputs(further);
   taking_ = false;
-  Tell(ToQString(plan::InputsTakenText(ToUtf8(source_name), changed)), &asked_in);
+  Tell(ToQString(plan::InputsTakenText(ToUtf8(source_name), changed, not_in_file)), &asked_in);
 }
 
 void FurtherInputsImport::Tell(const QString& text, QWidget* asked_in) {

@@ -55,7 +55,9 @@ class FurtherInputsImport : public QObject {
   void Told(const QString& text, QWidget* asked_in);
 
  private:
-  void Take(const plan::FurtherInputs& source, const QString& source_name, QWidget& asked_in);
+  // not_in_file: how many of them a file had no line for.
+  void Take(const plan::FurtherInputs& source, const QString& source_name, std::size_t not_in_file,
+            QWidget& asked_in);
   void Tell(const QString& text, QWidget* asked_in);
   void ChooseFile(QWidget& asked_in);
 
