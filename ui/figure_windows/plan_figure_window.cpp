@@ -64,16 +64,7 @@ void PlanFigureWindow::OfferTakingInputs() {
 }
 
 void PlanFigureWindow::TellInputsTaken(const QString& text, bool announce) {
-  if (taken_ == nullptr) return;
-  if (text.isEmpty()) {
-    taken_->clear();
-    taken_->hide();
-  } else if (announce) {
-    taken_->Announce(text);
-  } else {
-    taken_->setText(text);
-    taken_->show();
-  }
+  if (taken_ != nullptr) taken_->Tell(text, announce);
 }
 
 void PlanFigureWindow::AddStatus() {

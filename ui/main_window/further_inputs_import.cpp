@@ -127,18 +127,8 @@ void FurtherInputsImport::Take(const plan::FurtherInputs& source, const QString&
 }
 
 void FurtherInputsImport::Tell(const QString& text, QWidget* asked_in) {
-  if (status_ != nullptr) {
-    if (text.isEmpty()) {
-      status_->clear();
-      status_->hide();
-    } else if (asked_in == &window_) {
-      status_->Announce(text);
-    } else {
-      // Spoken in the window it was asked in, not twice.
-      status_->setText(text);
-      status_->show();
-    }
-  }
+  // Spoken in the window it was asked in, not twice.
+  if (status_ != nullptr) status_->Tell(text, asked_in == &window_);
   emit Told(text, asked_in);
 }
 

@@ -24,4 +24,16 @@ void StatusAnnouncement::Announce(const QString& text) {
   QAccessible::updateAccessibility(&named);
 }
 
+void StatusAnnouncement::Tell(const QString& text, bool spoken) {
+  if (text.isEmpty()) {
+    clear();
+    hide();
+  } else if (spoken) {
+    Announce(text);
+  } else {
+    setText(text);
+    show();
+  }
+}
+
 }  // namespace ui

@@ -15,6 +15,9 @@ class StatusAnnouncement : public QLabel {
   explicit StatusAnnouncement(QWidget* parent);
 
   void Announce(const QString& text);
+  // Shows the text, announced when spoken, else silently (a line that
+  // another window speaks already); an empty text hides the line.
+  void Tell(const QString& text, bool spoken);
 };
 
 }  // namespace ui
