@@ -18,8 +18,8 @@
 #include "ui/widgets/own_message.h"
 #include "ui/widgets/status_announcement.h"
 #include "ui/widgets/text_conversion.h"
+#include "wording/comparison_text.h"
 #include "wording/document_text.h"
-#include "wording/plan_comparison.h"
 #include "wording/read_failure.h"
 #include "wording/text_template.h"
 
