@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "command_line.h"
+#include "first_frame_watcher.h"
 #include "plan_io/checked_output.h"
 #include "project_identity.h"
 #include "qt_start.h"
+#include "start_up_benchmark_hook.h"
 #include "ui/main_window/start_plan_window.h"
 #include "ui/outputs/plan_workbook.h"
 #include "wording/input_output_reason.h"
@@ -65,10 +67,13 @@ int main(int argc, char** argv) {
         std::find(line.not_for_qt.begin(), line.not_for_qt.end(), static_cast<std::size_t>(i - 1));
     if (i == 0 || own == line.not_for_qt.end()) qt_arguments.push_back(argv[i]);
   }
+  const bool start_up_benchmark = StartUpBenchmarkAsked();
   int qt_count = static_cast<int>(qt_arguments.size());
   qt_arguments.push_back(nullptr);
   const auto application = StartQt(qt_count, qt_arguments.data(), line.display, line.platform);
   const auto window = ui::StartPlanWindow();
+  // The start-up benchmark's hook (start_up_benchmark_hook.h).
+  if (start_up_benchmark) ExitAfterFirstFrame(*window);
   // The bytes as given: a file name that is not UTF-8 opens too.
   if (!line.plan_file.empty())
     window->Document().OpenAsked(line.plan_file, ui::PlanDocument::OpenIn::kThisWindow);

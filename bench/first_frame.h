@@ -2,11 +2,9 @@
 
 #include <functional>
 
-class QWidget;
+#include "first_frame_watcher.h"
 
-// Ends the process as soon as the window's first frame has been painted, so
-// that the time from process start to exit is the time to the first frame.
-void ExitAfterFirstFrame(QWidget* window);
+class QWidget;
 
 // For a window opened in a program that is already running: calls open,
 // then runs the event loop until the window it opened (the first window for

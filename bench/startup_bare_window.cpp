@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
-  ExitAfterFirstFrame(&window);
+  ExitAfterFirstFrame(window);
   window.showMaximized();
   return QApplication::exec();
 }

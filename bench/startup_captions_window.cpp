@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     label->setFont(ui::JapaneseFont(control.font));
     label->setGeometry(ui::ToPixels(control.place));
   }
-  ExitAfterFirstFrame(&window);
+  ExitAfterFirstFrame(window);
   window.showMaximized();
   return QApplication::exec();
 }

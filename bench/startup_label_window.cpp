@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   auto* caption = new QLabel(ui::ToQString(plan::kPlanTitle));
   caption->setFont(ui::JapaneseFont(ui::kFieldFont));
   (new QVBoxLayout(&window))->addWidget(caption);
-  ExitAfterFirstFrame(&window);
+  ExitAfterFirstFrame(window);
   window.showMaximized();
   return QApplication::exec();
 }

@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const auto window = ui::StartPlanWindow();
-  ExitAfterFirstFrame(window.get());
+  ExitAfterFirstFrame(*window);
   return QApplication::exec();
 }
