@@ -1,7 +1,6 @@
 // apartment-plan: opens the plan window maximized and runs until it is closed.
 
 #include <QApplication>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -72,13 +71,17 @@ int main(int argc, char** argv) {
   qt_arguments.push_back(nullptr);
   const auto application = StartQt(qt_count, qt_arguments.data(), line.display, line.platform);
   const auto window = ui::StartPlanWindow();
-  // The start-up benchmark's hook (start_up_benchmark_hook.h).
+  // What a killed run left in the temporary folder goes once the window's
+  // first frame is on the screen, never in its way: reading a temporary
+  // folder of a few thousand entries takes milliseconds, and a zero timer
+  // set here would fire before the first paint.
+  RunAfterFirstFrame(*window, [] { ui::RemoveWorkbookFoldersOfEndedRuns(); });
+  // The start-up benchmark's hook (start_up_benchmark_hook.h); installed
+  // after, so that it sees the first paint first and the run ends before
+  // the work that waits for the first frame.
   if (start_up_benchmark) ExitAfterFirstFrame(*window);
   // The bytes as given: a file name that is not UTF-8 opens too.
   if (!line.plan_file.empty())
     window->Document().OpenAsked(line.plan_file, ui::PlanDocument::OpenIn::kThisWindow);
-  // What a killed run left in the temporary folder goes once the window is
-  // up, never in the way of its first frame.
-  QTimer::singleShot(0, [] { ui::RemoveWorkbookFoldersOfEndedRuns(); });
   return QApplication::exec();
 }
