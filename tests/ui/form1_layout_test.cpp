@@ -310,7 +310,8 @@ class Form1Layout : public QObject {
   void windowTitleAndArea() {
     // As the desktop shows it: Qt's modified mark has its place in the title.
     QCOMPARE(window_->windowHandle()->title(), QString("ぬぴろアパート収支計画表"));
-    QCOMPARE(window_->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    // Set once the first frame is on the screen.
+    QTRY_COMPARE(window_->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
     QCOMPARE(testing::LayoutArea(*window_)->size(), QSize(15240 / 15, 11010 / 15));
   }
 

@@ -66,11 +66,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   setObjectName("Form1");
   setWindowTitle(ToQString(plan::kPlanTitle));
   InitIconResource();
-  // The built-in icon, read as PNG straight away (no probing of image
-  // format plugins); the desktop's icon theme, where the package installs
-  // the icon in every size, once the first frame is on the screen, since
-  // searching the theme's folders costs more than drawing the sheet.
-  setWindowIcon(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
   setFont(JapaneseFont(kWindowFont));
 
   InstallAccessibleRoles();
@@ -153,10 +148,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent), sheet_(inputs_, results_), mess
   resize(whole);
 }
 
-// Once the first frame is on the screen, what it did not need: the
-// desktop's icon.
+// Once the first frame is on the screen, what it did not need: the window's
+// icon, which the frame does not paint (decoding it costs about a twentieth
+// of the start). The desktop's icon theme, where the package installs the
+// icon in every size, else the built-in icon, read as PNG straight away (no
+// probing of image format plugins).
 void Form1::AfterFirstFrame() {
-  setWindowIcon(QIcon::fromTheme(project::kApplicationId, windowIcon()));
+  const QIcon built_in(QPixmap::fromImage(QImage(":/icons/apartment-plan.png", "PNG")));
+  setWindowIcon(QIcon::fromTheme(project::kApplicationId, built_in));
 }
 
 // The menu bar above the sheet; the sheet keeps its place in the client
