@@ -9,6 +9,8 @@ inline constexpr std::string_view kPdfSaveFailedHeadline = "PDFを保存でき�
 inline constexpr std::string_view kPdfNotMadeReason = "PDFを作れませんでした";
 inline constexpr std::string_view kPrintFailedHeadline = "印刷できませんでした";
 inline constexpr std::string_view kPrinterFailedReason = "プリンターに出力できませんでした";
+// The printing module is missing or broken: the installation is incomplete.
+inline constexpr std::string_view kPrintingNotLoadedReason = "印刷に使う部品を読み込めませんでした";
 
 // Why a name was not written over: only a new name, a regular file or a
 // link to one is.

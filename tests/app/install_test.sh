@@ -42,9 +42,12 @@ done
 found=$(file_type "$root/plans/notes.txt")
 [ "$found" = "text/plain" ] || fail "xdg-mime says notes.txt is '$found', not text/plain"
 
-# The chart module, in the program's private folder beside the libraries.
-find "$usr/lib" -path '*/apartment-plan/libapartment-plan-chart.so' | grep -q . ||
-  fail "the chart module is not installed"
+# The chart and printing modules, in the program's private folder beside
+# the libraries.
+for module in chart print; do
+  find "$usr/lib" -path "*/apartment-plan/libapartment-plan-$module.so" | grep -q . ||
+    fail "the $module module is not installed"
+done
 
 metainfo="$usr/share/metainfo/$id.metainfo.xml"
 # --no-net: the screenshot's address is not fetched; every other check runs.

@@ -40,15 +40,17 @@ for program in apartment-plan plan-calc; do
     fail "the packaged $program is not the one of $build"
 done
 
-# The chart module the window loads: a shared object, so not a PIE, and
-# hardened as the programs are otherwise.
-module=$(find "$work/root/usr/lib" -name 'libapartment-plan-chart.so' | head -1)
-if [ -z "$module" ]; then
-  fail "the package has no chart module"
-else
-  hardening-check --nopie --nofortify --nocfprotection "$module" >"$work/check" 2>&1 ||
-    { cat "$work/check" >&2; fail "the chart module lacks the stack protector, RELRO or BIND_NOW"; }
-fi
+# The chart and printing modules the window loads: shared objects, so not
+# PIEs, and hardened as the programs are otherwise.
+for name in chart print; do
+  module=$(find "$work/root/usr/lib" -name "libapartment-plan-$name.so" | head -1)
+  if [ -z "$module" ]; then
+    fail "the package has no $name module"
+  else
+    hardening-check --nopie --nofortify --nocfprotection "$module" >"$work/check" 2>&1 ||
+      { cat "$work/check" >&2; fail "the $name module lacks the stack protector, RELRO or BIND_NOW"; }
+  fi
+done
 
 # Every compile command of the package build, for the project's own sources.
 python3 - "$build/compile_commands.json" <<'PYTHON' || fail "a source was compiled without FORTIFY"

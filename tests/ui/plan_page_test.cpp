@@ -17,6 +17,7 @@
 #include "calc/memory_plan_sheet.h"
 #include "tiny_file_system.h"
 #include "ui/outputs/plan_page.h"
+#include "ui/outputs/printer_target.h"
 #include "ui/widgets/chart_colours.h"
 #include "ui/widgets/form_layout.h"
 #include "ui/widgets/text_conversion.h"
@@ -815,7 +816,7 @@ class PlanPage : public QObject {
     printer.setPageLayout(DefaultPlanPageLayout());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder_.filePath("printed.pdf"));
-    QCOMPARE(PrintPlanTo(printer, sheet, {kPrintDate, true}), QString());
+    QCOMPARE(PrintPlanTo(TargetOf(printer), sheet, {kPrintDate, true}), QString());
     const QString info = Run("pdfinfo", {folder_.filePath("printed.pdf")});
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")),
              qPrintable(info));
@@ -828,8 +829,8 @@ class PlanPage : public QObject {
     QCOMPARE(old.write("old\n"), 4);
     old.close();
     printer.setOutputFileName(path);
-    QVERIFY(
-        PrintPlanTo(printer, sheet, {kPrintDate, true}).contains("ディスクの空き容量が足りません"));
+    QVERIFY(PrintPlanTo(TargetOf(printer), sheet, {kPrintDate, true})
+                .contains("ディスクの空き容量が足りません"));
     QCOMPARE(QString::fromStdString(plan::testing::FileContent(path.toStdString())),
              QString("old\n"));
   }
@@ -845,7 +846,7 @@ class PlanPage : public QObject {
     int drawn = 0;
     connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
       ++drawn;
-      QCOMPARE(PrintPlanTo(*target, sheet, {kPrintDate, true}), QString());
+      QCOMPARE(PrintPlanTo(TargetOf(*target), sheet, {kPrintDate, true}), QString());
     });
     preview.updatePreview();
     QVERIFY(drawn > 0);

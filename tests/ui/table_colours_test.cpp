@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,7 +25,9 @@
 #include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/plan_output.h"
+#include "ui/outputs/plan_page.h"
 #include "ui/outputs/print_preview.h"
+#include "ui/outputs/print_request.h"
 #include "ui/widgets/calculate_button.h"
 #include "ui/widgets/figure_box.h"
 #include "window_test_support.h"
@@ -256,11 +258,13 @@ class TableColoursTest : public QObject {
   void previewButtonShowsItsFocusInEveryLook() {
     QFETCH(Look, look);
     SetLook(look, *window_);
-    QPrinter printer;
-    PrintPreview preview(&printer, window_.get());
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    auto* toolbar = preview.findChild<QToolBar*>();
+    const std::unique_ptr<QDialog> preview(
+        NewPrintPreview(*window_, {{}, DefaultPlanPageLayout(), [](const PrintTarget&) {}}));
+    QVERIFY(preview != nullptr);
+    MakePreviewUsableByKeyboard(*preview);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+    auto* toolbar = preview->findChild<QToolBar*>();
     QVERIFY(toolbar != nullptr);
     // A button with the toolbar on both sides of it.
     QToolButton* button = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/main_window/comparison_output.h"
 
 #include <QDate>
-#include <QPrinter>
 #include <vector>
 
 #include "ui/figure_windows/comparison_window.h"
@@ -28,9 +27,10 @@ ComparisonOutput::ComparisonOutput(ComparisonWindow& window)
 void ComparisonOutput::PrintWithPreview() {
   const std::vector<plan::ComparedPlan> plans = window_.Plans();
   const QDate today = QDate::currentDate();
-  PrintAfterPreview(
-      window_, messages_, ToQString(plan::kComparisonFileStem),
-      [&plans, today](QPrinter& printer) { return PrintComparisonTo(printer, plans, today); });
+  PrintAfterPreview(window_, messages_, ToQString(plan::kComparisonFileStem),
+                    [&plans, today](const PrintTarget& target) {
+                      return PrintComparisonTo(target, plans, today);
+                    });
 }
 
 void ComparisonOutput::SavePdf() {

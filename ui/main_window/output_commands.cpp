@@ -1,7 +1,8 @@
 #include "ui/main_window/output_commands.h"
 
+#include <QDialog>
 #include <QDir>
-#include <QPrinter>
+#include <memory>
 
 #include "ui/outputs/plan_page.h"
 #include "ui/outputs/print_preview.h"
@@ -15,22 +16,21 @@
 namespace ui {
 
 void PrintAfterPreview(QWidget& window, OwnMessages& messages, const QString& document_name,
-                       const std::function<QString(QPrinter&)>& print) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(DefaultPlanPageLayout());
-  printer.setDocName(document_name);
-  PrintPreview preview(&printer, &window);
-  preview.setWindowTitle(ToQString(plan::kPrintPreviewTitle));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &window,
-                   [&messages, &print](QPrinter* target) {
-                     const QString failed = print(*target);
-                     if (!failed.isEmpty()) {
-                       messages.Show(ToQString(plan::AsSentence(plan::kPrintFailedHeadline)),
-                                     failed, false);
-                     }
-                   });
+                       const std::function<QString(const PrintTarget&)>& print) {
+  const auto failed = [&messages](const QString& details) {
+    messages.Show(ToQString(plan::AsSentence(plan::kPrintFailedHeadline)), details, false);
+  };
+  const std::unique_ptr<QDialog> preview(
+      NewPrintPreview(window, {document_name, DefaultPlanPageLayout(), [&](const PrintTarget& to) {
+                                 const QString details = print(to);
+                                 if (!details.isEmpty()) failed(details);
+                               }}));
+  if (preview == nullptr)
+    return failed(ToQString(plan::AsSentence(plan::kPrintingNotLoadedReason)));
+  preview->setWindowTitle(ToQString(plan::kPrintPreviewTitle));
+  MakePreviewUsableByKeyboard(*preview);
   messages.KeepCaretForDialog();
-  preview.exec();
+  preview->exec();
 }
 
 void SaveAsAsked(QWidget& window, OwnMessages& messages, const SavedKind& kind,

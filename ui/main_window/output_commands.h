@@ -4,7 +4,8 @@
 #include <functional>
 #include <string_view>
 
-class QPrinter;
+#include "ui/outputs/print_request.h"
+
 class QWidget;
 
 namespace ui {
@@ -16,11 +17,12 @@ class OwnMessages;
 // own message with its details, never passed over as a success.
 
 // Prints after the keyboard-usable preview, on A4 landscape unless the
-// user picks another; print draws on the printer (the preview's or the
-// real one) and gives the details of a failure, empty on success. The
-// print dialog offers document_name for a print to a file.
+// user picks another; print draws where the print goes (the preview's
+// pictures or the real printer) and gives the details of a failure, empty
+// on success. The print dialog offers document_name for a print to a file.
+// Without the printing module, the window says so.
 void PrintAfterPreview(QWidget& window, OwnMessages& messages, const QString& document_name,
-                       const std::function<QString(QPrinter&)>& print);
+                       const std::function<QString(const PrintTarget&)>& print);
 
 // A kind of file a window's contents are saved as: the dialog's title and
 // filter, the suffix, and the headline of a failure.

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
 
 #include "ui/figure_windows/indicators_window.h"
 #include "ui/main_window/compared_windows.h"
@@ -204,8 +203,8 @@ void PlanOutput::CopyPlan() {
 
 void PlanOutput::PrintWithPreview() {
   const PageDetails details = Details();
-  PrintAfterPreview(window_, messages_, FileStem(), [this, details](QPrinter& printer) {
-    return PrintPlanTo(printer, sheet_, details);
+  PrintAfterPreview(window_, messages_, FileStem(), [this, details](const PrintTarget& target) {
+    return PrintPlanTo(target, sheet_, details);
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -176,9 +175,9 @@ QString SaveComparisonPdf(const QString& path, std::span<const plan::ComparedPla
   });
 }
 
-QString PrintComparisonTo(QPrinter& printer, std::span<const plan::ComparedPlan> plans,
+QString PrintComparisonTo(const PrintTarget& target, std::span<const plan::ComparedPlan> plans,
                           const QDate& printed_on) {
-  return PrintPagesTo(printer, PdfTitle(), [&](QPagedPaintDevice& device) {
+  return PrintPagesTo(target, PdfTitle(), [&](QPagedPaintDevice& device) {
     return PrintComparison(device, plans, printed_on);
   });
 }

@@ -4,10 +4,10 @@
 #include <QString>
 #include <span>
 
+#include "ui/outputs/print_request.h"
 #include "wording/comparison_text.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace ui {
 
@@ -35,10 +35,10 @@ bool PrintComparison(QPagedPaintDevice& device, std::span<const plan::ComparedPl
 QString SaveComparisonPdf(const QString& path, std::span<const plan::ComparedPlan> plans,
                           const QDate& printed_on);
 
-// Prints the comparison on a printer; a print to a PDF file is written as
-// SaveComparisonPdf writes one. Returns the details for the message on
-// failure, empty on success.
-QString PrintComparisonTo(QPrinter& printer, std::span<const plan::ComparedPlan> plans,
+// Prints the comparison where a print goes; a print to a PDF file is
+// written as SaveComparisonPdf writes one. Returns the details for the
+// message on failure, empty on success.
+QString PrintComparisonTo(const PrintTarget& target, std::span<const plan::ComparedPlan> plans,
                           const QDate& printed_on);
 
 }  // namespace ui

@@ -2,9 +2,7 @@
 
 #include <QBuffer>
 #include <QPagedPaintDevice>
-#include <QPaintEngine>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextLayout>
 #include <cmath>
 #include <memory>
@@ -255,15 +253,10 @@ QString SavePdfAtomically(const QString& path, const QString& title, const QPage
   return {};
 }
 
-QString PrintPagesTo(QPrinter& printer, const QString& title, const PrintPages& print) {
-  // A preview draws through the same printer into pictures: only a real
-  // print to a file writes one.
-  const bool to_file = printer.outputFormat() == QPrinter::PdfFormat &&
-                       !printer.outputFileName().isEmpty() &&
-                       printer.paintEngine()->type() != QPaintEngine::Picture;
-  if (to_file)
-    return SavePdfAtomically(printer.outputFileName(), title, printer.pageLayout(), print);
-  if (print(printer)) return {};
+QString PrintPagesTo(const PrintTarget& target, const QString& title, const PrintPages& print) {
+  if (!target.pdf_file.isEmpty())
+    return SavePdfAtomically(target.pdf_file, title, target.layout, print);
+  if (print(target.device)) return {};
   return ToQString(plan::AsSentence(plan::kPrinterFailedReason));
 }
 

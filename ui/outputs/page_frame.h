@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ui/outputs/page_body.h"
+#include "ui/outputs/print_request.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace ui {
 
@@ -85,11 +85,11 @@ using PrintPages = std::function<bool(QPagedPaintDevice&)>;
 QString SavePdfAtomically(const QString& path, const QString& title, const QPageLayout& layout,
                           const PrintPages& print);
 
-// Prints the pages on a printer. A printer that writes a PDF file (the
-// print dialog's print to file) gets its file written as SavePdfAtomically
+// Prints the pages where a print goes. A print to a PDF file (the print
+// dialog's print to file) gets its file written as SavePdfAtomically
 // writes one, in the printer's page layout: whole or not at all, never over
 // a device or a pipe. Returns the details for the message on failure,
 // empty on success.
-QString PrintPagesTo(QPrinter& printer, const QString& title, const PrintPages& print);
+QString PrintPagesTo(const PrintTarget& target, const QString& title, const PrintPages& print);
 
 }  // namespace ui

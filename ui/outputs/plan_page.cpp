@@ -2,7 +2,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <utility>
 #include <vector>
 
@@ -188,8 +187,9 @@ QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const Pag
                            [&](QPagedPaintDevice& pdf) { return PrintPlan(pdf, sheet, details); });
 }
 
-QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageDetails& details) {
-  return PrintPagesTo(printer, PdfTitle(details),
+QString PrintPlanTo(const PrintTarget& target, const plan::PlanSheet& sheet,
+                    const PageDetails& details) {
+  return PrintPagesTo(target, PdfTitle(details),
                       [&](QPagedPaintDevice& device) { return PrintPlan(device, sheet, details); });
 }
 

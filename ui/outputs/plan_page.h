@@ -13,10 +13,10 @@
 #include "calc/plan_fields.h"
 #include "calc/plan_figures.h"
 #include "calc/plan_sheet.h"
+#include "ui/outputs/print_request.h"
 #include "ui/widgets/form_layout.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 class QPainter;
 
 namespace ui {
@@ -80,10 +80,11 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet, const Pa
 // (the path, quoted, and why), empty on success.
 QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details);
 
-// Prints the plan on a printer. A printer that writes a PDF file (the print
+// Prints the plan where a print goes. A print to a PDF file (the print
 // dialog's print to file) gets its file written as SavePlanPdf writes one:
 // whole or not at all, never over a device or a pipe. Returns the details
 // for the message on failure, empty on success.
-QString PrintPlanTo(QPrinter& printer, const plan::PlanSheet& sheet, const PageDetails& details);
+QString PrintPlanTo(const PrintTarget& target, const plan::PlanSheet& sheet,
+                    const PageDetails& details);
 
 }  // namespace ui

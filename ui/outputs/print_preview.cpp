@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -70,8 +71,11 @@ QString KeysText(const QList<QKeySequence>& keys, bool prints, const QKeySequenc
 // The page number, the zoom and the pages, named for screen readers: Qt
 // leaves them nameless. The zoom is the toolbar's combo box, with a line
 // edit of its own; the page number the other line edit.
-void NameFields(QPrintPreviewDialog& preview, QToolBar* toolbar) {
-  if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+void NameFields(QDialog& preview, QToolBar* toolbar) {
+  // The pages are Qt's preview widget, known by its class's name: the
+  // program does not link the printing module's library.
+  for (QWidget* pages : preview.findChildren<QWidget*>()) {
+    if (!pages->inherits("QPrintPreviewWidget")) continue;
     pages->setAccessibleName(ToQString(plan::kPreviewPagesName));
     for (QGraphicsView* view : pages->findChildren<QGraphicsView*>())
       view->setAccessibleName(pages->accessibleName());
@@ -88,11 +92,58 @@ void NameFields(QPrintPreviewDialog& preview, QToolBar* toolbar) {
   }
 }
 
+// Return prints, as a dialog's default button would; on a focused button
+// it presses that button, and in the page number or the zoom field it only
+// applies what was typed there. It sees the keys the preview's widgets
+// leave to the preview, as the dialog's own handling of keys would.
+class ReturnPrints : public QObject {
+ public:
+  ReturnPrints(QDialog& preview, QAbstractButton* print) : QObject(&preview), print_(print) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter) return false;
+    QWidget* focus = static_cast<QWidget*>(watched)->focusWidget();
+    if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+      button->click();
+    } else if (qobject_cast<QLineEdit*>(focus) == nullptr &&
+               qobject_cast<QComboBox*>(focus) == nullptr && print_ != nullptr) {
+      print_->click();
+    }
+    event->accept();
+    return true;
+  }
+
+ private:
+  QPointer<QAbstractButton> print_;
+};
+
+// As large as the screen lets it be, and its toolbar whole: on a small
+// screen (800×600) its buttons, print among them, would otherwise hide
+// behind the toolbar's 「»」.
+void FitToScreen(QDialog& preview) {
+  const QScreen* shown_on = preview.screen();
+  if (shown_on == nullptr) return;
+  const QRect available = shown_on->availableGeometry();
+  // The window frame's borders and title bar.
+  constexpr int kFrame = 16;
+  constexpr int kTitleBar = 48;
+  preview.resize(std::min(1100, available.width() - kFrame),
+                 std::min(850, available.height() - kTitleBar));
+  for (QToolBar* toolbar : preview.findChildren<QToolBar*>()) {
+    if (toolbar->sizeHint().width() > preview.width()) toolbar->setIconSize(QSize(16, 16));
+  }
+}
+
 }  // namespace
 
-PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
-    : QPrintPreviewDialog(printer, parent) {
-  auto* toolbar = findChild<QToolBar*>();
+void MakePreviewUsableByKeyboard(QDialog& preview) {
+  QAbstractButton* print = nullptr;
+  auto* toolbar = preview.findChild<QToolBar*>();
   if (toolbar != nullptr) {
     for (const PreviewCommand& command : PreviewCommands()) {
       const QString qt_text = QCoreApplication::translate("QPrintPreviewDialog", command.qt_text);
@@ -104,7 +155,7 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
       if (button == nullptr) continue;
       const bool prints = command.name == plan::kPreviewPrint;
-      if (prints) print_ = button;
+      if (prints) print = button;
       const QString name = ToQString(command.name);
       action->setText(name);
       // The button takes the action's icon text: with the access key there,
@@ -121,53 +172,21 @@ PrintPreview::PrintPreview(QPrinter* printer, QWidget* parent)
       if (command.keys.isEmpty()) continue;
       // The keys press the button, not the action: Qt zooms on the zoom
       // buttons' clicks, not on their actions.
-      auto* keys = new QAction(name, this);
+      auto* keys = new QAction(name, &preview);
       keys->setShortcuts(command.keys);
-      addAction(keys);
-      connect(keys, &QAction::triggered, button, [button] { button->click(); });
+      preview.addAction(keys);
+      QObject::connect(keys, &QAction::triggered, button, [button] { button->click(); });
     }
   }
-  NameFields(*this, toolbar);
+  NameFields(preview, toolbar);
+  preview.installEventFilter(new ReturnPrints(preview, print));
   // The page number and the zoom are fields: Alt with a letter is a
   // button's access key there, never typed.
   KeepCommandKeysFromTyping();
   // Esc, as in any dialog, and Ctrl+W close it, and the plan window is
   // active again with the caret where it was.
-  CloseByKeyboard(*this);
-  FitToScreen();
-}
-
-// Return prints, as a dialog's default button would; on a focused button
-// it presses that button, and in the page number or the zoom field it only
-// applies what was typed there.
-void PrintPreview::keyPressEvent(QKeyEvent* event) {
-  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (!enter) return QPrintPreviewDialog::keyPressEvent(event);
-  QWidget* focus = focusWidget();
-  if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
-    button->click();
-  } else if (qobject_cast<QLineEdit*>(focus) == nullptr &&
-             qobject_cast<QComboBox*>(focus) == nullptr && print_ != nullptr) {
-    print_->click();
-  }
-  event->accept();
-}
-
-// As large as the screen lets it be, and its toolbar whole: on a small
-// screen (800×600) its buttons, print among them, would otherwise hide
-// behind the toolbar's 「»」.
-void PrintPreview::FitToScreen() {
-  const QScreen* shown_on = screen();
-  if (shown_on == nullptr) return;
-  const QRect available = shown_on->availableGeometry();
-  // The window frame's borders and title bar.
-  constexpr int kFrame = 16;
-  constexpr int kTitleBar = 48;
-  resize(std::min(1100, available.width() - kFrame), std::min(850, available.height() - kTitleBar));
-  for (QToolBar* toolbar : findChildren<QToolBar*>()) {
-    if (toolbar->sizeHint().width() > width()) toolbar->setIconSize(QSize(16, 16));
-  }
+  CloseByKeyboard(preview);
+  FitToScreen(preview);
 }
 
 }  // namespace ui

@@ -1,34 +1,16 @@
 #pragma once
 
-#include <QPointer>
-#include <QPrintPreviewDialog>
-
-class QAbstractButton;
-class QKeyEvent;
-class QPrinter;
+class QDialog;
 
 namespace ui {
 
-// Qt's print preview made usable without a mouse: every button of its
-// toolbar takes the focus with Tab and shows it, the commands carry keys
-// of their own (印刷 Ctrl+P, ページ設定 Ctrl+Shift+P, zoom Ctrl++ Ctrl+-
-// Ctrl+0, the pages PageUp PageDown Ctrl+Home Ctrl+End), Return prints
-// unless a button or a field has the focus, Esc and Ctrl+W leave, and the
-// plan window is active again. Each button's tooltip names its keys. As
-// large as the screen lets it be, its toolbar whole.
-class PrintPreview : public QPrintPreviewDialog {
-  Q_OBJECT
-
- public:
-  PrintPreview(QPrinter* printer, QWidget* parent);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void FitToScreen();
-
-  QPointer<QAbstractButton> print_;
-};
+// Qt's print preview (NewPrintPreview) made usable without a mouse: every
+// button of its toolbar takes the focus with Tab and shows it, the
+// commands carry keys of their own (印刷 Ctrl+P, ページ設定 Ctrl+Shift+P,
+// zoom Ctrl++ Ctrl+- Ctrl+0, the pages PageUp PageDown Ctrl+Home Ctrl+End),
+// Return prints unless a button or a field has the focus, Esc and Ctrl+W
+// leave, and the plan window is active again. Each button's tooltip names
+// its keys. As large as the screen lets it be, its toolbar whole.
+void MakePreviewUsableByKeyboard(QDialog& preview);
 
 }  // namespace ui
