@@ -200,16 +200,22 @@ std::vector<ComparisonCell> ComparisonColumnCells(const ComparedPlan& plan,
 
 std::vector<ComparisonRow> ComparisonRowsOfCells(
     std::span<const std::vector<ComparisonCell>> columns) {
-  const std::span<const ComparedRow> compared = ComparedRows();
+  // The rows' heads are the same for any plans: put into words once.
+  static const std::vector<ComparisonRow> heads = [] {
+    std::vector<ComparisonRow> rows;
+    for (const ComparedRow& source : ComparedRows()) {
+      rows.push_back({ComparedRowBlock(source),
+                      ComparedRowCaption(source),
+                      {},
+                      source.kind == ComparedRowKind::kInput ||
+                          source.kind == ComparedRowKind::kFurtherInput});
+    }
+    return rows;
+  }();
   std::vector<ComparisonRow> rows;
-  rows.reserve(compared.size());
-  for (std::size_t r = 0; r < compared.size(); ++r) {
-    const ComparedRow& source = compared[r];
-    ComparisonRow row{
-        ComparedRowBlock(source),
-        ComparedRowCaption(source),
-        {},
-        source.kind == ComparedRowKind::kInput || source.kind == ComparedRowKind::kFurtherInput};
+  rows.reserve(heads.size());
+  for (std::size_t r = 0; r < heads.size(); ++r) {
+    ComparisonRow row = heads[r];
     row.cells.reserve(columns.size());
     for (const std::vector<ComparisonCell>& column : columns) row.cells.push_back(column[r]);
     rows.push_back(std::move(row));

@@ -261,6 +261,7 @@ QString ComparisonWindow::StatusText() const {
 void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_path,
                                      plan::ComparedPlan compared) {
   const std::string file = ToFileSystemPath(file_path);
+  const std::vector<std::string> files_before = FileColumns();
   const auto of_source = [source](const Column& c) { return c.source == source; };
   // The file the window holds is shown once, as the window has it: its
   // file's column gives the window's plan its place.
@@ -305,7 +306,8 @@ void ComparisonWindow::PutWindowPlan(const QObject* source, const QString& file_
       waiting_.push_back(
           {source, file, std::move(compared), std::nullopt, QString(), {}, std::nullopt});
   }
-  WatchFiles();
+  // A keystroke leaves the files as they were, and their watch.
+  if (FileColumns() != files_before) WatchFiles();
   ShowStatus();
   ShowColumns(CurrentColumn());
 }
@@ -432,6 +434,13 @@ void ComparisonWindow::ReadFilesAgain() {
   // A file replaced by a save is a new file, which the watch follows anew.
   WatchFiles();
   if (changed) ShowColumns(CurrentColumn());
+}
+
+std::vector<std::string> ComparisonWindow::FileColumns() const {
+  std::vector<std::string> files;
+  for (const Column& column : columns_)
+    if (column.source == nullptr) files.push_back(column.file);
+  return files;
 }
 
 void ComparisonWindow::WatchFiles() {

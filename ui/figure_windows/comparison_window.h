@@ -142,6 +142,8 @@ class ComparisonWindow : public QWidget {
   // The file columns' files, and their folders (a save replaces a file by
   // a new one), are watched.
   void WatchFiles();
+  // The files of the file columns, in order.
+  std::vector<std::string> FileColumns() const;
   // Plans waiting for a column take the columns free, in order.
   void FillFreeColumns();
   void ShowStatus();
