@@ -12,20 +12,20 @@ constexpr auto kComparedResults =
     std::to_array({kTotalBuildingCost, kAnnualIncome, kMonthlyRepayment, kMonthlyBalance,
                    kAnnualBalance, kYear5NetIncome, kYear30Accumulated});
 
-constexpr auto kProjectionSummaries = std::to_array({
-    ProjectionSummary::kFinalCumulative,
-    ProjectionSummary::kLoanEndYear,
-    ProjectionSummary::kDeadCrossYear,
-    ProjectionSummary::kCumulativeNegativeYear,
-    ProjectionSummary::kLowestAfterTaxCashFlow,
-    ProjectionSummary::kLowestAfterTaxCashFlowYear,
+constexpr auto kComparedProjectionFigures = std::to_array({
+    ComparedProjectionFigure::kFinalCumulative,
+    ComparedProjectionFigure::kLoanEndYear,
+    ComparedProjectionFigure::kDeadCrossYear,
+    ComparedProjectionFigure::kCumulativeNegativeYear,
+    ComparedProjectionFigure::kLowestAfterTaxCashFlow,
+    ComparedProjectionFigure::kLowestAfterTaxCashFlowYear,
 });
 
-constexpr auto kEstateSummaries = std::to_array({
-    EstateSummary::kTaxSavedAtCompletion,
-    EstateSummary::kPayableSavedAtCompletion,
-    EstateSummary::kTaxSavedAfterTenYears,
-    EstateSummary::kPayableSavedAfterTenYears,
+constexpr auto kComparedEstateFigures = std::to_array({
+    ComparedEstateFigure::kTaxSavedAtCompletion,
+    ComparedEstateFigure::kPayableSavedAtCompletion,
+    ComparedEstateFigure::kTaxSavedAfterTenYears,
+    ComparedEstateFigure::kPayableSavedAfterTenYears,
 });
 
 std::vector<ComparedRow> AllRows() {
@@ -38,9 +38,9 @@ std::vector<ComparedRow> AllRows() {
     rows.push_back({ComparedRowKind::kResult, static_cast<std::size_t>(result)});
   add(ComparedRowKind::kIndicator, kIndicators.size());
   add(ComparedRowKind::kStress, kComparedStress.size());
-  add(ComparedRowKind::kProjectionSummary, kProjectionSummaries.size());
+  add(ComparedRowKind::kProjectionFigure, kComparedProjectionFigures.size());
   add(ComparedRowKind::kFurtherInput, kFurtherInputCount);
-  add(ComparedRowKind::kEstateSummary, kEstateSummaries.size());
+  add(ComparedRowKind::kEstateFigure, kComparedEstateFigures.size());
   return rows;
 }
 
@@ -75,37 +75,37 @@ std::optional<NoFigure> MissingProjection(const Study& study) {
   return std::nullopt;
 }
 
-ComparedFigure ProjectionFigure(const Study& study, ProjectionSummary summary) {
+ComparedFigure ProjectionFigure(const Study& study, ComparedProjectionFigure summary) {
   if (const auto missing = MissingProjection(study)) return {std::nullopt, *missing, std::nullopt};
   const Projection& p = *study.projection;
   switch (summary) {
-    case ProjectionSummary::kFinalCumulative:
+    case ComparedProjectionFigure::kFinalCumulative:
       if (p.years.empty()) return {};
       return Decimal(p.years.back()[ProjectionColumn::Cumulative]);
-    case ProjectionSummary::kLoanEndYear:
+    case ComparedProjectionFigure::kLoanEndYear:
       return Year(p.loan_end_year);
-    case ProjectionSummary::kDeadCrossYear:
+    case ComparedProjectionFigure::kDeadCrossYear:
       return Year(p.dead_cross_year);
-    case ProjectionSummary::kCumulativeNegativeYear:
+    case ComparedProjectionFigure::kCumulativeNegativeYear:
       return Year(p.cumulative_negative_year);
-    case ProjectionSummary::kLowestAfterTaxCashFlow:
-    case ProjectionSummary::kLowestAfterTaxCashFlowYear: {
+    case ComparedProjectionFigure::kLowestAfterTaxCashFlow:
+    case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear: {
       const auto lowest = LowestAfterTaxCashFlow(p);
       if (!lowest) return {};
-      return summary == ProjectionSummary::kLowestAfterTaxCashFlow ? Decimal(lowest->value)
-                                                                   : Year(lowest->year);
+      return summary == ComparedProjectionFigure::kLowestAfterTaxCashFlow ? Decimal(lowest->value)
+                                                                          : Year(lowest->year);
     }
   }
   return {};
 }
 
-ComparedFigure EstateFigure(const Study& study, EstateSummary summary) {
+ComparedFigure EstateFigure(const Study& study, ComparedEstateFigure summary) {
   if (const auto missing = MissingProjection(study)) return {std::nullopt, *missing, std::nullopt};
   if (!study.estimate) return {std::nullopt, NoFigure::kEstimateRefused, std::nullopt};
-  const bool at_completion = summary == EstateSummary::kTaxSavedAtCompletion ||
-                             summary == EstateSummary::kPayableSavedAtCompletion;
-  const bool payable = summary == EstateSummary::kPayableSavedAtCompletion ||
-                       summary == EstateSummary::kPayableSavedAfterTenYears;
+  const bool at_completion = summary == ComparedEstateFigure::kTaxSavedAtCompletion ||
+                             summary == ComparedEstateFigure::kPayableSavedAtCompletion;
+  const bool payable = summary == ComparedEstateFigure::kPayableSavedAtCompletion ||
+                       summary == ComparedEstateFigure::kPayableSavedAfterTenYears;
   const int year = at_completion ? 0 : 10;
   for (const EstateYear& at : study.estimate->years) {
     if (at.year == year) return Decimal(payable ? at.payable_saved : at.tax_saved);
@@ -140,12 +140,12 @@ ComparedFigure FigureOf(const Study& study, const ComparedRow& row) {
               NoFigure::kNone, std::nullopt};
     case ComparedRowKind::kStress:
       return StressFigure(study, kComparedStress[row.index]);
-    case ComparedRowKind::kProjectionSummary:
-      return ProjectionFigure(study, kProjectionSummaries[row.index]);
+    case ComparedRowKind::kProjectionFigure:
+      return ProjectionFigure(study, kComparedProjectionFigures[row.index]);
     case ComparedRowKind::kFurtherInput:
       return {FurtherInputText(plan.further, row.index), NoFigure::kNone, std::nullopt};
-    case ComparedRowKind::kEstateSummary:
-      return EstateFigure(study, kEstateSummaries[row.index]);
+    case ComparedRowKind::kEstateFigure:
+      return EstateFigure(study, kComparedEstateFigures[row.index]);
   }
   return {};
 }
@@ -157,8 +157,12 @@ std::span<const ComparedRow> ComparedRows() {
   return rows;
 }
 
-ProjectionSummary ProjectionSummaryAt(std::size_t index) { return kProjectionSummaries[index]; }
-EstateSummary EstateSummaryAt(std::size_t index) { return kEstateSummaries[index]; }
+ComparedProjectionFigure ComparedProjectionFigureAt(std::size_t index) {
+  return kComparedProjectionFigures[index];
+}
+ComparedEstateFigure ComparedEstateFigureAt(std::size_t index) {
+  return kComparedEstateFigures[index];
+}
 
 namespace {
 

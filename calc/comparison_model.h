@@ -32,17 +32,17 @@ struct ComparedPlan {
 
 // What a row of the comparison shows of each plan.
 enum class ComparedRowKind {
-  kInput,              // a sheet's input as typed; index: of kInputFields
-  kResult,             // a result of the sheet; index: the Lbl
-  kIndicator,          // index: of kIndicators
-  kStress,             // index: of kComparedStress
-  kProjectionSummary,  // index: a ProjectionSummary
-  kFurtherInput,       // an assumption or an estate input; index: its position
-  kEstateSummary,      // index: an EstateSummary
+  kInput,             // a sheet's input as typed; index: of kInputFields
+  kResult,            // a result of the sheet; index: the Lbl
+  kIndicator,         // index: of kIndicators
+  kStress,            // index: of kComparedStress
+  kProjectionFigure,  // index: a ComparedProjectionFigure
+  kFurtherInput,      // an assumption or an estate input; index: its position
+  kEstateFigure,      // index: a ComparedEstateFigure
 };
 
 // The projection's figures in short that the comparison shows.
-enum class ProjectionSummary {
+enum class ComparedProjectionFigure {
   kFinalCumulative,
   kLoanEndYear,
   kDeadCrossYear,
@@ -54,7 +54,7 @@ enum class ProjectionSummary {
 // The estimate's figures the comparison shows: what building saves in
 // inheritance tax, the total and what the heirs pay, at completion and ten
 // years on.
-enum class EstateSummary {
+enum class ComparedEstateFigure {
   kTaxSavedAtCompletion,
   kPayableSavedAtCompletion,
   kTaxSavedAfterTenYears,
@@ -74,9 +74,9 @@ struct ComparedRow {
   std::size_t index;
 };
 
-// The summary a row of kProjectionSummary or kEstateSummary shows, by its index.
-ProjectionSummary ProjectionSummaryAt(std::size_t index);
-EstateSummary EstateSummaryAt(std::size_t index);
+// The figure a row of kProjectionFigure or kEstateFigure shows, by its index.
+ComparedProjectionFigure ComparedProjectionFigureAt(std::size_t index);
+ComparedEstateFigure ComparedEstateFigureAt(std::size_t index);
 
 // Every row of the comparison in order: the sheet's inputs, its main
 // results, the indicators, two stress cells, the projection's summary,

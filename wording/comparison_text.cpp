@@ -56,33 +56,33 @@ bool IsSwitch(const ComparedRow& row) {
          FurtherInputKindAt(row.index) == FurtherInputKind::kYesNo;
 }
 
-std::string_view ProjectionSummaryCaption(ProjectionSummary summary) {
+std::string_view ComparedProjectionFigureCaption(ComparedProjectionFigure summary) {
   switch (summary) {
-    case ProjectionSummary::kFinalCumulative:
+    case ComparedProjectionFigure::kFinalCumulative:
       return kFinalCumulativeCaption;
-    case ProjectionSummary::kLoanEndYear:
+    case ComparedProjectionFigure::kLoanEndYear:
       return kLoanEndYearCaption;
-    case ProjectionSummary::kDeadCrossYear:
+    case ComparedProjectionFigure::kDeadCrossYear:
       return kDeadCrossYearCaption;
-    case ProjectionSummary::kCumulativeNegativeYear:
+    case ComparedProjectionFigure::kCumulativeNegativeYear:
       return kCumulativeNegativeYearCaption;
-    case ProjectionSummary::kLowestAfterTaxCashFlow:
+    case ComparedProjectionFigure::kLowestAfterTaxCashFlow:
       return kLowestAfterTaxCashFlowCaption;
-    case ProjectionSummary::kLowestAfterTaxCashFlowYear:
+    case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear:
       return kLowestAfterTaxCashFlowYearCaption;
   }
   return {};
 }
 
-std::string_view EstateSummaryCaption(EstateSummary summary) {
+std::string_view ComparedEstateFigureCaption(ComparedEstateFigure summary) {
   switch (summary) {
-    case EstateSummary::kTaxSavedAtCompletion:
+    case ComparedEstateFigure::kTaxSavedAtCompletion:
       return "相続税の総額の差（完成時）";
-    case EstateSummary::kPayableSavedAtCompletion:
+    case ComparedEstateFigure::kPayableSavedAtCompletion:
       return "納める相続税の差（完成時）";
-    case EstateSummary::kTaxSavedAfterTenYears:
+    case ComparedEstateFigure::kTaxSavedAfterTenYears:
       return "相続税の総額の差（10年後）";
-    case EstateSummary::kPayableSavedAfterTenYears:
+    case ComparedEstateFigure::kPayableSavedAfterTenYears:
       return "納める相続税の差（10年後）";
   }
   return {};
@@ -126,11 +126,11 @@ std::string_view ComparedRowBlock(const ComparedRow& row) {
       return kIndicatorsTitle;
     case ComparedRowKind::kStress:
       return kComparisonStressBlock;
-    case ComparedRowKind::kProjectionSummary:
+    case ComparedRowKind::kProjectionFigure:
       return kProjectionTitle;
     case ComparedRowKind::kFurtherInput:
       return row.index < kAssumptions.size() ? kComparisonAssumptionsBlock : kComparisonEstateBlock;
-    case ComparedRowKind::kEstateSummary:
+    case ComparedRowKind::kEstateFigure:
       return kComparisonEstateBlock;
   }
   return {};
@@ -151,12 +151,12 @@ std::string ComparedRowCaption(const ComparedRow& row) {
       return StressCellName(
           {stress.occupancy, stress.rate_rise, std::nullopt, std::nullopt, nullptr});
     }
-    case ComparedRowKind::kProjectionSummary:
-      return std::string(ProjectionSummaryCaption(ProjectionSummaryAt(row.index)));
+    case ComparedRowKind::kProjectionFigure:
+      return std::string(ComparedProjectionFigureCaption(ComparedProjectionFigureAt(row.index)));
     case ComparedRowKind::kFurtherInput:
       return FurtherInputRowCaption(row.index);
-    case ComparedRowKind::kEstateSummary:
-      return std::string(EstateSummaryCaption(EstateSummaryAt(row.index)));
+    case ComparedRowKind::kEstateFigure:
+      return std::string(ComparedEstateFigureCaption(ComparedEstateFigureAt(row.index)));
   }
   return {};
 }
