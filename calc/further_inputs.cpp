@@ -28,10 +28,12 @@ FurtherInputKind FurtherInputKindAt(std::size_t position) {
   return kFurtherInputRows[position].kind;
 }
 
-FurtherInputs OlderFileInputs() {
+FurtherInputs FileInputsOfVersion(int version) {
   FurtherInputs inputs;
-  for (std::size_t position = 0; position < kFurtherInputCount; ++position)
-    FurtherInputText(inputs, position) = std::string(kFurtherInputRows[position].older_text);
+  for (std::size_t position = 0; position < kFurtherInputCount; ++position) {
+    const FurtherInputRow& row = kFurtherInputRows[position];
+    if (row.since_version > version) FurtherInputText(inputs, position) = row.older_text;
+  }
   return inputs;
 }
 
@@ -40,6 +42,16 @@ std::optional<bool> YesNoOf(std::string_view text) {
   if (!parsed.ok()) return std::nullopt;
   if (parsed.value == 1) return true;
   if (parsed.value == 0) return false;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ChoiceOf(std::size_t position, std::string_view text) {
+  const ParsedNumber parsed = ParseNumber(text);
+  if (!parsed.ok()) return std::nullopt;
+  const auto choices = kFurtherInputRows[position].choices;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (ParseNumber(choices[i]).value == parsed.value) return i;
+  }
   return std::nullopt;
 }
 

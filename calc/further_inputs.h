@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,16 @@ constexpr std::size_t FurtherInputPosition(EstateInput input) {
 }
 
 // What a further input is typed as: a number (whole or not, as its range
-// says), or a choice of yes or no (「配偶者がいる」), which the windows show
+// says), a choice of yes or no (「配偶者がいる」), which the windows show
 // as a check box and files and plan-calc write as "1" or "0", the number
-// the calculations read.
-enum class FurtherInputKind { kNumber, kYesNo };
+// the calculations read, or a choice among words (「累進」「一定」), which
+// the windows show as a list to choose from and files and plan-calc write
+// as the number of the word chosen.
+enum class FurtherInputKind { kNumber, kYesNo, kChoice };
+
+// TaxMethod's choices, in the order the windows list them.
+inline constexpr std::array<std::string_view, 2> kTaxMethodChoices = {kProgressiveTaxText,
+                                                                      kFlatTaxText};
 
 // Everything the program knows of a further input but its words (those are
 // in wording/further_input_captions.h, a row for each of these).
@@ -48,20 +55,41 @@ struct FurtherInputRow {
   std::string_view default_text;  // what a new plan starts with
   NumberRange range;              // what the calculations accept
   int since_version;              // the plan file's version that first held it
-  std::string_view older_text;    // what a file without its line reads
+  std::string_view older_text;    // what a file from before reads
+  // A choice's texts, in the order the windows list them; its words are in
+  // the same order in the wording.
+  std::span<const std::string_view> choices = {};
 };
 
 // The one description of every further input, by position. An input more
 // is a row here, its rule in the calculation that reads it, and its words.
 inline constexpr std::array<FurtherInputRow, kFurtherInputCount> kFurtherInputRows = {{
-    // The projection's assumptions came with the plan file's version 2.
+    // The projection's assumptions came with the plan file's version 2, the
+    // building's parts and the tax by its tables with version 4.
     {"Years", FurtherInputKind::kNumber, "35", {1, true, 50, true, true}, 2, "35"},
     {"Vacancy", FurtherInputKind::kNumber, "5", {0, true, 100, false, false}, 2, "5"},
     {"RentDecline", FurtherInputKind::kNumber, "1", {-100, false, 100, false, false}, 2, "1"},
     {"MajorRepair", FurtherInputKind::kNumber, "0", {0, true, std::nullopt, true, false}, 2, "0"},
     {"MajorRepairCycle", FurtherInputKind::kNumber, "15", {1, true, 100, true, true}, 2, "15"},
+    // A building is halved for three years, five when it is fire-resistant
+    // of three storeys or more.
+    {"BuildingTaxReliefYears", FurtherInputKind::kNumber, "3", {0, true, 5, true, true}, 4, "3"},
     // A wooden building's useful life for tax.
     {"UsefulLife", FurtherInputKind::kNumber, "22", {1, true, 100, true, true}, 2, "22"},
+    // Builders and tax returns depreciate about a fifth of the cost as
+    // equipment over 15 years; a file from before depreciated the whole
+    // building over one life, and opens so.
+    {"EquipmentShare", FurtherInputKind::kNumber, "20", {0, true, 100, true, false}, 4, "0"},
+    {"EquipmentLife", FurtherInputKind::kNumber, "15", {1, true, 100, true, true}, 4, "15"},
+    // A file from before taxed at TaxRate alone, and opens so.
+    {"TaxMethod",
+     FurtherInputKind::kChoice,
+     kProgressiveTaxText,
+     {0, true, 1, true, true},
+     4,
+     kFlatTaxText,
+     kTaxMethodChoices},
+    {"OtherIncome", FurtherInputKind::kNumber, "0", {0, true, std::nullopt, true, false}, 4, "0"},
     {"TaxRate", FurtherInputKind::kNumber, "0", {0, true, 100, true, false}, 2, "0"},
     // The estate's figures came with version 3.
     {"OtherAssets",
@@ -95,9 +123,10 @@ FurtherInputKind KindOf(Assumption assumption);
 FurtherInputKind KindOf(EstateInput input);
 FurtherInputKind FurtherInputKindAt(std::size_t position);
 
-// The further inputs of a plan file without their lines: each one's
-// older_text.
-FurtherInputs OlderFileInputs();
+// The further inputs a plan file of a version holds without their lines:
+// the older_text of each input that came with a later version, the default
+// of the others.
+FurtherInputs FileInputsOfVersion(int version);
 
 // "Years", "OtherAssets".
 std::string_view FurtherInputKey(std::size_t position);
@@ -115,5 +144,11 @@ inline constexpr std::string_view kNoText = "0";
 // one that reads as 0, none for any other (which the calculations refuse,
 // and which stays as it was written until the user chooses).
 std::optional<bool> YesNoOf(std::string_view text);
+
+// Which of a choice's texts a text reads as (the index in its row's
+// choices); none for a text that reads as none of them (which the
+// calculations refuse, and which stays as it was written until the user
+// chooses).
+std::optional<std::size_t> ChoiceOf(std::size_t position, std::string_view text);
 
 }  // namespace plan

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "further_inputs.h"
 #include "number_text.h"
@@ -16,8 +17,8 @@ struct BaseFigures {
   double year1_income;         // L(20): every unit let at the first rent
   double year1_fee;            // L(44)
   double land_tax;             // L(32)
-  double halved_building_tax;  // L(38), the first three years
-  double building_tax;         // L(40), from the fourth year
+  double halved_building_tax;  // L(38), the years of the relief
+  double building_tax;         // L(40), after them
   double loan;                 // T(25)
   double interest_rate;        // T(26), percent a year
   double repayment_years;      // T(27)
@@ -29,7 +30,13 @@ struct Assumed {
   double rent_decline;
   double major_repair;
   int major_repair_cycle;
+  int building_tax_relief_years;
   int useful_life;
+  double equipment_share;
+  int equipment_life;
+  bool progressive_tax;
+  double other_income;
+  double other_income_tax;  // the tax on the other income alone
   double tax_rate;
 };
 
@@ -89,10 +96,35 @@ Assumed AssumedOf(const AssumptionTexts& texts) {
   assumed.rent_decline = AssumedValue(texts, Assumption::RentDecline);
   assumed.major_repair = AssumedValue(texts, Assumption::MajorRepair);
   assumed.major_repair_cycle = AssumedWhole(texts, Assumption::MajorRepairCycle);
+  assumed.building_tax_relief_years = AssumedWhole(texts, Assumption::BuildingTaxReliefYears);
   assumed.useful_life = AssumedWhole(texts, Assumption::UsefulLife);
+  assumed.equipment_share = AssumedValue(texts, Assumption::EquipmentShare);
+  assumed.equipment_life = AssumedWhole(texts, Assumption::EquipmentLife);
+  // Its range holds its two choices alone.
+  assumed.progressive_tax =
+      AssumedValue(texts, Assumption::TaxMethod) == ParseNumber(kProgressiveTaxText).value;
+  assumed.other_income = AssumedValue(texts, Assumption::OtherIncome);
+  assumed.other_income_tax = ProgressiveTax(assumed.other_income);
   assumed.tax_rate = AssumedValue(texts, Assumption::TaxRate);
   return assumed;
 }
+
+// A row of the income tax's table: the rate and the deduction up to its
+// top (10,000 yen).
+struct TaxBracket {
+  double top;
+  double rate;
+  double deduction;
+};
+constexpr auto kTaxBrackets = std::to_array<TaxBracket>({
+    {195, 0.05, 0},
+    {330, 0.10, 9.75},
+    {695, 0.20, 42.75},
+    {900, 0.23, 63.6},
+    {1800, 0.33, 153.6},
+    {4000, 0.40, 279.6},
+    {std::numeric_limits<double>::infinity(), 0.45, 479.6},
+});
 
 // The level-payment loan, paid month by month: each month's payment is the
 // same, its interest is the balance's, and the rest repays the balance.
@@ -144,17 +176,31 @@ ProjectionYear YearOf(int t, const BaseFigures& base, const Assumed& assumed, Lo
   year[C::Income] = base.year1_income * occupancy * rent_factor;
   year[C::Fee] = base.year1_fee * occupancy * rent_factor;
   year[C::LandTax] = base.land_tax;
-  year[C::BuildingTax] = t <= 3 ? base.halved_building_tax : base.building_tax;
+  year[C::BuildingTax] =
+      t <= assumed.building_tax_relief_years ? base.halved_building_tax : base.building_tax;
   year[C::MajorRepair] = t % assumed.major_repair_cycle == 0 ? assumed.major_repair : 0;
   loan.PayYear(t, year);
   year[C::CashFlow] = year[C::Income] - year[C::Repayment] - year[C::LandTax] -
                       year[C::BuildingTax] - year[C::Fee] - year[C::MajorRepair];
-  year[C::Depreciation] =
-      t <= assumed.useful_life ? base.total_building_cost / assumed.useful_life : 0;
+  // The body first, then the equipment.
+  const double body =
+      t <= assumed.useful_life
+          ? base.total_building_cost * (1 - assumed.equipment_share / 100) / assumed.useful_life
+          : 0;
+  const double equipment =
+      t <= assumed.equipment_life
+          ? base.total_building_cost * assumed.equipment_share / 100 / assumed.equipment_life
+          : 0;
+  year[C::Depreciation] = body + equipment;
   year[C::TaxableIncome] = year[C::Income] - year[C::LandTax] - year[C::BuildingTax] -
                            year[C::Fee] - year[C::MajorRepair] - year[C::Interest] -
                            year[C::Depreciation];
-  year[C::IncomeTax] = year[C::TaxableIncome] * assumed.tax_rate / 100;
+  // By the tables, the tax the rent adds to the tax on the other income; a
+  // loss takes off the other income's tax, down to none and no further.
+  year[C::IncomeTax] =
+      assumed.progressive_tax
+          ? ProgressiveTax(assumed.other_income + year[C::TaxableIncome]) - assumed.other_income_tax
+          : year[C::TaxableIncome] * assumed.tax_rate / 100;
   year[C::AfterTaxCashFlow] = year[C::CashFlow] - year[C::IncomeTax];
   year[C::Cumulative] = cumulative_before + year[C::AfterTaxCashFlow];
   return year;
@@ -221,6 +267,8 @@ ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts&
     LoanSchedule loan(base);
     Projection projection;
     projection.loan_end_year = std::ceil(loan.Months() / 12);
+    projection.leaves_out_repairs_or_tax =
+        assumed.major_repair == 0 || (!assumed.progressive_tax && assumed.tax_rate == 0);
     projection.years.reserve(static_cast<std::size_t>(assumed.years));
     double cumulative = 0;
     for (int t = 1; t <= assumed.years; ++t) {
@@ -232,6 +280,8 @@ ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts&
         projection.dead_cross_year = t;
       if (!projection.cumulative_negative_year && cumulative < 0)
         projection.cumulative_negative_year = t;
+      if (!projection.first_negative_cash_flow_year && year[ProjectionColumn::AfterTaxCashFlow] < 0)
+        projection.first_negative_cash_flow_year = t;
     }
     return projection;
   } catch (const Stopped& stopped) {
@@ -250,6 +300,20 @@ std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection) {
   // Beyond the range of a double the lowest has no value, nor its year.
   if (lowest && !std::isfinite(lowest->value)) return std::nullopt;
   return lowest;
+}
+
+double ProgressiveTax(double amount) {
+  // A loss beyond any figure has no tax that can be named.
+  if (!std::isfinite(amount)) return amount > 0 ? amount : std::nan("");
+  // The taxable amount cut to 1,000 yen.
+  const double y = std::floor(amount * 10) / 10;
+  if (y <= 0) return 0;
+  const TaxBracket& bracket =
+      *std::ranges::find_if(kTaxBrackets, [y](const TaxBracket& row) { return y <= row.top; });
+  const double income_tax = y * bracket.rate - bracket.deduction;
+  // With the reconstruction tax of 2.1 %, and the resident tax of 10 %,
+  // each cut to 100 yen.
+  return std::floor(income_tax * 1.021 * 100) / 100 + std::floor(y * 0.1 * 100) / 100;
 }
 
 std::optional<std::string> ProjectionFigureText(double value) {

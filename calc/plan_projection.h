@@ -20,24 +20,40 @@ namespace plan {
 // them, and from assumptions of its own that the sheet does not use (their
 // keys, defaults and ranges: kFurtherInputRows in further_inputs.h).
 enum class Assumption {
-  Years,             // how many years the projection runs
-  Vacancy,           // percent of the rent lost to empty units
-  RentDecline,       // percent the rent falls each year
-  MajorRepair,       // one major repair's cost
-  MajorRepairCycle,  // years between major repairs
-  UsefulLife,        // the building's years of depreciation
-  TaxRate,           // the owner's marginal income and resident tax, percent
+  Years,                   // how many years the projection runs
+  Vacancy,                 // percent of the rent lost to empty units
+  RentDecline,             // percent the rent falls each year
+  MajorRepair,             // one major repair's cost
+  MajorRepairCycle,        // years between major repairs
+  BuildingTaxReliefYears,  // years the building's fixed-asset tax is halved
+  UsefulLife,              // the building's body's years of depreciation
+  EquipmentShare,          // percent of the building cost that is equipment
+  EquipmentLife,           // the equipment's years of depreciation
+  TaxMethod,               // 1: the tax by its tables; 0: TaxRate on the income alone
+  OtherIncome,             // the owner's other taxable income, after deductions
+  TaxRate,                 // the owner's marginal income and resident tax, percent
 };
 
+// In the order the window shows them: the tax last, its method before the
+// figures each method reads.
 inline constexpr auto kAssumptions = std::to_array<Assumption>({
     Assumption::Years,
     Assumption::Vacancy,
     Assumption::RentDecline,
     Assumption::MajorRepair,
     Assumption::MajorRepairCycle,
+    Assumption::BuildingTaxReliefYears,
     Assumption::UsefulLife,
+    Assumption::EquipmentShare,
+    Assumption::EquipmentLife,
+    Assumption::TaxMethod,
+    Assumption::OtherIncome,
     Assumption::TaxRate,
 });
+
+// The values of TaxMethod.
+inline constexpr std::string_view kProgressiveTaxText = "1";
+inline constexpr std::string_view kFlatTaxText = "0";
 
 // The key of plan files and plan-calc ("Years"), the text a new plan starts
 // with ("35"), and the range, as the assumption's row of kFurtherInputRows
@@ -59,13 +75,13 @@ enum class ProjectionColumn {
   Income,            // the rent less vacancy, fallen by the decline
   Fee,               // the management fee, likewise
   LandTax,           // fixed-asset tax on the land
-  BuildingTax,       // on the building, halved for the first three years
+  BuildingTax,       // on the building, halved for its first years
   MajorRepair,       // the repair's cost in the years it falls due
   Repayment,         // the year's loan payments
   Interest,          // their interest
   Principal,         // and what they repay of the loan
   CashFlow,          // before tax
-  Depreciation,      // the building cost spread over its useful life
+  Depreciation,      // the building's body and its equipment, each over its life
   TaxableIncome,     // the rental income for income tax
   IncomeTax,         // negative: tax saved on other income
   AfterTaxCashFlow,  // CashFlow less IncomeTax
@@ -114,6 +130,11 @@ struct Projection {
   std::optional<int> dead_cross_year;
   // The first year whose cumulative after-tax cash flow is below zero.
   std::optional<int> cumulative_negative_year;
+  // The first year whose after-tax cash flow is below zero.
+  std::optional<int> first_negative_cash_flow_year;
+  // Whether the figures leave out major repairs (they cost nothing) or the
+  // income tax (a flat rate of 0 %), which the window says.
+  bool leaves_out_repairs_or_tax = false;
 };
 
 // Why a projection was not drawn up. The sheet is not concerned: it keeps
@@ -151,6 +172,12 @@ struct YearFigure {
   double value;
 };
 std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection);
+
+// The income tax with the reconstruction tax, and the resident tax, on a
+// taxable income after deductions (10,000 yen), by their tables and their
+// cuts to 1,000 and 100 yen; 0 for none, not finite for an amount that is
+// not.
+double ProgressiveTax(double amount);
 
 // A figure of the projection with one decimal, rounded half to even on the
 // double's exact value, never "-0.0"; none for a figure that is not finite.

@@ -224,10 +224,8 @@ void WriteProjection(const plan::Projection& projection, plan::CheckedOutput& ou
                 plan::ProjectionFigureShown(projection.years[i][column]));
     }
   }
-  WriteLine(out, "LoanEndYear", plan::ProjectionYearText(projection.loan_end_year));
-  WriteLine(out, "DeadCrossYear", plan::ProjectionYearText(projection.dead_cross_year));
-  WriteLine(out, "CumulativeNegativeYear",
-            plan::ProjectionYearText(projection.cumulative_negative_year));
+  for (const plan::ProjectionSummaryYear& summary : plan::ProjectionSummary(projection))
+    WriteLine(out, summary.key, plan::ProjectionYearText(summary.year));
 }
 
 // The inheritance-tax estimate: the values that do not change, then each

@@ -38,8 +38,8 @@ bool IsDigits(std::string_view text) {
 
 // The first line: the format's header when it names one. A version of
 // digits is a version this program does not know; anything else after the
-// format's name is no header.
-std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
+// format's name is no header. version: the version a header names.
+std::optional<ReadFailure> CheckHeader(std::string_view line, bool required, int& version_read) {
   const bool header = line.starts_with(kPlanFileHeaderStart);
   if (!header) {
     if (required) return ReadFailure(ReadProblem::kNoHeader, 1);
@@ -50,7 +50,10 @@ std::optional<ReadFailure> CheckHeader(std::string_view line, bool required) {
     int number = 0;
     std::from_chars(version.data(), version.data() + version.size(), number);
     // Every version up to this program's, written without leading zeros.
-    if (version.front() != '0' && number >= 1 && number <= kPlanFileVersion) return std::nullopt;
+    if (version.front() != '0' && number >= 1 && number <= kPlanFileVersion) {
+      version_read = number;
+      return std::nullopt;
+    }
     return ReadFailure(ReadProblem::kUnknownVersion, 1, std::string(version));
   }
   return ReadFailure(ReadProblem::kNoHeader, 1);
@@ -210,7 +213,9 @@ std::optional<ReadFailure> FieldLines::TakeLine(bool cut) {
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   if (line.ends_with('\r')) line.pop_back();
   if (number_ == 1) {
-    if (auto failure = CheckHeader(line, rules_.header_required)) return failure;
+    int version = 0;
+    if (auto failure = CheckHeader(line, rules_.header_required, version)) return failure;
+    if (version != 0) sink_.TakeVersion(version);
   }
   if (line.empty()) return std::nullopt;
 
@@ -264,6 +269,8 @@ std::optional<ReadFailure> FieldLines::TakeText(std::string& text, const LineSta
 void SheetFieldSink::TakeField(int index, std::string&& text) {
   sheet_.TakeInputText(index, std::move(text));
 }
+
+void SheetFieldSink::TakeVersion(int version) { further_ = FileInputsOfVersion(version); }
 
 void SheetFieldSink::TakeFurtherInput(std::size_t position, std::string&& text) {
   FurtherInputText(further_, position) = std::move(text);

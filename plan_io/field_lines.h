@@ -35,8 +35,11 @@ namespace plan {
 // "#" is a comment; the first line, when it starts "# apartment-plan plan ",
 // names the format's version, and a version this program does not know is
 // refused. Version 1 holds the thirteen inputs and the name; version 2 adds
-// the projection's assumptions, version 3 the estate's figures. An older
-// file opens with the defaults of what it lacks. Lines may end in "\n" or "\r\n"; a byte order mark
+// the projection's assumptions, version 3 the estate's figures, version 4
+// the building's parts and the tax by its tables. An older file opens with
+// what its version held (each input's older_text in kFurtherInputRows: the
+// figures it was saved with), a line left out of a file of its version with
+// the input's default. Lines may end in "\n" or "\r\n"; a byte order mark
 // at the very start is ignored, and so are empty lines. A field not given stays empty; a later line
 // for the same field wins.
 //
@@ -83,6 +86,9 @@ class FieldLineSink {
   virtual void TakeName(std::string&& name) = 0;
   // A further input, by its position in calc/further_inputs.h.
   virtual void TakeFurtherInput(std::size_t position, std::string&& text) = 0;
+  // The first line is a plan file's header of this version; the lines
+  // come after it.
+  virtual void TakeVersion(int) {}
 
  protected:
   ~FieldLineSink() = default;
@@ -150,7 +156,9 @@ std::optional<ReadFailure> ReadFieldLines(std::string_view input, MemoryPlanShee
                                           FurtherInputs& further);
 
 // A sink that sets a sheet's input fields and the further inputs and drops
-// the name, as plan-calc reads.
+// the name, as plan-calc reads: after a plan file's header, the further
+// inputs a file of its version holds when their lines are left out (as a
+// plan file opens), else the ones they had.
 class SheetFieldSink final : public FieldLineSink {
  public:
   SheetFieldSink(MemoryPlanSheet& sheet, FurtherInputs& further)
@@ -158,6 +166,7 @@ class SheetFieldSink final : public FieldLineSink {
   void TakeField(int index, std::string&& text) override;
   void TakeName(std::string&&) override {}
   void TakeFurtherInput(std::size_t position, std::string&& text) override;
+  void TakeVersion(int version) override;
 
  private:
   MemoryPlanSheet& sheet_;

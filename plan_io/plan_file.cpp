@@ -15,8 +15,8 @@
 namespace plan {
 namespace {
 
-// The longest line: its key (no key takes 32 bytes, "MajorRepairCycle="
-// 17), a full field of escapes and the line end.
+// The longest line: its key (no key takes 32 bytes, "BuildingTaxReliefYears="
+// 23), a full field of escapes and the line end.
 constexpr std::size_t kMostLineBytes = 32 + kMostFieldTextBytes + 1;
 static_assert(kPlanFileMostBytes >=
               kPlanFileHeader.size() + 1 +
@@ -36,6 +36,7 @@ class PlanFileSink final : public FieldLineSink {
     FurtherInputText(plan_.further, position) = std::move(text);
     plan_.further_held[position] = true;
   }
+  void TakeVersion(int version) override { plan_.further = FileInputsOfVersion(version); }
 
  private:
   PlanFile& plan_;
@@ -81,8 +82,8 @@ std::string PlanFileText(const PlanFile& plan) {
 std::variant<PlanFile, ReadFailure> ReadPlanFile(std::string_view bytes) {
   if (bytes.size() > kPlanFileMostBytes) return TooLarge(bytes.size());
   PlanFile plan;
-  // What a file from before an input was kept reads for it.
-  plan.further = OlderFileInputs();
+  // The header, which every plan file starts with, sets what a file of its
+  // version reads for the inputs it leaves out.
   PlanFileSink sink(plan);
   FieldLines lines(sink, {.header_required = true});
   if (auto failure = lines.Feed(bytes)) return *std::move(failure);

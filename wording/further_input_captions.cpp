@@ -1,7 +1,13 @@
 #include "further_input_captions.h"
 
+#include "number_range_text.h"
+#include "text_template.h"
+
 namespace plan {
 namespace {
+
+// In the order of kTaxMethodChoices.
+constexpr std::array<std::string_view, 2> kTaxMethodWords = {"累進", "一定"};
 
 constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
     // The projection's assumptions.
@@ -10,8 +16,22 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
     {"家賃下落率（年）", "％", "家賃が毎年下がる割合。マイナスなら毎年上がります"},
     {"大規模修繕費", "万円", "1回の大規模修繕にかかる費用"},
     {"大規模修繕の周期", "年", "大規模修繕の間隔。この年数の倍数の年に費用を計上します"},
-    {"耐用年数", "年", "建物の減価償却の年数"},
-    {"所得税・住民税率", "％", "ほかの所得と合わせた所得税と住民税の税率"},
+    {"建物の固定資産税の減額期間（年）", "年",
+     "新築の建物の固定資産税が半分になる年数（0 から 5）。ふつうは 3、耐火・準耐火で 3 階建て"
+     "以上なら 5、各戸の床面積が 40 ㎡から 280 ㎡の外なら減額がなく 0"},
+    {"耐用年数", "年", "建物の本体の減価償却の年数"},
+    {"設備の割合（％）", "％",
+     "建物の取得費のうち設備（給排水・電気・空調など）として別に償却する割合（0 から 100）"},
+    {"設備の耐用年数", "年", "設備の減価償却の年数"},
+    {"税の計算",
+     {},
+     "累進：所得税の速算表、復興特別所得税、住民税で計算します。一定：下の税率を掛けます",
+     {},
+     kTaxMethodWords},
+    {"その他の課税所得（万円）", "万円",
+     "給与や年金などほかの所得の課税所得（所得控除のあと）。累進で計算するときに使います"},
+    {"所得税・住民税率", "％",
+     "ほかの所得と合わせた所得税と住民税の税率。一定で計算するときに使います"},
     // The estate's figures.
     {"その他の財産（万円）", "万円",
      "土地と建物のほかの財産から債務を差し引いた額。負の数も入力できます"},
@@ -25,6 +45,7 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      {},
      "チェックを付けると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします",
      "小規模宅地等の特例（貸付事業用）を適用する",
+     {},
      "使う",
      "使わない"},
     {"事業的規模の貸付が3年超",
@@ -37,6 +58,7 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      "チェックを付けると、令和 9 年 1 月 1 日以後の相続で、相続開始前 5 年以内に建てた貸家を"
      "建築費総費用の 80 % で評価します（令和8年度税制改正）",
      "5年以内の新築の評価見直し（令和9年から）を当てはめる",
+     {},
      "当てはめる",
      "当てはめない"},
     {"団体信用生命保険",
@@ -47,6 +69,33 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
 }};
 
 }  // namespace
+
+std::optional<std::string_view> FurtherInputChoiceWord(std::size_t position,
+                                                       std::string_view text) {
+  const auto choice = ChoiceOf(position, text);
+  if (!choice) return std::nullopt;
+  return kWords[position].choice_words[*choice];
+}
+
+std::string_view FurtherInputNote(std::size_t position, std::string_view text) {
+  if (FurtherInputKindAt(position) != FurtherInputKind::kChoice) return kWords[position].unit;
+  return FurtherInputChoiceWord(position, text).value_or(std::string_view());
+}
+
+std::string ChoicesPhrase(std::size_t position) {
+  const auto choices = kFurtherInputRows[position].choices;
+  std::string phrase;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) phrase += "か ";
+    phrase += FillTemplate("{1}「{2}」", {choices[i], kWords[position].choice_words[i]});
+  }
+  return phrase;
+}
+
+std::string RefusedFurtherChoiceMessage(std::size_t position, std::string_view written) {
+  return RefusedWordChoiceMessage(FurtherInputCaption(position), FurtherInputKey(position),
+                                  ChoicesPhrase(position), written);
+}
 
 const FurtherInputWords& FurtherInputWordsAt(std::size_t position) { return kWords[position]; }
 

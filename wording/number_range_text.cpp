@@ -49,4 +49,10 @@ std::string RefusedChoiceMessage(std::string_view check_caption, std::string_vie
       {check_caption, key, RefusedText(written)});
 }
 
+std::string RefusedWordChoiceMessage(std::string_view caption, std::string_view key,
+                                     std::string_view choices, std::string_view written) {
+  return FillTemplate("「{1}」は一覧から選んでください（{2} は {3}です。{4}）。",
+                      {caption, key, choices, RefusedText(written)});
+}
+
 }  // namespace plan

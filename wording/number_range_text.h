@@ -24,4 +24,11 @@ std::string RefusedNumberMessage(std::string_view caption, const NumberRange& ra
 std::string RefusedChoiceMessage(std::string_view check_caption, std::string_view key,
                                  std::string_view written);
 
+// Why the text of a choice among words is refused, named by its caption,
+// its key and its choices as ChoicesPhrase gives them: 「「税の計算」は
+// 一覧から選んでください（TaxMethod は 1「累進」か 0「一定」です。
+// 入力：「2」）。」
+std::string RefusedWordChoiceMessage(std::string_view caption, std::string_view key,
+                                     std::string_view choices, std::string_view written);
+
 }  // namespace plan

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "calc/further_inputs.h"
 #include "calc/inheritance_tax.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "comparison_text.h"
+#include "further_input_captions.h"
 #include "message_quote.h"
 #include "read_failure.h"
 #include "text_template.h"
@@ -37,16 +39,26 @@ std::string UnderTheOption(const std::vector<std::string>& words) {
   return text;
 }
 
+// "Years=35"; a choice with its texts and words, "TaxMethod=1 (1 累進, 0 一定)".
+std::string KeyWithDefault(std::size_t position) {
+  const FurtherInputRow& row = kFurtherInputRows[position];
+  std::string text = std::string(row.key) + "=" + std::string(row.default_text);
+  if (row.kind != FurtherInputKind::kChoice) return text;
+  for (std::size_t i = 0; i < row.choices.size(); ++i) {
+    text += (i == 0 ? " (" : ", ") + std::string(row.choices[i]) + " " +
+            std::string(FurtherInputWordsAt(position).choice_words[i]);
+  }
+  return text + ")";
+}
+
 }  // namespace
 
 std::string PlanCalcUsage(std::string_view plan_file_header) {
   const std::string fields = InputFieldList();
   const std::string last_result = std::to_string(kResultFieldCount);
   std::vector<std::string> assumption_lines;
-  for (const Assumption assumption : kAssumptions) {
-    assumption_lines.push_back(std::string(AssumptionKey(assumption)) + "=" +
-                               std::string(AssumptionDefaultText(assumption)));
-  }
+  for (const Assumption assumption : kAssumptions)
+    assumption_lines.push_back(KeyWithDefault(FurtherInputPosition(assumption)));
   std::vector<std::string> estate_lines;
   for (const EstateInput input : kEstateInputs) {
     estate_lines.push_back(std::string(EstateInputKey(input)) + "=" +
@@ -75,9 +87,11 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "  --projection  計画表ができたとき、その後（--indicators があれば投資指標の後）に\n"
       "                長期収支を書きます：年 t = 1 から試算期間まで、Income(t)= から\n"
       "                LoanBalance(t)= までの 15 行ずつと、LoanEndYear=、DeadCrossYear=、\n"
-      "                CumulativeNegativeYear=。前提は次の形の行で読み、書かれていなければ\n"
-      "                この値です。前提を使えないときは計画表の欄だけを書き、理由を\n"
-      "                標準エラー出力に書いて 1 で終わります：\n"
+      "                CumulativeNegativeYear=、FirstNegativeCashFlowYear=。前提は次の形の\n"
+      "                行で読み、書かれていなければこの値です（1 行目が計画表のファイルの\n"
+      "                見出しなら、その版のファイルを開いたときの値：版 1 から 3 では\n"
+      "                TaxMethod=0、EquipmentShare=0）。前提を使えないときは計画表の欄\n"
+      "                だけを書き、理由を標準エラー出力に書いて 1 で終わります：\n"
       "{4}\n"
       "  --inheritance 計画表ができたとき、最後に相続税の試算を書きます：LandValueLet=、\n"
       "                BuildingValueLet=、EstateWithout=、TaxWithout=、PayableWithout= と、\n"
@@ -117,10 +131,12 @@ std::string PlanCalcUsage(std::string_view plan_file_header) {
       "  --projection  when the plan was completed, also print after it (and after the\n"
       "                indicators) the plan over the years: for t = 1 to Years the 15\n"
       "                lines Income(t)= to LoanBalance(t)=, then LoanEndYear=,\n"
-      "                DeadCrossYear= and CumulativeNegativeYear=. Its assumptions are\n"
-      "                read from lines of this form, and are these when not given; one\n"
-      "                that cannot be used prints the fields alone, says why and exits\n"
-      "                with 1:\n"
+      "                DeadCrossYear=, CumulativeNegativeYear= and\n"
+      "                FirstNegativeCashFlowYear=. Its assumptions are read from lines\n"
+      "                of this form, and are these when not given (after a plan file's\n"
+      "                header on the first line, what a file of its version opens with:\n"
+      "                TaxMethod=0 and EquipmentShare=0 for versions 1 to 3); one that\n"
+      "                cannot be used prints the fields alone, says why and exits with 1:\n"
       "{4}\n"
       "  --inheritance when the plan was completed, also print last the inheritance-tax\n"
       "                estimate: LandValueLet=, BuildingValueLet=, EstateWithout=,\n"

@@ -57,6 +57,21 @@ std::string_view ProjectionColumnCaption(ProjectionColumn column) {
   return {};
 }
 
+std::array<ProjectionSummaryYear, kProjectionSummaryCount> ProjectionSummary(
+    const Projection& projection) {
+  const auto year = [](std::optional<int> t) {
+    return t ? std::optional<double>(*t) : std::nullopt;
+  };
+  return {{
+      {kLoanEndYearCaption, "LoanEndYear", projection.loan_end_year},
+      {kDeadCrossYearCaption, "DeadCrossYear", year(projection.dead_cross_year)},
+      {kCumulativeNegativeYearCaption, "CumulativeNegativeYear",
+       year(projection.cumulative_negative_year)},
+      {kFirstNegativeCashFlowYearCaption, "FirstNegativeCashFlowYear",
+       year(projection.first_negative_cash_flow_year)},
+  }};
+}
+
 std::string ProjectionYearText(std::optional<double> year) {
   return year ? GeneralNumberText(*year) : std::string(kNoValueText);
 }
@@ -78,6 +93,10 @@ std::string ProjectionFailureMessage(const ProjectionFailure& failure, const Pla
   switch (failure.stop) {
     case ProjectionStop::kAssumptionNotANumber:
     case ProjectionStop::kAssumptionOutOfRange:
+      if (KindOf(failure.assumption) == FurtherInputKind::kChoice) {
+        return RefusedFurtherChoiceMessage(FurtherInputPosition(failure.assumption),
+                                           assumptions[AssumptionPosition(failure.assumption)]);
+      }
       return RefusedNumberMessage(AssumptionCaption(failure.assumption),
                                   RangeOf(failure.assumption),
                                   assumptions[AssumptionPosition(failure.assumption)]);
@@ -101,21 +120,17 @@ std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
   std::string text = "\n";
   AppendRow(text, {kProjectionTitle});
   for (const Assumption assumption : kAssumptions) {
-    AppendRow(text, {AssumptionCaption(assumption), assumptions[AssumptionPosition(assumption)],
-                     AssumptionUnit(assumption)});
+    const std::string& typed = assumptions[AssumptionPosition(assumption)];
+    AppendRow(text, {AssumptionCaption(assumption), typed,
+                     FurtherInputNote(FurtherInputPosition(assumption), typed)});
   }
   if (const auto* failure = std::get_if<ProjectionFailure>(&outcome)) {
     AppendRow(text, {ProjectionFailureMessage(*failure, sheet, assumptions)});
     return text;
   }
   const Projection& projection = std::get<Projection>(outcome);
-  const std::pair<std::string_view, std::optional<double>> summary[] = {
-      {kLoanEndYearCaption, projection.loan_end_year},
-      {kDeadCrossYearCaption, projection.dead_cross_year},
-      {kCumulativeNegativeYearCaption, projection.cumulative_negative_year},
-  };
-  for (const auto& [caption, year] : summary)
-    AppendRow(text, {caption, ProjectionYearCaption(year)});
+  for (const ProjectionSummaryYear& summary : ProjectionSummary(projection))
+    AppendRow(text, {summary.caption, ProjectionYearCaption(summary.year)});
   text.append("\n");
   AppendCell(text, kProjectionYearHeading);
   for (const ProjectionColumn column : kProjectionColumns) {

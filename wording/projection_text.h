@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,19 @@ inline constexpr std::string_view kProjectionYearHeading = "年数";
 inline constexpr std::string_view kLoanEndYearCaption = "返済終了";
 inline constexpr std::string_view kDeadCrossYearCaption = "デッドクロス";
 inline constexpr std::string_view kCumulativeNegativeYearCaption = "累計がマイナスになる年";
+inline constexpr std::string_view kFirstNegativeCashFlowYearCaption =
+    "税引後CFが初めてマイナスになる年";
+
+// The summary's years in their order, each with its caption and plan-calc's
+// key; none where there is no such year.
+struct ProjectionSummaryYear {
+  std::string_view caption;
+  std::string_view key;  // "DeadCrossYear"
+  std::optional<double> year;
+};
+inline constexpr std::size_t kProjectionSummaryCount = 4;
+std::array<ProjectionSummaryYear, kProjectionSummaryCount> ProjectionSummary(
+    const Projection& projection);
 // A plan's projection in short, where plans are compared.
 inline constexpr std::string_view kFinalCumulativeCaption = "累計（最終年）";
 inline constexpr std::string_view kLowestAfterTaxCashFlowCaption = "税引後CFの最低";

@@ -23,8 +23,11 @@ EstateInputTexts WithInputs(std::vector<std::pair<EstateInput, std::string>> cha
   return texts;
 }
 
+// The reference's figures below follow the projection of a file from
+// before the building's parts and the tax by its tables.
 Projection WorkedExampleProjection() {
-  return std::get<Projection>(ProjectPlan(CompletedWorkedExampleSheet(), DefaultAssumptionTexts()));
+  return std::get<Projection>(
+      ProjectPlan(CompletedWorkedExampleSheet(), testing::OlderFileAssumptionTexts()));
 }
 
 InheritanceEstimate EstimateOf(const EstateInputTexts& inputs) {
@@ -296,7 +299,7 @@ TEST(InheritanceTaxPayable, TheChildrensSharesEachCutToAHundredYen) {
 
 TEST(InheritanceTax, TheLastYearIsShownWhenItIsNoFifth) {
   const Projection projection = std::get<Projection>(ProjectPlan(CompletedWorkedExampleSheet(), [] {
-    AssumptionTexts texts = DefaultAssumptionTexts();
+    AssumptionTexts texts = testing::OlderFileAssumptionTexts();
     texts[AssumptionPosition(Assumption::Years)] = "12";
     return texts;
   }()));
@@ -403,7 +406,7 @@ TEST(InheritanceTax, AtCompletionTheRulesOfTheLandTheBuildingAndTheLoan) {
     MemoryPlanSheet sheet = WorkedExampleSheet(c.sheet);
     ASSERT_EQ(CalculatePlan(sheet), std::nullopt) << c.name;
     const Projection projection =
-        std::get<Projection>(ProjectPlan(sheet, DefaultAssumptionTexts()));
+        std::get<Projection>(ProjectPlan(sheet, testing::OlderFileAssumptionTexts()));
     std::vector<std::pair<EstateInput, std::string>> inputs = c.inputs;
     inputs.emplace_back(EstateInput::OtherAssets, "20000");
     inputs.emplace_back(EstateInput::RecentValuation, "0");

@@ -30,7 +30,17 @@ std::vector<std::string> Texts(std::initializer_list<std::string_view> texts) {
   return {texts.begin(), texts.end()};
 }
 
+// A file from before's assumptions, then the changes: the figures worked
+// by hand here depreciate the whole building over one life and tax at a
+// flat rate.
 AssumptionTexts WithAssumptions(std::vector<std::pair<Assumption, std::string>> changes) {
+  AssumptionTexts texts = testing::OlderFileAssumptionTexts();
+  for (auto& [assumption, text] : changes) texts[AssumptionPosition(assumption)] = std::move(text);
+  return texts;
+}
+
+// The defaults with changes.
+AssumptionTexts WithDefaultsBut(std::vector<std::pair<Assumption, std::string>> changes) {
   AssumptionTexts texts = DefaultAssumptionTexts();
   for (auto& [assumption, text] : changes) texts[AssumptionPosition(assumption)] = std::move(text);
   return texts;
@@ -52,8 +62,7 @@ MemoryPlanSheet WorkedExampleWithTerm(std::string_view years) {
 }
 
 TEST(PlanProjection, WorkedExampleYearByYear) {
-  const Projection projection =
-      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(), WithAssumptions({}));
   ASSERT_EQ(projection.years.size(), testing::kWorkedExampleProjectionYears);
   for (std::size_t i = 0; i < projection.years.size(); ++i) {
     const auto& golden = testing::kWorkedExampleProjection[i];
@@ -69,8 +78,7 @@ TEST(PlanProjection, WorkedExampleYearByYear) {
 TEST(PlanProjection, FirstYearWorkedByHand) {
   // 720 × 0.95; 29 × 0.95 = 27.55, just below the half; the first twelve
   // months of 5,000 at 2.5 % over 360 months; 5800 / 22 of depreciation.
-  const Projection projection =
-      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(), WithAssumptions({}));
   ASSERT_FALSE(projection.years.empty());
   EXPECT_EQ(YearTexts(projection.years[0]),
             Texts({"684.0", "27.5", "6.0", "21.0", "0.0", "237.1", "123.7", "113.4", "392.4",
@@ -81,8 +89,7 @@ TEST(PlanProjection, FirstYearWorkedByHand) {
 }
 
 TEST(PlanProjection, TheLoanEndsWithItsTerm) {
-  const Projection projection =
-      ProjectionOf(CompletedWorkedExampleSheet(), DefaultAssumptionTexts());
+  const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(), WithAssumptions({}));
   ASSERT_EQ(projection.years.size(), 35u);
   EXPECT_EQ(ProjectionFigureText(projection.years[28][C::LoanBalance]), "233.9");
   // The last payment repays what is left: the balance is zero, or a rounding
@@ -269,7 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAssumption{Assumption::MajorRepairCycle, "7.5", kOutOfRange},
                       RefusedAssumption{Assumption::UsefulLife, "101", kOutOfRange},
                       RefusedAssumption{Assumption::TaxRate, "100.5", kOutOfRange},
-                      RefusedAssumption{Assumption::TaxRate, "1e2", kNotANumber}));
+                      RefusedAssumption{Assumption::TaxRate, "1e2", kNotANumber},
+                      RefusedAssumption{Assumption::BuildingTaxReliefYears, "6", kOutOfRange},
+                      RefusedAssumption{Assumption::BuildingTaxReliefYears, "2.5", kOutOfRange},
+                      RefusedAssumption{Assumption::EquipmentShare, "100.1", kOutOfRange},
+                      RefusedAssumption{Assumption::EquipmentShare, "-1", kOutOfRange},
+                      RefusedAssumption{Assumption::EquipmentLife, "0", kOutOfRange},
+                      RefusedAssumption{Assumption::TaxMethod, "2", kOutOfRange},
+                      RefusedAssumption{Assumption::TaxMethod, "0.5", kOutOfRange},
+                      RefusedAssumption{Assumption::TaxMethod, "累進", kNotANumber},
+                      RefusedAssumption{Assumption::OtherIncome, "-1", kOutOfRange}));
 
 TEST(PlanProjection, TheBoundsThatAreAllowed) {
   const ProjectionOutcome outcome = ProjectPlan(
@@ -317,6 +333,102 @@ TEST(PlanProjection, AFigureBeyondADoubleHasNoText) {
   EXPECT_EQ(ProjectionFigureText(std::numeric_limits<double>::infinity()), std::nullopt);
   EXPECT_EQ(ProjectionFigureText(-std::numeric_limits<double>::infinity()), std::nullopt);
   EXPECT_EQ(ProjectionFigureText(std::nan("")), std::nullopt);
+}
+
+// The tax on an amount by the tables: the amount cut to 1,000 yen, the
+// first row whose top it does not pass, the income tax with 2.1 % and the
+// resident tax of 10 %, each cut to 100 yen.
+TEST(ProgressiveTax, ByTheTablesAndTheirCuts) {
+  const std::pair<double, double> cases[] = {
+      {-5, 0},          // a loss: no tax
+      {0.09, 0},        // cut to nothing
+      {195, 29.45},     // 9.75 × 1.021 = 9.95475, cut to 9.95; and 19.5
+      {195.05, 29.45},  // cut to 195.0: still the first row
+      {195.1, 29.47},   // the second row: 19.51 − 9.75
+      {330, 56.73},     // a top belongs to its own row
+      {330.1, 56.76},  {500, 108.45},   {695, 167.77},   {900, 236.41},
+      {1800, 629.64},  {4000, 1748.12}, {5000, 2307.57},  // above the last top
+  };
+  for (const auto& [amount, tax] : cases) EXPECT_DOUBLE_EQ(ProgressiveTax(amount), tax) << amount;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ProgressiveTax(kInfinity), kInfinity);
+  EXPECT_TRUE(std::isnan(ProgressiveTax(-kInfinity)));
+  EXPECT_TRUE(std::isnan(ProgressiveTax(std::nan(""))));
+}
+
+// A loss takes the tax off the other income down to none, and no further.
+TEST(PlanProjection, ALossSavesNoMoreThanTheOtherIncomesTax) {
+  struct Case {
+    std::string other_income;
+    std::string_view income_tax;  // the first year's
+  };
+  // Five years of depreciation leave a loss of 654.3 in the first year.
+  const Case cases[] = {
+      {"0", "0.0"},        // nothing to take it off
+      {"300", "-50.7"},    // 300's whole tax
+      {"1000", "-218.6"},  // the tax of 1000 less that of 345.7
+  };
+  for (const Case& c : cases) {
+    const Projection projection =
+        ProjectionOf(CompletedWorkedExampleSheet(),
+                     WithDefaultsBut({{Assumption::Years, "1"},
+                                      {Assumption::UsefulLife, "5"},
+                                      {Assumption::EquipmentShare, "0"},
+                                      {Assumption::OtherIncome, c.other_income}}));
+    ASSERT_EQ(projection.years.size(), 1u);
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::TaxableIncome]), "-654.3");
+    EXPECT_EQ(ProjectionFigureText(projection.years[0][C::IncomeTax]), c.income_tax)
+        << c.other_income;
+  }
+}
+
+TEST(PlanProjection, TheBuildingTaxIsHalvedForItsReliefYears) {
+  for (const int relief : {0, 3, 5}) {
+    const Projection projection = ProjectionOf(
+        CompletedWorkedExampleSheet(),
+        WithDefaultsBut({{Assumption::Years, "6"},
+                         {Assumption::BuildingTaxReliefYears, std::to_string(relief)}}));
+    ASSERT_EQ(projection.years.size(), 6u);
+    for (int t = 1; t <= 6; ++t) {
+      EXPECT_EQ(ProjectionFigureText(projection.years[t - 1][C::BuildingTax]),
+                t <= relief ? "21.0" : "42.0")
+          << relief << " years, year " << t;
+    }
+  }
+}
+
+// The body and the equipment each over its own life: 5800 × 0.7 / 22 and
+// 5800 × 0.3 / 10 until year 10, the body alone until 22, then none.
+TEST(PlanProjection, TheEquipmentIsDepreciatedOverItsOwnLife) {
+  const Projection projection = ProjectionOf(
+      CompletedWorkedExampleSheet(),
+      WithDefaultsBut({{Assumption::EquipmentShare, "30"}, {Assumption::EquipmentLife, "10"}}));
+  ASSERT_EQ(projection.years.size(), 35u);
+  EXPECT_EQ(ProjectionFigureText(projection.years[9][C::Depreciation]), "358.5");
+  EXPECT_EQ(ProjectionFigureText(projection.years[10][C::Depreciation]), "184.5");
+  EXPECT_EQ(ProjectionFigureText(projection.years[21][C::Depreciation]), "184.5");
+  EXPECT_EQ(ProjectionFigureText(projection.years[22][C::Depreciation]), "0.0");
+}
+
+TEST(PlanProjection, WhatTheFiguresLeaveOut) {
+  struct Case {
+    std::vector<std::pair<Assumption, std::string>> changes;
+    bool leaves_out;
+  };
+  const Case cases[] = {
+      {{{Assumption::MajorRepair, "300"}}, false},
+      {{}, true},                                                                // no repairs
+      {{{Assumption::MajorRepair, "300"}, {Assumption::TaxMethod, "0"}}, true},  // at 0 %
+      {{{Assumption::MajorRepair, "300"},
+        {Assumption::TaxMethod, "0"},
+        {Assumption::TaxRate, "20"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProjectionOf(CompletedWorkedExampleSheet(), WithDefaultsBut(c.changes))
+                  .leaves_out_repairs_or_tax,
+              c.leaves_out);
+  }
 }
 
 TEST(ProjectionFigureText, RoundsHalfToEvenOnTheExactValue) {

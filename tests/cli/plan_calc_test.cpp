@@ -510,7 +510,8 @@ TEST(PlanCalc, AFigureWithoutAValueIsADash) {
                          "Stress(70,3)=262\n");
 }
 
-// The worked example's projection as plan-calc prints it, a year at a time.
+// The worked example's projection with a file from before's assumptions as
+// plan-calc prints it, a year at a time.
 std::string WorkedExampleProjectionOutput() {
   std::string output;
   for (std::size_t i = 0; i < plan::testing::kWorkedExampleProjection.size(); ++i) {
@@ -520,7 +521,48 @@ std::string WorkedExampleProjectionOutput() {
                 ")=" + std::string(plan::testing::kWorkedExampleProjection[i][c]) + "\n";
     }
   }
-  return output + "LoanEndYear=30\nDeadCrossYear=23\nCumulativeNegativeYear=—\n";
+  return output +
+         "LoanEndYear=30\nDeadCrossYear=23\nCumulativeNegativeYear=—\n"
+         "FirstNegativeCashFlowYear=—\n";
+}
+
+// The worked example with the lines of a file from before's assumptions.
+std::string OlderAssumptionsInput() {
+  std::string input = WorkedExampleInput();
+  for (const auto& [assumption, text] : plan::testing::kOlderFileAssumptions)
+    input += std::string(plan::AssumptionKey(assumption)) + "=" + text + "\n";
+  return input;
+}
+
+// The worked example with the default assumptions and with changes of them,
+// as the reference figures it.
+TEST(PlanCalc, ProjectionOfTheWorkedExampleAsTheReferenceFiguresIt) {
+  for (const plan::testing::ProjectionCase& c : plan::testing::kWorkedExampleProjectionCases) {
+    SCOPED_TRACE(std::string(c.name));
+    std::string input = WorkedExampleInput();
+    for (const std::string_view line : c.assumptions) input += std::string(line) + "\n";
+    const Outcome run = RunPlanCalc(input, {"--projection"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string_view figure : c.figures)
+      EXPECT_NE(run.out.find("\n" + std::string(figure) + "\n"), std::string::npos) << figure;
+  }
+}
+
+// After a plan file's header the assumptions a file of its version lacks
+// are what it opens with; without one, the defaults.
+TEST(PlanCalc, AssumptionsFollowTheHeadersVersion) {
+  const Outcome bare = RunPlanCalc(WorkedExampleInput(), {"--projection"});
+  EXPECT_NE(bare.out.find("\nIncomeTax(1)=34.0\n"), std::string::npos);
+  const Outcome version3 =
+      RunPlanCalc("# apartment-plan plan 3\n" + WorkedExampleInput(), {"--projection"});
+  EXPECT_EQ(version3.out, WorkedExampleOutput() + WorkedExampleProjectionOutput());
+  // A line of a file from before is still read.
+  const Outcome taxed = RunPlanCalc(
+      "# apartment-plan plan 3\n" + WorkedExampleInput() + "TaxRate=20\n", {"--projection"});
+  EXPECT_NE(taxed.out.find("\nIncomeTax(1)=48.4\n"), std::string::npos);
+  const Outcome version4 =
+      RunPlanCalc("# apartment-plan plan 4\n" + WorkedExampleInput(), {"--projection"});
+  EXPECT_EQ(version4.out, bare.out);
 }
 
 // With --projection a completed plan is followed by its years, after the
@@ -528,13 +570,13 @@ std::string WorkedExampleProjectionOutput() {
 // leaves the sheet's lines and says why.
 TEST(PlanCalc, ProjectionFollowsACompletedPlan) {
   const Outcome plain = RunPlanCalc(WorkedExampleInput());
-  const Outcome run = RunPlanCalc(WorkedExampleInput(), {"--projection"});
+  const Outcome run = RunPlanCalc(OlderAssumptionsInput(), {"--projection"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, plain.out + WorkedExampleProjectionOutput());
 
   const Outcome indicators = RunPlanCalc(WorkedExampleInput(), {"--indicators"});
-  const Outcome both = RunPlanCalc(WorkedExampleInput(), {"--projection", "--indicators"});
+  const Outcome both = RunPlanCalc(OlderAssumptionsInput(), {"--projection", "--indicators"});
   EXPECT_EQ(both.out, indicators.out + WorkedExampleProjectionOutput());
 
   const Outcome failed = RunPlanCalc(WorkedExampleInput() + "Text1(27)=0\n");
@@ -575,7 +617,8 @@ TEST(PlanCalc, ProjectionReadsItsAssumptions) {
 
 // With --inheritance the estimate follows the projection's years.
 TEST(PlanCalc, InheritanceFollowsThePlan) {
-  const Outcome run = RunPlanCalc(WorkedExampleInput() + "OtherAssets=20000\n", {"--inheritance"});
+  const Outcome run =
+      RunPlanCalc(OlderAssumptionsInput() + "OtherAssets=20000\n", {"--inheritance"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with(WorkedExampleOutput() +
                                   "LandValueLet=1968.0\nBuildingValueLet=2100.0\n"
@@ -590,7 +633,7 @@ TEST(PlanCalc, InheritanceFollowsThePlan) {
       run.out.ends_with("TaxSaved(35)=-3902.0\nPayableWith(35)=3701.0\n"
                         "PayableSaved(35)=-1951.0\n"));
 
-  const Outcome both = RunPlanCalc(WorkedExampleInput(), {"--inheritance", "--projection"});
+  const Outcome both = RunPlanCalc(OlderAssumptionsInput(), {"--inheritance", "--projection"});
   EXPECT_EQ(both.out.find("LandValueLet="),
             (WorkedExampleOutput() + WorkedExampleProjectionOutput()).size());
 

@@ -50,7 +50,8 @@ TEST(PlanFile, IsTheHeaderTheNameTheFieldsAndTheFurtherInputs) {
                 "Text1(17)=60\nText1(18)=50\nText1(23)=5\nText1(25)=5000\nText1(26)=2.5\n"
                 "Text1(27)=30\n"
                 "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
-                "UsefulLife=22\nTaxRate=２０\n"
+                "BuildingTaxReliefYears=3\nUsefulLife=22\nEquipmentShare=20\nEquipmentLife=15\n"
+                "TaxMethod=1\nOtherIncome=0\nTaxRate=２０\n"
                 "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
                 "LetRatio=100\nSmallLotRelief=0\nLendingOver3Years=0\nRecentValuation=1\n"
                 "GroupCreditLife=0\n");
@@ -71,6 +72,34 @@ TEST(PlanFile, ReadsWhatPlanCalcReads) {
   EXPECT_EQ(plan.Text(5), "7");
   EXPECT_EQ(plan.Text(1), "");
   EXPECT_EQ(plan.name, "");
+}
+
+// What a file leaves out is what a file of its version held: the tax at its
+// flat rate and no equipment before version 4, the defaults from it.
+TEST(PlanFile, WhatALineLeftOutReadsFollowsTheVersion) {
+  struct Case {
+    std::string bytes;
+    std::string_view tax_method, equipment_share, equipment_life;
+  };
+  const Case cases[] = {
+      {"# apartment-plan plan 1\n", "0", "0", "15"},
+      {"# apartment-plan plan 3\n", "0", "0", "15"},
+      {"# apartment-plan plan 3\nTaxMethod=1\nEquipmentShare=25\n", "1", "25", "15"},
+      {"# apartment-plan plan 4\n", "1", "20", "15"},
+      {"# apartment-plan plan 4\nTaxMethod=0\n", "0", "20", "15"},
+  };
+  for (const Case& c : cases) {
+    const auto read = plan::ReadPlanFile(c.bytes);
+    ASSERT_TRUE(std::holds_alternative<plan::PlanFile>(read)) << c.bytes;
+    const plan::AssumptionTexts& assumptions = std::get<plan::PlanFile>(read).further.assumptions;
+    const auto text = [&](plan::Assumption assumption) {
+      return assumptions[plan::AssumptionPosition(assumption)];
+    };
+    EXPECT_EQ(text(plan::Assumption::TaxMethod), c.tax_method) << c.bytes;
+    EXPECT_EQ(text(plan::Assumption::EquipmentShare), c.equipment_share) << c.bytes;
+    EXPECT_EQ(text(plan::Assumption::EquipmentLife), c.equipment_life) << c.bytes;
+    EXPECT_EQ(text(plan::Assumption::Years), "35") << c.bytes;
+  }
 }
 
 struct BadFile {

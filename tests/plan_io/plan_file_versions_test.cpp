@@ -11,6 +11,7 @@
 
 #include "calc/calculate_plan.h"
 #include "calc/memory_plan_sheet.h"
+#include "calc/plan_projection.h"
 #include "plan_io/plan_file.h"
 #include "worked_example.h"
 
@@ -39,7 +40,7 @@ PlanFile ReadFixture(int version) {
 }
 
 // The further inputs a fixture holds, by key; every other one must read as
-// its row says a file without its line reads, and that is the row's own
+// its row says a file from before it reads, and that is the row's own
 // version's business: a file older than an input never holds it.
 void ExpectFurther(const PlanFile& plan, int version,
                    const std::map<std::string_view, std::string_view>& held) {
@@ -72,7 +73,8 @@ TEST(PlanFileVersions, Version2KeepsItsAssumptions) {
   ExpectFurther(ReadFixture(2), 2, kFixtureAssumptions);
 }
 
-// Version 3 added the figures of the estate.
+// Version 3 added the figures of the estate; the fixtures of it and of
+// later versions hold these.
 std::map<std::string_view, std::string_view> Version3Held() {
   auto held = kFixtureAssumptions;
   held.insert({{"OtherAssets", "20000"},
@@ -87,13 +89,43 @@ std::map<std::string_view, std::string_view> Version3Held() {
 
 TEST(PlanFileVersions, Version3KeepsTheEstate) { ExpectFurther(ReadFixture(3), 3, Version3Held()); }
 
-// Version 4 added the estate's switches of the relief's three years, the
-// valuation of a new building and group credit life, each set against its
-// default.
-TEST(PlanFileVersions, Version4KeepsTheEstatesSwitches) {
+// Version 4 added the building's parts and the tax by its tables, and the
+// estate's switches of the relief's three years, the valuation of a new
+// building and group credit life, each set against its default.
+TEST(PlanFileVersions, Version4KeepsThePartsTheTaxAndTheEstatesSwitches) {
   auto held = Version3Held();
-  held.insert({{"LendingOver3Years", "1"}, {"RecentValuation", "0"}, {"GroupCreditLife", "1"}});
+  held.insert({{"BuildingTaxReliefYears", "5"},
+               {"EquipmentShare", "30"},
+               {"EquipmentLife", "10"},
+               {"TaxMethod", "1"},
+               {"OtherIncome", "500"},
+               {"LendingOver3Years", "1"},
+               {"RecentValuation", "0"},
+               {"GroupCreditLife", "1"}});
   ExpectFurther(ReadFixture(4), 4, held);
+}
+
+// A file from before the tax by its tables keeps the figures it was saved
+// with: the whole building over its 47 years, 20 % of the taxable income
+// (as the program that saved it figured them).
+TEST(PlanFileVersions, Version3KeepsItsProjection) {
+  const PlanFile plan = ReadFixture(3);
+  MemoryPlanSheet sheet;
+  for (const int field : kVersion1InputFields) sheet.SetInputText(field, plan.Text(field));
+  ASSERT_FALSE(CalculatePlan(sheet).has_value());
+  const auto outcome = ProjectPlan(sheet, plan.further.assumptions);
+  ASSERT_TRUE(std::holds_alternative<Projection>(outcome));
+  const Projection& projection = std::get<Projection>(outcome);
+  ASSERT_EQ(projection.years.size(), 30u);
+  const auto shown = [&](int t, ProjectionColumn column) {
+    return ProjectionFigureText(projection.years[static_cast<std::size_t>(t - 1)][column]);
+  };
+  EXPECT_EQ(shown(1, ProjectionColumn::Depreciation), "123.4");
+  EXPECT_EQ(shown(1, ProjectionColumn::TaxableIncome), "347.8");
+  EXPECT_EQ(shown(1, ProjectionColumn::IncomeTax), "69.6");
+  EXPECT_EQ(shown(4, ProjectionColumn::BuildingTax), "42.0");
+  EXPECT_EQ(shown(30, ProjectionColumn::Cumulative), "6361.4");
+  EXPECT_EQ(projection.dead_cross_year, 5);
 }
 
 // The newest version is the one written, and every version up to it has

@@ -159,11 +159,23 @@ inline MemoryPlanSheet CompletedWorkedExampleSheet() {
   return sheet;
 }
 
-// The worked example over 35 years with the projection's default
-// assumptions (5 % vacancy, the rent 1 % lower each year, no repairs, 22
-// years of depreciation, no tax): a row a year, in the order of
-// kProjectionColumns. The loan ends with year 30; from year 23 the
-// principal repaid is more than the depreciation.
+// The assumptions a plan file from before the building's parts and the tax
+// by its tables opens with: the projection's defaults, but the whole
+// building depreciated over one life and the tax at a flat rate.
+inline const std::vector<std::pair<Assumption, std::string>> kOlderFileAssumptions = {
+    {Assumption::TaxMethod, "0"}, {Assumption::EquipmentShare, "0"}};
+inline AssumptionTexts OlderFileAssumptionTexts() {
+  AssumptionTexts texts = DefaultAssumptionTexts();
+  for (const auto& [assumption, text] : kOlderFileAssumptions)
+    texts[AssumptionPosition(assumption)] = text;
+  return texts;
+}
+
+// The worked example over 35 years with a file from before's assumptions
+// (5 % vacancy, the rent 1 % lower each year, no repairs, 22 years of
+// depreciation of the whole building, a flat tax of 0 %): a row a year, in
+// the order of kProjectionColumns. The loan ends with year 30; from year 23
+// the principal repaid is more than the depreciation.
 inline constexpr std::size_t kWorkedExampleProjectionYears = 35;
 inline constexpr std::array<std::array<std::string_view, kProjectionColumnCount>,
                             kWorkedExampleProjectionYears>
@@ -241,5 +253,38 @@ inline constexpr std::array<std::array<std::string_view, kProjectionColumnCount>
     }};
 inline constexpr std::string_view kWorkedExampleLoanEndYear = "30";
 inline constexpr std::string_view kWorkedExampleDeadCrossYear = "23";
+
+// The worked example's projection with the default assumptions and changes
+// of them, as an independent reference figures it: the assumptions changed
+// as plan-calc's lines, and figures of plan-calc's output, "Key(t)=TEXT" or
+// a summary's "Key=TEXT".
+struct ProjectionCase {
+  std::string_view name;
+  std::vector<std::string_view> assumptions;
+  std::vector<std::string_view> figures;
+};
+inline const std::vector<ProjectionCase> kWorkedExampleProjectionCases = {
+    // 5800 × 0.8 / 22 + 5800 × 0.2 / 15 of depreciation; the tax of 217.5
+    // alone by the tables; the equipment depreciated by year 16.
+    {"the defaults",
+     {},
+     {"Depreciation(1)=288.2", "TaxableIncome(1)=217.5", "IncomeTax(1)=34.0",
+      "AfterTaxCashFlow(1)=358.4", "Depreciation(16)=210.9", "BuildingTax(4)=42.0",
+      "Cumulative(30)=7218.2", "Cumulative(35)=8925.4", "DeadCrossYear=23",
+      "FirstNegativeCashFlowYear=—"}},
+    // The rent taxed above 500 of other income, at its higher rate.
+    {"other income", {"OtherIncome=500"}, {"IncomeTax(1)=66.9", "Cumulative(35)=7566.0"}},
+    // A loss takes the other income's tax down to that of 175.7.
+    {"a loss against other income",
+     {"OtherIncome=500", "Vacancy=30", "UsefulLife=8"},
+     {"TaxableIncome(1)=-324.3", "IncomeTax(1)=-81.9", "FirstNegativeCashFlowYear=26"}},
+    // Concrete of three storeys or more.
+    {"a concrete building",
+     {"UsefulLife=47", "BuildingTaxReliefYears=5"},
+     {"Depreciation(1)=176.1", "BuildingTax(5)=21.0", "BuildingTax(6)=42.0", "DeadCrossYear=16"}},
+    {"a flat rate on one life",
+     {"TaxMethod=0", "TaxRate=20", "EquipmentShare=0"},
+     {"IncomeTax(1)=48.4", "Cumulative(35)=8750.4"}},
+};
 
 }  // namespace plan::testing

@@ -289,7 +289,7 @@ class ComparisonWorkbookTest : public QObject {
                 {"表面利回り", 4, "number", 0.1552, "0.00%", true, "15.52%"},
                 {"表面利回り", 5, "number", 0.0311, kSignedPercent, false, "+3.11%"},
                 {CaptionOf(plan::kTotalBuildingCost), 4, "number", 5800, "0", false, "5800"},
-                {"累計（最終年）", 3, "number", 10738, "0.0", false, "10738.0"},
+                {"累計（最終年）", 3, "number", 8925.4, "0.0", false, "8925.4"},
                 {"累計がマイナスになる年", 3, "text", 0, "", false, "—"}});
     QVERIFY(CellAt(sheet, RowOf(sheet, CaptionOf(plan::kTotalBuildingCost)), 5)->type.isEmpty());
     CheckChart(sheet, read.shown, plans, {0, 1});

@@ -107,8 +107,8 @@ class EstateWindowTest : public QObject {
     } cells[] = {
         {0, kRelief, "0.0"},           {0, kBuildingValue, "4640.0"}, {0, kEstateWith, "21608.0"},
         {0, kTaxWith, "3102.0"},       {0, kTaxSaved, "398.0"},       {0, kPayableWith, "1551.0"},
-        {0, kPayableSaved, "199.0"},   {2, kCash, "3489.1"},          {2, kDebt, "3728.2"},
-        {2, kBuildingValue, "2100.0"}, {2, kTaxSaved, "-157.2"},      {7, kTaxSaved, "-3902.0"},
+        {0, kPayableSaved, "199.0"},   {2, kCash, "3202.6"},          {2, kDebt, "3728.2"},
+        {2, kBuildingValue, "2100.0"}, {2, kTaxSaved, "-85.5"},      {7, kTaxSaved, "-3902.0"},
         {7, kPayableSaved, "-1951.0"},
     };
     for (const auto& cell : cells) QCOMPARE(Cell(cell.row, cell.column), QString(cell.shown));

@@ -121,7 +121,7 @@ class Form1ProjectionTest : public QObject {
     auto* other = estate->findChild<QLineEdit*>("OtherAssets");
     other->selectAll();
     QTest::keyClicks(other, "20000");
-    QCOMPARE(TaxSaved(*estate, 2), QString("-157.2"));
+    QCOMPARE(TaxSaved(*estate, 2), QString("-85.5"));
     QVERIFY(window_->isWindowModified());
     QCOMPARE(window_->Document()
                  .FurtherInputs()
@@ -137,7 +137,7 @@ class Form1ProjectionTest : public QObject {
     QCOMPARE(other->text(), QString("0"));
     QVERIFY(window_->Document().Open(path));
     QCOMPARE(other->text(), QString("20000"));
-    QCOMPARE(TaxSaved(*estate, 2), QString("-157.2"));
+    QCOMPARE(TaxSaved(*estate, 2), QString("-85.5"));
   }
 
   void anAssumptionEditedInTheProjectionMovesTheEstimate() {
@@ -150,7 +150,7 @@ class Form1ProjectionTest : public QObject {
     other->selectAll();
     QTest::keyClicks(other, "20000");
     const QString before = TaxSaved(*estate, 2);
-    QCOMPARE(before, QString("-157.2"));
+    QCOMPARE(before, QString("-85.5"));
     auto* vacancy = window_->Output().Projection()->findChild<QLineEdit*>("Vacancy");
     vacancy->selectAll();
     QTest::keyClicks(vacancy, "30");

@@ -678,7 +678,8 @@ class PlanDocumentTest : public QObject {
     }
     for (const char* line :
          {"1年目\\s+684\\.0\\s+27\\.5", "4886\\.6\\n", "35年目\\s+486\\.0\\s+19\\.6",
-          "10738\\.0\\s+0\\.0\\n", "税引後CF（マイナス）", "デッドクロス 23年目",
+          // The cumulative of year 35 with the defaults, as the reference figures it.
+          "8925\\.4\\s+0\\.0\\n", "税引後CF（マイナス）", "デッドクロス 23年目",
           "その他の財産（万円）\\s+20000", "土地の評価額（貸家建付地）\\s+1968\\.0",
           "建物の評価額（貸家）\\s+2100\\.0", "相続税評価額（建てない場合）\\s+23200\\.0",
           "相続税の総額（建てない場合）\\s+3500\\.0", "納める相続税（建てない場合）\\s+1750\\.0",
@@ -888,7 +889,9 @@ class PlanDocumentTest : public QObject {
 
   // A plan file dropped on the window, or on one of its fields, opens.
   // What the plan holds beside the sheet is kept through opening and
-  // saving, and an older file gets the defaults of what it lacks.
+  // saving, and an older file gets what a file of its version held: the
+  // defaults of what it lacks, but the tax at its flat rate and no
+  // equipment share.
   void furtherInputsAreSavedWithThePlan() {
     QVERIFY(window_->Document().Open(QString(PLAN_FIXTURES) + "/plan-version-3.aplan"));
     const plan::FurtherInputs opened = window_->Document().FurtherInputs();
@@ -910,7 +913,11 @@ class PlanDocumentTest : public QObject {
 
     QVERIFY(window_->Document().SaveTo(path_));
     QVERIFY(window_->Document().Open(QString(PLAN_FIXTURES) + "/plan-version-1.aplan"));
-    QVERIFY(window_->Document().FurtherInputs() == plan::FurtherInputs{});
+    QVERIFY(window_->Document().FurtherInputs() == plan::FileInputsOfVersion(1));
+    QCOMPARE(window_->Document()
+                 .FurtherInputs()
+                 .assumptions[plan::AssumptionPosition(plan::Assumption::TaxMethod)],
+             "0");
     QVERIFY(window_->Document().Open(path_));
     QVERIFY(window_->Document().FurtherInputs() == edited);
     window_->Document().New();

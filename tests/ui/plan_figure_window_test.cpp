@@ -105,11 +105,17 @@ class PlanFigureWindowTest : public QObject {
                                  "RentDecline",
                                  "MajorRepair",
                                  "MajorRepairCycle",
+                                 "BuildingTaxReliefYears",
                                  "UsefulLife",
+                                 "EquipmentShare",
+                                 "EquipmentLife",
+                                 "TaxMethod",
+                                 "OtherIncome",
                                  "TaxRate",
                                  "LoanEndYear",
                                  "DeadCrossYear",
                                  "CumulativeNegativeYear",
+                                 "FirstNegativeCashFlowYear",
                                  "ProjectionTable",
                                  "ProjectionChart"};
     const QStringList estate{

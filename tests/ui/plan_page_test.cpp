@@ -140,7 +140,8 @@ int PageCount(const QString& path) {
 }
 
 // The worked example calculated, with the plan's further inputs changed as
-// given: what a completed plan prints from.
+// given: what a completed plan prints from. Its assumptions are a file from
+// before's, which the golden table follows.
 PageDetails CompletedDetails(const plan::MemoryPlanSheet& completed,
                              const std::vector<std::pair<std::size_t, std::string>>& further = {}) {
   PageDetails details{.printed_on = kPrintDate,
@@ -148,6 +149,7 @@ PageDetails CompletedDetails(const plan::MemoryPlanSheet& completed,
                       .plan_name = "山田様 共同住宅",
                       .figures = plan::FiguresOfCompletedPlan(completed),
                       .completed_sheet = completed};
+  details.further_inputs.assumptions = plan::testing::OlderFileAssumptionTexts();
   for (const auto& [position, text] : further)
     plan::FurtherInputText(details.further_inputs, position) = text;
   return details;
@@ -400,8 +402,11 @@ class PlanPage : public QObject {
     for (const auto* line :
          {"長期収支", "試算期間\\s+35\\s+年", "空室率\\s+5\\s+％", "家賃下落率（年）\\s+1\\s+％",
           "大規模修繕費\\s+0\\s+万円", "大規模修繕の周期\\s+15\\s+年", "耐用年数\\s+22\\s+年",
-          "所得税・住民税率\\s+0\\s+％", "返済終了\\s+30年目", "デッドクロス\\s+23年目",
-          "累計がマイナスになる年\\s+—",
+          "建物の固定資産税の減額期間（年）\\s+3\\s+年", "設備の割合（％）\\s+0\\s+％",
+          "設備の耐用年数\\s+15\\s+年", "税の計算\\s+0\\s+一定",
+          "その他の課税所得（万円）\\s+0\\s+万円", "所得税・住民税率\\s+0\\s+％",
+          "返済終了\\s+30年目", "デッドクロス\\s+23年目", "累計がマイナスになる年\\s+—",
+          "税引後CFが初めてマイナスになる年\\s+—",
           "年数\\s+収入\\s+管理費\\s+固資税・土地\\s+固資税・建物"}) {
       QVERIFY2(table.contains(QRegularExpression(QString::fromUtf8(line))),
                qPrintable(QString::fromUtf8(line) + "\n" + table));

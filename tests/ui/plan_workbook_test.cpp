@@ -292,7 +292,10 @@ class PlanWorkbookTest : public QObject {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("projection.xlsx");
-    QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet)), QString());
+    // A file from before's assumptions, which the golden table follows.
+    plan::FurtherInputs further;
+    further.assumptions = plan::testing::OlderFileAssumptionTexts();
+    QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet, further)), QString());
     const std::vector<Worksheet> sheets = ReadWorkbook(path);
     QCOMPARE(sheets.size(), std::size_t{4});
     const Worksheet& projection = sheets[2];
@@ -309,6 +312,14 @@ class PlanWorkbookTest : public QObject {
     QCOMPARE(RightOf(projection, plan::kDeadCrossYearCaption)->value.toString(), QString("23年目"));
     QCOMPARE(RightOf(projection, plan::kCumulativeNegativeYearCaption)->value.toString(),
              QString("—"));
+    QCOMPARE(RightOf(projection, plan::kFirstNegativeCashFlowYearCaption)->value.toString(),
+             QString("—"));
+    // A choice is its number, its word beside it.
+    const Cell* method = RightOf(projection, plan::AssumptionCaption(plan::Assumption::TaxMethod));
+    QVERIFY(method != nullptr);
+    QCOMPARE(method->value.toDouble(), 0.0);
+    QCOMPARE(CellAt(projection, method->row, method->column + 1)->value.toString(),
+             QString("一定"));
 
     const Cell* heading = FindText(projection, ToQString(plan::kProjectionYearHeading));
     QVERIFY(heading != nullptr);
@@ -375,6 +386,8 @@ class PlanWorkbookTest : public QObject {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     plan::FurtherInputs further;
+    // The reference's figures follow a file from before's projection.
+    further.assumptions = plan::testing::OlderFileAssumptionTexts();
     further.estate[plan::EstateInputPosition(plan::EstateInput::OtherAssets)] = "20000";
     const QString path = folder_.filePath("estate.xlsx");
     QCOMPARE(SavePlanWorkbook(path, sheet, CompletedDetails(sheet, further)), QString());

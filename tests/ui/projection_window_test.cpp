@@ -58,7 +58,9 @@ class ProjectionWindowTest : public QObject {
   }
   void cleanup() { main_.reset(); }
 
+  // With a file from before's assumptions, the golden table.
   void showsTheGoldenYears() {
+    window_->SetAssumptions(plan::testing::OlderFileAssumptionTexts());
     FollowWorkedExample();
     QVERIFY(!window_->Greyed());
     QVERIFY(!Note()->isVisible());
@@ -82,8 +84,22 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(Summary("LoanEndYear")->text(), QString("30年目"));
     QCOMPARE(Summary("DeadCrossYear")->text(), QString("23年目"));
     QCOMPARE(Summary("CumulativeNegativeYear")->text(), ToQString(plan::kNoValueText));
+    QCOMPARE(Summary("FirstNegativeCashFlowYear")->text(), ToQString(plan::kNoValueText));
     // Read by its caption.
     QCOMPARE(Summary("DeadCrossYear")->accessibleName(), ToQString(plan::kDeadCrossYearCaption));
+  }
+
+  // With the defaults, the figures the reference gives: the building in its
+  // parts, the tax by its tables.
+  void showsTheDefaultsAsTheReferenceFiguresThem() {
+    FollowWorkedExample();
+    QCOMPARE(Cell(1, ProjectionColumn::Depreciation), QString("288.2"));
+    QCOMPARE(Cell(1, ProjectionColumn::IncomeTax), QString("34.0"));
+    QCOMPARE(Cell(35, ProjectionColumn::Cumulative), QString("8925.4"));
+    QCOMPARE(Summary("DeadCrossYear")->text(), QString("23年目"));
+    QCOMPARE(Summary("FirstNegativeCashFlowYear")->text(), ToQString(plan::kNoValueText));
+    QCOMPARE(Summary("FirstNegativeCashFlowYear")->accessibleName(),
+             ToQString(plan::kFirstNegativeCashFlowYearCaption));
   }
 
   void editingAnAssumptionRecalculatesAtOnce() {

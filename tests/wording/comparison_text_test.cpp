@@ -63,7 +63,7 @@ TEST(PlanComparison, CellsThatDifferFromTheFirstAreMarkedWithTheDifference) {
   // The projection's summary from each plan's own assumptions.
   EXPECT_EQ(Row(rows, "返済終了").cells[0].text, "30");
   EXPECT_EQ(Row(rows, "デッドクロス").cells[0].text, "23");
-  EXPECT_EQ(Row(rows, "累計（最終年）").cells[0].text, "10738.0");
+  EXPECT_EQ(Row(rows, "累計（最終年）").cells[0].text, "8925.4");
   EXPECT_EQ(Row(rows, "累計がマイナスになる年").cells[0].text, "—");
 }
 
@@ -91,7 +91,8 @@ TEST(PlanComparison, AsTabSeparatedLines) {
   // A name cannot break the lines or start a formula.
   const ComparedPlan odd[] = {Plan("=1+1\t案\n2")};
   EXPECT_TRUE(ComparisonAsTabSeparatedText(odd).starts_with("\t'=1+1 案 2\n"));
-  EXPECT_NE(text.find("\n税引後CFの最低\t205.4\t328.2\n税引後CFが最低の年\t30\t30\n"),
+  // The last year of the loan, its tax by the tables: 205.4 − 90.0.
+  EXPECT_NE(text.find("\n税引後CFの最低\t115.4\t200.9\n税引後CFが最低の年\t30\t30\n"),
             std::string::npos)
       << text;
   EXPECT_TRUE(text.ends_with(

@@ -48,7 +48,8 @@ namespace {
 
 TEST(EstateText, TheCopiedBlock) {
   const MemoryPlanSheet sheet = testing::CompletedWorkedExampleSheet();
-  AssumptionTexts assumptions = DefaultAssumptionTexts();
+  // The reference's figures follow a file from before's projection.
+  AssumptionTexts assumptions = testing::OlderFileAssumptionTexts();
   assumptions[AssumptionPosition(Assumption::Years)] = "6";
   const Projection projection = std::get<Projection>(ProjectPlan(sheet, assumptions));
   EstateInputTexts inputs = DefaultEstateInputTexts();

@@ -63,14 +63,10 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
 
   auto* summary = new QGroupBox(ToQString(plan::kProjectionSummaryHeading), Contents());
   auto* line = new QHBoxLayout(summary);
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kSummary{{
-      {plan::kLoanEndYearCaption, "LoanEndYear"},
-      {plan::kDeadCrossYearCaption, "DeadCrossYear"},
-      {plan::kCumulativeNegativeYearCaption, "CumulativeNegativeYear"},
-  }};
-  for (std::size_t i = 0; i < kSummary.size(); ++i) {
+  const auto summary_years = plan::ProjectionSummary(plan::Projection{});
+  for (std::size_t i = 0; i < summary_years.size(); ++i) {
     QLabel* caption = nullptr;
-    summary_[i] = AddFigure(kSummary[i].first, kSummary[i].second, summary, caption);
+    summary_[i] = AddFigure(summary_years[i].caption, summary_years[i].key, summary, caption);
     line->addWidget(caption);
     line->addWidget(summary_[i]);
     line->addSpacing(12);
@@ -147,14 +143,11 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
     figures.append(shown);
   }
   Model().SetFigures(rows, figures);
-  const std::array<std::string, 3> years{
-      plan::ProjectionYearCaption(projection.loan_end_year),
-      plan::ProjectionYearCaption(Year(projection.dead_cross_year)),
-      plan::ProjectionYearCaption(Year(projection.cumulative_negative_year)),
-  };
+  const auto summary = plan::ProjectionSummary(projection);
   for (std::size_t i = 0; i < summary_.size(); ++i) {
-    summary_[i]->SetFigureText(ToQString(years[i]), {});
+    summary_[i]->SetFigureText(ToQString(plan::ProjectionYearCaption(summary[i].year)), {});
   }
+  const std::string dead_cross = plan::ProjectionYearCaption(Year(projection.dead_cross_year));
 
   chart_data_.years.clear();
   chart_data_.after_tax_cash_flow.clear();
@@ -168,9 +161,9 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
     chart_data_.loan_balance.append(year[plan::ProjectionColumn::LoanBalance]);
   }
   chart_data_.dead_cross_index = projection.dead_cross_year ? *projection.dead_cross_year - 1 : -1;
-  chart_data_.dead_cross_mark = ToQString(plan::DeadCrossMark(years[1]));
+  chart_data_.dead_cross_mark = ToQString(plan::DeadCrossMark(dead_cross));
   chart_description_ = ToQString(
-      plan::ProjectionChartDescription(static_cast<int>(projection.years.size()), years[1]));
+      plan::ProjectionChartDescription(static_cast<int>(projection.years.size()), dead_cross));
 }
 
 void ProjectionWindow::SetColours() {

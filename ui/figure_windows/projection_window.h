@@ -5,19 +5,20 @@
 #include "calc/plan_projection.h"
 #include "ui/charts/projection_chart.h"
 #include "ui/figure_windows/plan_figure_window.h"
+#include "wording/projection_text.h"
 
 namespace ui {
 
 class FigureBox;
 
 // The window 「長期収支」 beside the main window: the plan over the years.
-// At its top the seven assumptions as pink fields; each keystroke in one
-// draws the projection anew. Below them the summary (the loan's last year,
-// the dead cross, the year the cumulative turns negative), the table of
-// the years and the chart. It follows the plan as its base says; an
-// assumption that cannot be read or is out of range stops the projection
-// alone. Every figure is read by its caption, the table as a table with
-// its headers.
+// At its top the assumptions as pink fields; each keystroke in one draws
+// the projection anew. Below them the summary (the loan's last year, the
+// dead cross, the years the cumulative and the after-tax cash flow turn
+// negative), the table of the years and the chart. It follows
+// the plan as its base says; an assumption that cannot be read or is out of
+// range stops the projection alone. Every figure is read by its caption,
+// the table as a table with its headers.
 class ProjectionWindow : public PlanFigureWindow {
   Q_OBJECT
 
@@ -30,7 +31,7 @@ class ProjectionWindow : public PlanFigureWindow {
   const plan::AssumptionTexts& Assumptions() const { return assumptions_; }
 
  signals:
-  // The user changed an assumption: all seven as they now stand.
+  // The user changed an assumption: all of them as they now stand.
   void AssumptionsEdited(const plan::AssumptionTexts& assumptions);
 
  private:
@@ -40,7 +41,7 @@ class ProjectionWindow : public PlanFigureWindow {
   void Show(const plan::Projection& projection);
 
   InputFieldsBox* fields_ = nullptr;
-  std::array<FigureBox*, 3> summary_{};
+  std::array<FigureBox*, plan::kProjectionSummaryCount> summary_{};
   ProjectionChart* chart_ = nullptr;
 
   plan::AssumptionTexts assumptions_ = plan::DefaultAssumptionTexts();

@@ -6,6 +6,7 @@
 
 #include "ui/outputs/page_chart.h"
 #include "ui/widgets/text_conversion.h"
+#include "wording/further_input_captions.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"
@@ -17,23 +18,24 @@ namespace {
 constexpr int kPageWidth = kLaidOutArea.width;
 constexpr int kPageHeight = kLaidOutArea.height;
 
-// The assumptions four to a row: the caption, the text as typed in pink as
-// the window's fields, and the unit.
-constexpr int kAssumptionsPerRow = 4;
+// The assumptions three to a row: the caption (long ones whole), the text
+// as typed in pink as the window's fields, and the unit or a choice's word.
+constexpr int kAssumptionsPerRow = 3;
 constexpr int kAssumptionPitch = kPageWidth / kAssumptionsPerRow;
-constexpr int kAssumptionCaptionWidth = 2010;
+constexpr int kAssumptionCaptionWidth = 3300;
 constexpr int kAssumptionValueWidth = 1050;
 constexpr int kAssumptionUnitWidth = 540;
 
-// The summary on one row.
-constexpr int kSummaryPitch = kPageWidth / 3;
-constexpr int kSummaryCaptionWidth = 2760;
+// The summary two to a row.
+constexpr int kSummaryPerRow = 2;
+constexpr int kSummaryPitch = kPageWidth / kSummaryPerRow;
+constexpr int kSummaryCaptionWidth = 3600;
 constexpr int kSummaryValueWidth = 1200;
 
 // The table: small enough that the worked example's 35 years fit one page
 // under the assumptions.
 constexpr FontStyle kTableFont = {FontFamily::PGothic, 7, false};
-constexpr int kTableRowHeight = 240;
+constexpr int kTableRowHeight = 205;
 constexpr int kYearColumnWidth = 840;
 constexpr int kFigureColumnWidth =
     (kPageWidth - kYearColumnWidth) / static_cast<int>(plan::kProjectionColumnCount);
@@ -54,29 +56,30 @@ void AddAssumptions(PageBody& body, int& top, const plan::AssumptionTexts& assum
     value.control.colours = FixedColours{kInputBackground, kFieldText};
     body.boxes.push_back(std::move(value));
     left += kAssumptionValueWidth + kBoxGap;
-    body.boxes.push_back(FigureBox(ControlKind::Note, left, row_top, kAssumptionUnitWidth,
-                                   ToQString(plan::AssumptionUnit(assumption))));
+    body.boxes.push_back(FigureBox(
+        ControlKind::Note, left, row_top, kAssumptionUnitWidth,
+        ToQString(plan::FurtherInputNote(plan::FurtherInputPosition(assumption),
+                                         assumptions[plan::AssumptionPosition(assumption)]))));
   }
   const auto rows = (plan::kAssumptions.size() + kAssumptionsPerRow - 1) / kAssumptionsPerRow;
   top += static_cast<int>(rows) * kBoxRowPitch + kBlockGap;
 }
 
 void AddSummary(PageBody& body, int& top, const plan::Projection& projection, bool stale) {
-  const std::pair<std::string_view, std::optional<double>> summary[] = {
-      {plan::kLoanEndYearCaption, projection.loan_end_year},
-      {plan::kDeadCrossYearCaption, projection.dead_cross_year},
-      {plan::kCumulativeNegativeYearCaption, projection.cumulative_negative_year},
-  };
-  int left = 0;
-  for (const auto& [caption, year] : summary) {
+  const auto summary = plan::ProjectionSummary(projection);
+  for (std::size_t i = 0; i < summary.size(); ++i) {
+    const int left = static_cast<int>(i % kSummaryPerRow) * kSummaryPitch;
+    const int row_top = top + static_cast<int>(i / kSummaryPerRow) * kBoxRowPitch;
+    const std::string_view caption = summary[i].caption;
     body.boxes.push_back(
-        FigureBox(ControlKind::Caption, left, top, kSummaryCaptionWidth, ToQString(caption)));
-    body.boxes.push_back(FigureBox(
-        ControlKind::ResultField, left + kSummaryCaptionWidth + kBoxGap, top, kSummaryValueWidth,
-        ToQString(plan::ProjectionYearCaption(year)), stale, Qt::black, std::string(caption)));
-    left += kSummaryPitch;
+        FigureBox(ControlKind::Caption, left, row_top, kSummaryCaptionWidth, ToQString(caption)));
+    body.boxes.push_back(FigureBox(ControlKind::ResultField, left + kSummaryCaptionWidth + kBoxGap,
+                                   row_top, kSummaryValueWidth,
+                                   ToQString(plan::ProjectionYearCaption(summary[i].year)), stale,
+                                   Qt::black, std::string(caption)));
   }
-  top += kBoxRowPitch + kBlockGap;
+  const auto rows = (summary.size() + kSummaryPerRow - 1) / kSummaryPerRow;
+  top += static_cast<int>(rows) * kBoxRowPitch + kBlockGap;
 }
 
 QRect Cell(int column, int top) {

@@ -9,6 +9,7 @@
 #include "spreadsheet/spreadsheet_cell.h"
 #include "ui/outputs/workbook_sheets.h"
 #include "ui/widgets/chart_colours.h"
+#include "wording/further_input_captions.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
 #include "wording/projection_window_text.h"
@@ -26,15 +27,12 @@ int ColumnOf(plan::ProjectionColumn column) { return static_cast<int>(column) + 
 // the window rounds it; a figure without a value is the dash.
 void WriteProjection(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
                      const plan::Projection& projection, const FigureLooks& looks) {
-  const auto summary = [&](std::string_view caption, std::optional<double> year) {
-    workbook.Write(worksheet, row, 0, plan::TextCell(caption), looks.caption);
-    workbook.Write(worksheet, row, 1, plan::TextCell(plan::ProjectionYearCaption(year)),
+  for (const plan::ProjectionSummaryYear& summary : plan::ProjectionSummary(projection)) {
+    workbook.Write(worksheet, row, 0, plan::TextCell(summary.caption), looks.caption);
+    workbook.Write(worksheet, row, 1, plan::TextCell(plan::ProjectionYearCaption(summary.year)),
                    looks.Figure({}));
     ++row;
-  };
-  summary(plan::kLoanEndYearCaption, projection.loan_end_year);
-  summary(plan::kDeadCrossYearCaption, projection.dead_cross_year);
-  summary(plan::kCumulativeNegativeYearCaption, projection.cumulative_negative_year);
+  }
   ++row;
   workbook.Write(worksheet, row++, 0, plan::TextCell(plan::kPageFooter), looks.note);
   const int header_row = row++;
@@ -100,9 +98,9 @@ void WriteProjectionWorksheet(XlsxWorkbook& workbook, const PageDetails& details
   int row = begun->row;
   const plan::AssumptionTexts& assumptions = details.further_inputs.assumptions;
   for (const plan::Assumption assumption : plan::kAssumptions) {
-    WriteInputRow(workbook, worksheet, row++, plan::AssumptionCaption(assumption),
-                  assumptions[plan::AssumptionPosition(assumption)],
-                  plan::AssumptionUnit(assumption), looks);
+    const std::string& typed = assumptions[plan::AssumptionPosition(assumption)];
+    WriteInputRow(workbook, worksheet, row++, plan::AssumptionCaption(assumption), typed,
+                  plan::FurtherInputNote(plan::FurtherInputPosition(assumption), typed), looks);
   }
   ++row;
   const plan::MemoryPlanSheet& completed = *details.completed_sheet;

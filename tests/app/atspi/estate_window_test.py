@@ -30,7 +30,8 @@ def test_table_read_by_its_headers():
         cell = table.getAccessibleAt(2, columns.index("差額"))
         assert cell.getRoleName() == "table cell", cell.getRoleName()
         shown = cell.name or text_of(cell)
-        assert shown == "-157.2", shown
+        # Year 10 with the projection's defaults, as the reference figures it.
+        assert shown == "-85.5", shown
         # A negative difference is heard with why.
         assert "現預金" in cell.description, cell.description
     finally:

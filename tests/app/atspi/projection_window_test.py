@@ -2,22 +2,7 @@
 as a table with its row and column headers and a cell found by them, an
 assumption's field by its caption with its unit, the chart by its name."""
 
-import os
-import re
-
 from atspi_support import Program, find, run, text_of, wait_for, walk
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-
-
-def golden_year(year):
-    """The worked example's row of a year, from tests/support/worked_example.h."""
-    with open(os.path.join(ROOT, "tests", "support", "worked_example.h"), encoding="utf-8") as f:
-        source = f.read()
-    body = source[source.index("kWorkedExampleProjection{{"):]
-    rows = re.findall(r"\{((?:\"[^\"]*\",?\s*)+)\},\s*//\s*(\d+)", body)
-    return next(re.findall(r'"([^"]*)"', row) for row, number in rows if int(number) == year)
 
 
 def open_window():
@@ -41,7 +26,9 @@ def test_table_read_by_its_headers():
         cell = table.getAccessibleAt(29, columns.index("累計"))
         assert cell.getRoleName() == "table cell", cell.getRoleName()
         shown = cell.name or text_of(cell)
-        assert shown == golden_year(30)[13], shown
+        # The worked example's cumulative by year 30 with the defaults, as the
+        # reference figures it (tests/support/worked_example.h).
+        assert shown == "7218.2", shown
     finally:
         program.close()
 
