@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QBarSet>
 #include <QChartView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QScrollArea>
@@ -100,6 +101,45 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(Summary("FirstNegativeCashFlowYear")->text(), ToQString(plan::kNoValueText));
     QCOMPARE(Summary("FirstNegativeCashFlowYear")->accessibleName(),
              ToQString(plan::kFirstNegativeCashFlowYearCaption));
+  }
+
+  // The tax's method is a list of its words, read by its caption and chosen
+  // by keyboard; a text that is none of its choices stays as written until
+  // the user chooses.
+  void theTaxMethodIsAListOfWords() {
+    FollowWorkedExample();
+    auto* list = window_->findChild<QComboBox*>("TaxMethod");
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->accessibleName(), QString("税の計算"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QString("累進"));
+    QCOMPARE(list->itemText(1), QString("一定"));
+    QCOMPARE(list->currentText(), QString("累進"));
+    QVERIFY(list->focusPolicy() & Qt::TabFocus);
+
+    QSignalSpy edited(window_, &ProjectionWindow::AssumptionsEdited);
+    Choose("TaxMethod", 1);
+    QCOMPARE(edited.size(), 1);
+    const auto position = plan::AssumptionPosition(plan::Assumption::TaxMethod);
+    QCOMPARE(window_->Assumptions()[position], std::string("0"));
+    QCOMPARE(Cell(1, ProjectionColumn::IncomeTax), QString("0.0"));  // 0 %
+
+    plan::AssumptionTexts written = plan::DefaultAssumptionTexts();
+    written[position] = "2";
+    window_->SetAssumptions(written);
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->placeholderText(), QString("2"));
+    QVERIFY(window_->Greyed());
+    QCOMPARE(list->property("refused").toBool(), true);
+    QCOMPARE(window_->Assumptions()[position], std::string("2"));
+    // The first word chosen by keyboard.
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(edited.size(), 2);
+    QCOMPARE(window_->Assumptions()[position], std::string("1"));
+    QCOMPARE(list->currentText(), QString("累進"));
+    QVERIFY(!window_->Greyed());
   }
 
   void editingAnAssumptionRecalculatesAtOnce() {
@@ -244,6 +284,13 @@ class ProjectionWindowTest : public QObject {
   FigureBox* Summary(const char* key) const { return window_->findChild<FigureBox*>(key); }
   QLabel* Note() const { return window_->findChild<QLabel*>("ProjectionNote"); }
   void Retype(const char* key, const QString& text) { testing::Retype(*Field(key), text); }
+  // Chooses a list's word by keyboard.
+  void Choose(const char* key, int index) {
+    auto* list = window_->findChild<QComboBox*>(key);
+    list->setFocus(Qt::TabFocusReason);
+    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+  }
 
   std::unique_ptr<QWidget> main_;
   ProjectionWindow* window_ = nullptr;

@@ -29,12 +29,8 @@ constexpr int kVisibleYears = 8;
 
 std::array<DescribedField, plan::kEstateInputs.size()> EstateFields() {
   std::array<DescribedField, plan::kEstateInputs.size()> described{};
-  for (std::size_t i = 0; i < described.size(); ++i) {
-    const plan::EstateInput input = plan::kEstateInputs[i];
-    const bool yes_no = plan::KindOf(input) == plan::FurtherInputKind::kYesNo;
-    described[i] = {plan::EstateInputKey(input), plan::EstateInputCheckCaption(input),
-                    plan::EstateInputUnit(input), yes_no};
-  }
+  for (std::size_t i = 0; i < described.size(); ++i)
+    described[i] = DescribedFurtherInput(plan::FurtherInputPosition(plan::kEstateInputs[i]));
   return described;
 }
 

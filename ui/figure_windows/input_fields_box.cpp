@@ -4,9 +4,11 @@
 #include <QLabel>
 
 #include "calc/further_inputs.h"
+#include "ui/widgets/choice_box.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/text_conversion.h"
 #include "ui/widgets/yes_no_box.h"
+#include "wording/further_input_captions.h"
 
 namespace ui {
 namespace {
@@ -15,6 +17,11 @@ namespace {
 constexpr int kFieldDigits = 7;
 
 }  // namespace
+
+DescribedField DescribedFurtherInput(std::size_t position) {
+  return {plan::FurtherInputKey(position), plan::FurtherInputFieldCaption(position),
+          plan::FurtherInputWordsAt(position).unit, plan::FurtherInputKindAt(position), position};
+}
 
 QLabel* PlainCaption(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(ToQString(text), parent);
@@ -31,7 +38,31 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
     const int row = static_cast<int>(i) / per_row;
     const int at = static_cast<int>(i) % per_row * 3;
     units_.push_back(ToQString(described_field.unit));
-    if (described_field.yes_no) {
+    positions_.push_back(described_field.position);
+    if (described_field.kind == plan::FurtherInputKind::kChoice) {
+      QLabel* caption = PlainCaption(described_field.caption, this);
+      QStringList words;
+      for (const std::string_view word :
+           plan::FurtherInputWordsAt(described_field.position).choice_words)
+        words.append(ToQString(word));
+      auto* list = new ChoiceBox(words, this);
+      list->setObjectName(ToQString(described_field.key));
+      list->setAccessibleName(caption->text());
+      caption->setBuddy(list);
+      inputs_.push_back(list);
+      fields_.push_back(nullptr);
+      boxes_.push_back(nullptr);
+      lists_.push_back(list);
+      grid->addWidget(caption, row, at);
+      grid->addWidget(list, row, at + 1, 1, 2, Qt::AlignLeft);
+      const auto choices = plan::kFurtherInputRows[described_field.position].choices;
+      connect(list, &ChoiceBox::Chosen, this, [this, i, choices](std::size_t chosen) {
+        emit Edited(i, ToQString(choices[chosen]));
+      });
+      continue;
+    }
+    lists_.push_back(nullptr);
+    if (described_field.kind == plan::FurtherInputKind::kYesNo) {
       // Its words stand where a caption, a field and a unit would.
       auto* box = new YesNoBox(ToQString(described_field.caption), this);
       box->setObjectName(ToQString(described_field.key));
@@ -66,6 +97,10 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
 
 void InputFieldsBox::SetTexts(std::span<const std::string> texts) {
   for (std::size_t i = 0; i < inputs_.size() && i < texts.size(); ++i) {
+    if (lists_[i] != nullptr) {
+      lists_[i]->SetChoice(plan::ChoiceOf(positions_[i], texts[i]), ToQString(texts[i]));
+      continue;
+    }
     if (boxes_[i] != nullptr) {
       boxes_[i]->SetChoice(plan::YesNoOf(texts[i]));
       continue;
@@ -88,8 +123,11 @@ void InputFieldsBox::SetColours(SheetLook look, const QPalette& palette,
       input.input_frame = true;
       description += (description.isEmpty() ? QString() : QString('\n')) + why;
     }
-    if (boxes_[i] != nullptr)
-      boxes_[i]->SetColours(input, marked ? std::optional<QColor>(frame) : std::nullopt);
+    const auto refusal = marked ? std::optional<QColor>(frame) : std::nullopt;
+    if (lists_[i] != nullptr)
+      lists_[i]->SetColours(input, refusal);
+    else if (boxes_[i] != nullptr)
+      boxes_[i]->SetColours(input, refusal);
     else
       fields_[i]->SetColours(input);
     inputs_[i]->setProperty("refused", marked);

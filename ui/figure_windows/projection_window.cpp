@@ -29,12 +29,8 @@ std::optional<double> Year(std::optional<int> year) {
 
 std::array<DescribedField, plan::kAssumptions.size()> AssumptionFields() {
   std::array<DescribedField, plan::kAssumptions.size()> described{};
-  for (std::size_t i = 0; i < described.size(); ++i) {
-    const plan::Assumption assumption = plan::kAssumptions[i];
-    described[i] = {plan::AssumptionKey(assumption), plan::AssumptionCaption(assumption),
-                    plan::AssumptionUnit(assumption),
-                    plan::KindOf(assumption) == plan::FurtherInputKind::kYesNo};
-  }
+  for (std::size_t i = 0; i < described.size(); ++i)
+    described[i] = DescribedFurtherInput(plan::FurtherInputPosition(plan::kAssumptions[i]));
   return described;
 }
 

@@ -12,13 +12,13 @@ namespace ui {
 class FigureBox;
 
 // The window 「長期収支」 beside the main window: the plan over the years.
-// At its top the assumptions as pink fields; each keystroke in one draws
-// the projection anew. Below them the summary (the loan's last year, the
-// dead cross, the years the cumulative and the after-tax cash flow turn
-// negative), the table of the years and the chart. It follows
-// the plan as its base says; an assumption that cannot be read or is out of
-// range stops the projection alone. Every figure is read by its caption,
-// the table as a table with its headers.
+// At its top the assumptions as pink fields and a list (the tax's method);
+// each keystroke or choice draws the projection anew. Below them the
+// summary (the loan's last year, the dead cross, the years the cumulative
+// and the after-tax cash flow turn negative), the table of the years and
+// the chart. It follows the plan as its base says; an assumption that
+// cannot be read or is out of range stops the projection alone. Every
+// figure is read by its caption, the table as a table with its headers.
 class ProjectionWindow : public PlanFigureWindow {
   Q_OBJECT
 

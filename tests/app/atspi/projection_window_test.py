@@ -1,6 +1,9 @@
 """The window 「長期収支」 as a screen reader reads it: the table of the years
 as a table with its row and column headers and a cell found by them, an
-assumption's field by its caption with its unit, the chart by its name."""
+assumption's field by its caption with its unit, the tax's method as a list
+named by its caption, the chart by its name."""
+
+import pyatspi
 
 from atspi_support import Program, find, run, text_of, wait_for, walk
 
@@ -47,5 +50,28 @@ def test_field_named_by_its_caption_with_its_unit():
         program.close()
 
 
+def labels_of(node):
+    """The names of the objects that label node, as a reader finds them."""
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+def test_the_tax_method_is_a_list_named_by_its_caption():
+    program, window = open_window()
+    try:
+        # On this platform a list is named by its word chosen and labelled by
+        # its caption.
+        box = wait_for(lambda: next((n for n in walk(window) if n.getRoleName() == "combo box"
+                                     and "税の計算" in labels_of(n)), None), "the list 税の計算")
+        assert box.name == "累進", box.name
+        assert box.getState().contains(pyatspi.STATE_FOCUSABLE), "focusable"
+        words = {node.name for node in walk(box) if node.getRoleName() == "list item"}
+        assert words == {"累進", "一定"}, words
+    finally:
+        program.close()
+
+
 if __name__ == "__main__":
-    run([test_table_read_by_its_headers, test_field_named_by_its_caption_with_its_unit])
+    run([test_table_read_by_its_headers, test_field_named_by_its_caption_with_its_unit,
+         test_the_tax_method_is_a_list_named_by_its_caption])
