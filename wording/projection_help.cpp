@@ -1,11 +1,13 @@
 #include "projection_help.h"
 
+#include "calc/further_inputs.h"
 #include "calc/plan_fields.h"
 #include "calc/plan_projection.h"
 #include "captions.h"
 #include "further_input_captions.h"
 #include "number_range_text.h"
 #include "projection_text.h"
+#include "projection_window_text.h"
 #include "spoken_text.h"
 
 namespace plan {
@@ -17,12 +19,23 @@ std::string Named(Assumption assumption) { return Quoted(AssumptionCaption(assum
 std::string Result(int index) { return Quoted(FieldCaption({FieldArray::Lbl, index})); }
 std::string Input(int index) { return Quoted(InputName(index)); }
 
+// How an assumption is typed: its unit and range, or a choice's words.
+std::string HowTyped(Assumption assumption) {
+  const std::size_t position = FurtherInputPosition(assumption);
+  if (KindOf(assumption) == FurtherInputKind::kChoice) {
+    return "一覧から選びます（ファイルと plan-calc では " + ChoicesPhrase(position) +
+           "）、初めは「" +
+           std::string(*FurtherInputChoiceWord(position, AssumptionDefaultText(assumption))) + "」";
+  }
+  return "単位：" + std::string(AssumptionUnit(assumption)) + "、" +
+         RangePhrase(RangeOf(assumption)) + "、初めは " +
+         std::string(AssumptionDefaultText(assumption));
+}
+
 std::string Assumptions() {
-  std::string text = "■ 前提（ピンクの欄、入力するとすぐに計算し直します）\n";
+  std::string text = "■ 前提（ピンクの欄、入力するか選ぶとすぐに計算し直します）\n";
   for (const Assumption assumption : kAssumptions) {
-    text += "・" + Named(assumption) + "（単位：" + std::string(AssumptionUnit(assumption)) + "、" +
-            RangePhrase(RangeOf(assumption)) + "、初めは " +
-            std::string(AssumptionDefaultText(assumption)) + "）… " +
+    text += "・" + Named(assumption) + "（" + HowTyped(assumption) + "）… " +
             std::string(FurtherInputWordsAt(FurtherInputPosition(assumption)).meaning) + "\n";
   }
   return text +
@@ -37,21 +50,40 @@ std::string Columns() {
          Column(ProjectionColumn::Income) + " = " + Result(kYear1Income) +
          " × (1 − v/100) × (1 − d/100)^(t−1)\n" + "・" + Column(ProjectionColumn::Fee) + " = " +
          Result(kYear1ManagementFee) + " × 同じ割合\n" + "・" + Column(ProjectionColumn::LandTax) +
-         " = " + Result(kYear1LandTax) + "、" + Column(ProjectionColumn::BuildingTax) +
-         " = 3年目までは" + Result(kYear1BuildingTax) + "、4年目からは" +
-         Result(kYear5BuildingTax) + "\n" + "・" + Column(ProjectionColumn::MajorRepair) + " = " +
-         Named(Assumption::MajorRepair) + "を" + Named(Assumption::MajorRepairCycle) +
-         "の倍数の年に\n" + "・" + Column(ProjectionColumn::Repayment) + "、" +
-         Column(ProjectionColumn::Interest) + "、" + Column(ProjectionColumn::Principal) + "：" +
-         Input(kLoanAmount) + "を" + Input(kInterestRate) + "の12分の1の月利で" +
-         Input(kRepaymentYears) +
+         " = " + Result(kYear1LandTax) + "、" + Column(ProjectionColumn::BuildingTax) + " = " +
+         Named(Assumption::BuildingTaxReliefYears) + "の年までは" + Result(kYear1BuildingTax) +
+         "、その後は" + Result(kYear5BuildingTax) +
+         "。新築の建物の減額は、ふつう 3 年、耐火・準耐火で 3 階建て以上なら 5 年です。"
+         "各戸の床面積が 40 ㎡から 280 ㎡の外なら減額はなく、0 年にします\n" +
+         "・" + Column(ProjectionColumn::MajorRepair) + " = " + Named(Assumption::MajorRepair) +
+         "を" + Named(Assumption::MajorRepairCycle) + "の倍数の年に\n" + "・" +
+         Column(ProjectionColumn::Repayment) + "、" + Column(ProjectionColumn::Interest) + "、" +
+         Column(ProjectionColumn::Principal) + "：" + Input(kLoanAmount) + "を" +
+         Input(kInterestRate) + "の12分の1の月利で" + Input(kRepaymentYears) +
          " × 12 か月、元利均等で毎月返済し、その年の月の合計。返済は期間の最後の月で終わります\n" +
          "・" + Column(ProjectionColumn::CashFlow) + " = 収入 − 返済額 − 固資税（土地・建物）− " +
-         "管理費 − 大規模修繕\n" + "・" + Column(ProjectionColumn::Depreciation) + " = " +
-         Result(kTotalBuildingCost) + " ÷ " + Named(Assumption::UsefulLife) +
-         "（耐用年数の間だけ）\n" + "・" + Column(ProjectionColumn::TaxableIncome) +
+         "管理費 − 大規模修繕\n" + "・" + Column(ProjectionColumn::Depreciation) +
+         "：建物を本体と設備に分けて、それぞれの耐用年数の間だけ定額で償却します。" +
+         Named(Assumption::EquipmentShare) + "を s として、本体は " + Result(kTotalBuildingCost) +
+         " × (1 − s/100) ÷ " + Named(Assumption::UsefulLife) + "、設備は " +
+         Result(kTotalBuildingCost) + " × s/100 ÷ " + Named(Assumption::EquipmentLife) + "\n" +
+         "・" + Column(ProjectionColumn::TaxableIncome) +
          " = 収入 − 固資税 − 管理費 − 大規模修繕 − 利息 − 減価償却\n" + "・" +
-         Column(ProjectionColumn::IncomeTax) + " = 不動産所得 × " + Named(Assumption::TaxRate) +
+         Column(ProjectionColumn::IncomeTax) + "：" + Named(Assumption::TaxMethod) + "が「" +
+         std::string(*FurtherInputChoiceWord(FurtherInputPosition(Assumption::TaxMethod),
+                                             kProgressiveTaxText)) +
+         "」なら、" + Named(Assumption::OtherIncome) + "に不動産所得を足した額の税から、" +
+         Named(Assumption::OtherIncome) +
+         "だけの税を引いた額です。税は、課税所得を 1,000 円未満切り捨てにして、所得税の速算表"
+         "（195 万円以下 5 %、330 万円以下 10 % − 9.75 万円、695 万円以下 20 % − 42.75 万円、"
+         "900 万円以下 23 % − 63.6 万円、1,800 万円以下 33 % − 153.6 万円、4,000 万円以下 "
+         "40 % − 279.6 万円、それを超えると 45 % − 479.6 万円）の所得税に復興特別所得税 2.1 % "
+         "を加えた額と、住民税 10 % を、それぞれ 100 円未満切り捨てにして足します。赤字は"
+         "ほかの所得と通算して税を減らしますが、税がなくなるまでで、それ以上は減りません。"
+         "赤字の繰越し、青色申告特別控除、個人事業税は含みません。「" +
+         std::string(
+             *FurtherInputChoiceWord(FurtherInputPosition(Assumption::TaxMethod), kFlatTaxText)) +
+         "」なら、不動産所得 × " + Named(Assumption::TaxRate) +
          "。マイナスは、赤字をほかの所得と通算して減る税額です\n" + "・" +
          Column(ProjectionColumn::AfterTaxCashFlow) + " = 税引前CF − 所得税等、" +
          Column(ProjectionColumn::Cumulative) + " = 1年目からの税引後CFの合計、" +
@@ -70,7 +102,16 @@ std::string ProjectionHelpText() {
          "そこからは、手元に残らないお金（元金の返済）に税がかかり、税引後の手取りが減り"
          "やすくなります\n" +
          "・" + Quoted(kCumulativeNegativeYearCaption) +
-         "：税引後CFの累計が初めてマイナスになる年。なければ「—」\n" +
+         "：税引後CFの累計が初めてマイナスになる年。なければ「—」\n" + "・" +
+         Quoted(kFirstNegativeCashFlowYearCaption) +
+         "：その年の税引後CFが初めてマイナスになる年。なければ「—」\n" + "\n" +
+         Quoted(kProjectionLeavesOutNote) + "：" + Named(Assumption::MajorRepair) +
+         "が 0 のとき、"
+         "または税を「" +
+         std::string(
+             *FurtherInputChoiceWord(FurtherInputPosition(Assumption::TaxMethod), kFlatTaxText)) +
+         "」の 0 % で計算するとき、要約の下にこう表示します。修繕や税を入れると、手元に残る"
+         "お金は少なくなります\n" +
          "\n■ 計画表との違い\n"
          "計画表の返済計画表はこれまでどおりの決まりで計算します（どの年にも返済額が入り、"
          "5年目の年間収入金合計は1年目の年間実収入の4倍に5年目の分を足します）。長期収支は、空室、"

@@ -21,6 +21,10 @@ inline constexpr std::string_view kProjectionAmountAxis = "万円";
 inline constexpr std::string_view kProjectionBalanceAxis = "借入残高（万円）";
 inline constexpr std::string_view kProjectionYearAxis = "年目";
 
+// What the figures leave out, said in one line when they cost nothing in
+// them: no major repairs, or the tax at a flat 0 %.
+inline constexpr std::string_view kProjectionLeavesOutNote = "大規模修繕・所得税を含まない試算です";
+
 // Why the figures are grey: the plan has none to show yet, its last
 // calculation did not complete or its inputs changed, or an assumption was
 // refused.

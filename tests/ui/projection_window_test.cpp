@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QScrollArea>
@@ -101,6 +102,22 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(Summary("FirstNegativeCashFlowYear")->text(), ToQString(plan::kNoValueText));
     QCOMPARE(Summary("FirstNegativeCashFlowYear")->accessibleName(),
              ToQString(plan::kFirstNegativeCashFlowYearCaption));
+  }
+
+  // One line says when the figures leave out the repairs (they cost
+  // nothing) or the tax (a flat 0 %).
+  void saysWhatTheFiguresLeaveOut() {
+    FollowWorkedExample();
+    auto* line = window_->findChild<QLabel*>("ProjectionLeavesOut");
+    QVERIFY(line != nullptr);
+    QCOMPARE(line->text(), ToQString(plan::kProjectionLeavesOutNote));
+    QVERIFY(line->isVisible());  // no repairs
+    Retype("MajorRepair", "300");
+    QVERIFY(!line->isVisible());
+    Choose("TaxMethod", 1);  // 一定, at 0 %
+    QVERIFY(line->isVisible());
+    Retype("TaxRate", "20");
+    QVERIFY(!line->isVisible());
   }
 
   // The tax's method is a list of its words, read by its caption and chosen

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/further_inputs.h"
 #include "calc/plan_projection.h"
 #include "wording/number_range_text.h"
 #include "wording/projection_text.h"
@@ -15,11 +16,13 @@ namespace {
 TEST(ProjectionHelp, NamesEveryAssumptionColumnAndSummaryLine) {
   const std::string help = ProjectionHelpText();
   for (const Assumption assumption : kAssumptions) {
-    EXPECT_NE(help.find("「" + std::string(AssumptionCaption(assumption)) + "」（単位：" +
-                        std::string(AssumptionUnit(assumption)) + "、" +
-                        RangePhrase(RangeOf(assumption))),
-              std::string::npos)
-        << AssumptionKey(assumption);
+    const std::string named = "「" + std::string(AssumptionCaption(assumption)) + "」（";
+    const std::string how =
+        KindOf(assumption) == FurtherInputKind::kChoice
+            ? "一覧から選びます（ファイルと plan-calc では 1「累進」か 0「一定」）、初めは「累進」"
+            : "単位：" + std::string(AssumptionUnit(assumption)) + "、" +
+                  RangePhrase(RangeOf(assumption));
+    EXPECT_NE(help.find(named + how), std::string::npos) << AssumptionKey(assumption);
   }
   for (const ProjectionColumn column : kProjectionColumns) {
     EXPECT_NE(help.find("「" + std::string(ProjectionColumnCaption(column)) + "」"),
@@ -27,11 +30,39 @@ TEST(ProjectionHelp, NamesEveryAssumptionColumnAndSummaryLine) {
         << ProjectionColumnKey(column);
   }
   for (const std::string_view caption :
-       {kLoanEndYearCaption, kDeadCrossYearCaption, kCumulativeNegativeYearCaption}) {
+       {kLoanEndYearCaption, kDeadCrossYearCaption, kCumulativeNegativeYearCaption,
+        kFirstNegativeCashFlowYearCaption}) {
     EXPECT_NE(help.find("「" + std::string(caption) + "」："), std::string::npos) << caption;
   }
   EXPECT_NE(help.find("返済を借入期間の終わりで止めます"), std::string::npos);
   EXPECT_NE(help.find("どの年にも返済額が入り"), std::string::npos);
+}
+
+// The rules of the building's parts and of the tax are stated whole, with
+// what the tax leaves out, and the line that says what the figures leave
+// out.
+TEST(ProjectionHelp, StatesTheRulesOfThePartsAndTheTax) {
+  const std::string help = ProjectionHelpText();
+  for (const std::string_view phrase : {
+           // The building tax's relief.
+           "ふつう 3 年、耐火・準耐火で 3 階建て以上なら 5 年",
+           "各戸の床面積が 40 ㎡から 280 ㎡の外なら減額はなく、0 年",
+           // The body and the equipment.
+           "× (1 − s/100) ÷ 「耐用年数」",
+           "× s/100 ÷ 「設備の耐用年数」",
+           // The tax by its tables, its cuts and what it leaves out.
+           "課税所得を 1,000 円未満切り捨て",
+           "195 万円以下 5 %、330 万円以下 10 % − 9.75 万円",
+           "それを超えると 45 % − 479.6 万円",
+           "復興特別所得税 2.1 %",
+           "住民税 10 %",
+           "それぞれ 100 円未満切り捨て",
+           "税がなくなるまでで、それ以上は減りません",
+           "赤字の繰越し、青色申告特別控除、個人事業税は含みません",
+           "「大規模修繕・所得税を含まない試算です」",
+       }) {
+    EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
+  }
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
   }
   line->addStretch(1);
   Column()->addWidget(summary);
+  leaves_out_ = PlainCaption(plan::kProjectionLeavesOutNote, Contents());
+  leaves_out_->setObjectName("ProjectionLeavesOut");
+  leaves_out_->hide();
+  Column()->addWidget(leaves_out_);
 
   AddTable(ColumnCaptions(), kVisibleYears);
 
@@ -90,6 +94,7 @@ ProjectionWindow::ProjectionWindow(QWidget* main_window)
 
 void ProjectionWindow::ClearFigures() {
   for (FigureBox* box : summary_) box->SetFigureText({}, {});
+  leaves_out_->hide();
   chart_data_.years.clear();
   chart_data_.after_tax_cash_flow.clear();
   chart_data_.cumulative.clear();
@@ -143,6 +148,7 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
   for (std::size_t i = 0; i < summary_.size(); ++i) {
     summary_[i]->SetFigureText(ToQString(plan::ProjectionYearCaption(summary[i].year)), {});
   }
+  leaves_out_->setVisible(projection.leaves_out_repairs_or_tax);
   const std::string dead_cross = plan::ProjectionYearCaption(Year(projection.dead_cross_year));
 
   chart_data_.years.clear();

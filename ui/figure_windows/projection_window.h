@@ -15,10 +15,11 @@ class FigureBox;
 // At its top the assumptions as pink fields and a list (the tax's method);
 // each keystroke or choice draws the projection anew. Below them the
 // summary (the loan's last year, the dead cross, the years the cumulative
-// and the after-tax cash flow turn negative), the table of the years and
-// the chart. It follows the plan as its base says; an assumption that
-// cannot be read or is out of range stops the projection alone. Every
-// figure is read by its caption, the table as a table with its headers.
+// and the after-tax cash flow turn negative), a line when the figures leave
+// out repairs or the tax, the table of the years and the chart. It follows
+// the plan as its base says; an assumption that cannot be read or is out of
+// range stops the projection alone. Every figure is read by its caption,
+// the table as a table with its headers.
 class ProjectionWindow : public PlanFigureWindow {
   Q_OBJECT
 
@@ -42,6 +43,7 @@ class ProjectionWindow : public PlanFigureWindow {
 
   InputFieldsBox* fields_ = nullptr;
   std::array<FigureBox*, plan::kProjectionSummaryCount> summary_{};
+  QLabel* leaves_out_ = nullptr;
   ProjectionChart* chart_ = nullptr;
 
   plan::AssumptionTexts assumptions_ = plan::DefaultAssumptionTexts();
