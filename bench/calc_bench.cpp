@@ -40,20 +40,24 @@ void BM_IndicatorsAndStressTable_WorkedExample(benchmark::State& state) {
 BENCHMARK(BM_IndicatorsAndStressTable_WorkedExample);
 
 // The plan over the years, redrawn at every keystroke in an assumption: 35
-// years and 360 monthly payments of the worked example.
+// years and 360 monthly payments of the worked example, the tax by its
+// tables (the default, argument 1) or at a flat rate (a file from before,
+// argument 0).
 void BM_ProjectPlan_WorkedExample(benchmark::State& state) {
   plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
-  const plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+  const plan::AssumptionTexts assumptions = state.range(0) == 1
+                                                ? plan::DefaultAssumptionTexts()
+                                                : plan::testing::OlderFileAssumptionTexts();
   for (auto _ : state) {
     auto projection = plan::ProjectPlan(sheet, assumptions);
     benchmark::DoNotOptimize(projection);
   }
 }
-BENCHMARK(BM_ProjectPlan_WorkedExample);
+BENCHMARK(BM_ProjectPlan_WorkedExample)->Arg(1)->Arg(0);
 
-// The inheritance-tax estimate with the projection it rests on, as an input
-// of the estimate is typed.
+// The inheritance-tax estimate with the projection it rests on (the tax by
+// its tables), as an input of the estimate is typed: under 10 µs together.
 void BM_EstimateInheritance_WorkedExample(benchmark::State& state) {
   plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
   if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
