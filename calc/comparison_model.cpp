@@ -17,6 +17,7 @@ constexpr auto kComparedProjectionFigures = std::to_array({
     ComparedProjectionFigure::kLoanEndYear,
     ComparedProjectionFigure::kDeadCrossYear,
     ComparedProjectionFigure::kCumulativeNegativeYear,
+    ComparedProjectionFigure::kFirstNegativeCashFlowYear,
     ComparedProjectionFigure::kLowestAfterTaxCashFlow,
     ComparedProjectionFigure::kLowestAfterTaxCashFlowYear,
 });
@@ -88,6 +89,8 @@ ComparedFigure ProjectionFigure(const Study& study, ComparedProjectionFigure sum
       return Year(p.dead_cross_year);
     case ComparedProjectionFigure::kCumulativeNegativeYear:
       return Year(p.cumulative_negative_year);
+    case ComparedProjectionFigure::kFirstNegativeCashFlowYear:
+      return Year(p.first_negative_cash_flow_year);
     case ComparedProjectionFigure::kLowestAfterTaxCashFlow:
     case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear: {
       const auto lowest = LowestAfterTaxCashFlow(p);

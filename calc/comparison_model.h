@@ -47,6 +47,7 @@ enum class ComparedProjectionFigure {
   kLoanEndYear,
   kDeadCrossYear,
   kCumulativeNegativeYear,
+  kFirstNegativeCashFlowYear,
   kLowestAfterTaxCashFlow,
   kLowestAfterTaxCashFlowYear,
 };

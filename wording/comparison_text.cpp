@@ -40,9 +40,11 @@ std::string FurtherInputRowCaption(std::size_t position) {
   return caption + "（" + std::string(words.unit) + "）";
 }
 
-// A further input's text as the comparison shows it: a switch in its
-// words (「あり」, 「使う」); any other text as typed.
+// A further input's text as the comparison shows it: a switch or a choice
+// in its words (「あり」, 「使う」, 「累進」); any other text as typed.
 std::string FurtherInputShown(std::size_t position, const std::string& text) {
+  if (FurtherInputKindAt(position) == FurtherInputKind::kChoice)
+    return std::string(FurtherInputChoiceWord(position, text).value_or(text));
   if (FurtherInputKindAt(position) != FurtherInputKind::kYesNo) return text;
   const std::optional<bool> yes = YesNoOf(text);
   if (!yes) return text;
@@ -50,10 +52,11 @@ std::string FurtherInputShown(std::size_t position, const std::string& text) {
   return std::string(*yes ? words.yes_word : words.no_word);
 }
 
-// A row of a yes/no input: its cells differ in words, not by a number.
+// A row of a yes/no input or a choice: its cells differ in words, not by
+// a number.
 bool IsSwitch(const ComparedRow& row) {
   return row.kind == ComparedRowKind::kFurtherInput &&
-         FurtherInputKindAt(row.index) == FurtherInputKind::kYesNo;
+         FurtherInputKindAt(row.index) != FurtherInputKind::kNumber;
 }
 
 std::string_view ComparedProjectionFigureCaption(ComparedProjectionFigure summary) {
@@ -66,6 +69,8 @@ std::string_view ComparedProjectionFigureCaption(ComparedProjectionFigure summar
       return kDeadCrossYearCaption;
     case ComparedProjectionFigure::kCumulativeNegativeYear:
       return kCumulativeNegativeYearCaption;
+    case ComparedProjectionFigure::kFirstNegativeCashFlowYear:
+      return kFirstNegativeCashFlowYearCaption;
     case ComparedProjectionFigure::kLowestAfterTaxCashFlow:
       return kLowestAfterTaxCashFlowCaption;
     case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear:

@@ -174,9 +174,11 @@ TEST(InheritanceTax, WorkedExampleAtCompletion) {
 }
 
 // The worked example's tenth year as the reference draws it with the
-// projection's progressive income tax and a fifth of the cost depreciated
-// as equipment over 15 years: disabled until the projection has them.
-TEST(InheritanceTax, DISABLED_InheritanceWorkedExampleWithNewProjection) {
+// projection's defaults: progressive income tax and a fifth of the cost
+// depreciated as equipment over 15 years.
+TEST(InheritanceTax, WorkedExampleOnTheDefaultProjection) {
+  const Projection projection =
+      std::get<Projection>(ProjectPlan(CompletedWorkedExampleSheet(), DefaultAssumptionTexts()));
   const WorkedExampleCase cases[] = {
       {"the defaults",
        {},
@@ -185,7 +187,7 @@ TEST(InheritanceTax, DISABLED_InheritanceWorkedExampleWithNewProjection) {
        {{EstateInput::SmallLotRelief, "1"}},
        {{"Relief", 10, "984.0"}, {"TaxSaved", 10, "160.5"}}},
   };
-  for (const WorkedExampleCase& c : cases) ExpectWorkedExample(c, WorkedExampleProjection());
+  for (const WorkedExampleCase& c : cases) ExpectWorkedExample(c, projection);
 }
 
 // A projection of that many years in which every year ends with the same

@@ -108,8 +108,8 @@ class EstateWindowTest : public QObject {
         {0, kRelief, "0.0"},           {0, kBuildingValue, "4640.0"}, {0, kEstateWith, "21608.0"},
         {0, kTaxWith, "3102.0"},       {0, kTaxSaved, "398.0"},       {0, kPayableWith, "1551.0"},
         {0, kPayableSaved, "199.0"},   {2, kCash, "3202.6"},          {2, kDebt, "3728.2"},
-        {2, kBuildingValue, "2100.0"}, {2, kTaxSaved, "-85.5"},      {7, kTaxSaved, "-3902.0"},
-        {7, kPayableSaved, "-1951.0"},
+        {2, kBuildingValue, "2100.0"}, {2, kTaxSaved, "-85.5"},       {7, kTaxSaved, "-3267.7"},
+        {7, kPayableSaved, "-1633.8"},
     };
     for (const auto& cell : cells) QCOMPARE(Cell(cell.row, cell.column), QString(cell.shown));
     // The tax without building stands in every row, beside the tax with it.
@@ -258,7 +258,7 @@ class EstateWindowTest : public QObject {
     plan::EstateInputTexts inputs = window_->Inputs();
     inputs[plan::EstateInputPosition(plan::EstateInput::RecentValuation)] = plan::kNoText;
     window_->SetInputs(inputs);
-    QCOMPARE(Cell(1, kTaxSaved), QString("420.3"));
+    QCOMPARE(Cell(1, kTaxSaved), QString("459.1"));
     QVERIFY(!line->isVisible());
   }
 

@@ -96,7 +96,7 @@ TEST(PlanComparison, AsTabSeparatedLines) {
             std::string::npos)
       << text;
   EXPECT_TRUE(text.ends_with(
-      "\n相続税の総額の差（10年後）\t0.0\t-60.0\n納める相続税の差（10年後）\t0.0\t-30.0\n"))
+      "\n相続税の総額の差（10年後）\t0.0\t0.0\n納める相続税の差（10年後）\t0.0\t0.0\n"))
       << text;
 }
 
