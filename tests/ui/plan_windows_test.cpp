@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "ui/main_window/form1.h"
 #include "ui/main_window/plan_document.h"
 #include "ui/main_window/plan_output.h"
+#include "ui/widgets/cascaded_place.h"
 #include "ui/widgets/plan_settings.h"
 #include "window_test_support.h"
 
@@ -60,6 +62,46 @@ class PlanWindowsTest : public QObject {
     }
     first_->setWindowModified(false);
     first_.reset();
+  }
+
+  // A window opened from another stands down and right of it, whole on
+  // the screen: made smaller at the screen's edge, started again at the
+  // top left where no room is left.
+  void aWindowOpenedFromAnotherStandsDownAndRightOfIt() {
+    const QRect free(0, 0, 1000, 700);
+    const struct {
+      const char* name;
+      QRect opener;
+      QSize wanted;
+      QRect place;
+    } cases[] = {
+        {"room", {100, 50, 400, 300}, {400, 300}, {132, 82, 400, 300}},
+        {"the whole screen", free, {1000, 700}, {32, 32, 968, 668}},
+        {"at the bottom right", {700, 500, 300, 200}, {600, 400}, {0, 0, 600, 400}},
+        {"larger than the room", {0, 0, 400, 300}, {2000, 900}, {32, 32, 968, 668}},
+    };
+    for (const auto& c : cases) {
+      const QRect place = CascadedPlace(c.opener, c.wanted, free);
+      QVERIFY2(place == c.place, c.name);
+      QVERIFY2(free.contains(place), c.name);
+    }
+    // A screen that does not start at the origin.
+    QCOMPARE(CascadedPlace({1900, 0, 1000, 700}, {1000, 700}, {1920, 0, 1000, 700}),
+             QRect(1932, 32, 988, 668));
+  }
+
+  void aNewWindowOpensDownAndRightOfItsOpener() {
+    const QRect free = first_->screen()->availableGeometry();
+    first_->setGeometry(free);
+    const QRect opener = first_->frameGeometry();
+    QTest::keySequence(first_.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    const QList<Form1*> others = OtherPlanWindows({first_.get()});
+    QCOMPARE(others.size(), 1);
+    Form1* second = others.front();
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    const QRect place = second->frameGeometry();
+    QCOMPARE(place.topLeft(), opener.topLeft() + QPoint(kCascadeStep, kCascadeStep));
+    QVERIFY(free.contains(place));
   }
 
   void aNewWindowHoldsAPlanOfItsOwn() {

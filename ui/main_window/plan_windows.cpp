@@ -1,12 +1,14 @@
 #include "ui/main_window/plan_windows.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
 #include "plan_io/file_identity.h"
 #include "ui/main_window/compared_windows.h"
 #include "ui/main_window/form1.h"
+#include "ui/widgets/cascaded_place.h"
 #include "ui/widgets/text_conversion.h"
 #include "wording/comparison_text.h"
 
@@ -67,14 +69,16 @@ void RetitlePlanWindows() {
 Form1& OpenPlanWindowBeside(const QWidget& opener) {
   auto* window = new Form1();
   window->setAttribute(Qt::WA_DeleteOnClose);
-  if (opener.isMaximized()) {
-    window->showMaximized();
-  } else {
-    // Far enough to see both title bars; Form1 keeps itself on the screen.
-    constexpr int kCascade = 32;
-    window->move(opener.pos() + QPoint(kCascade, kCascade));
-    window->show();
-  }
+  // Down and right of the opener (a maximized one too), whole on its
+  // screen: without a taskbar a window exactly over another goes unseen.
+  const QRect opener_frame = opener.frameGeometry();
+  const QSize frame = opener_frame.size() - opener.size();
+  const QScreen* screen = opener.screen();
+  const QRect free = screen != nullptr ? screen->availableGeometry() : opener_frame;
+  const QRect place = CascadedPlace(opener_frame, window->size() + frame, free);
+  window->resize(place.size() - frame);
+  window->move(place.topLeft());
+  window->show();
   return *window;
 }
 

@@ -17,8 +17,8 @@ class PlanDocument;
 void RegisterPlanWindow(Form1& window);
 void UnregisterPlanWindow(Form1& window);
 
-// Another plan window, empty, beside the opener: maximized like it, or its
-// size a little lower and further right.
+// Another plan window, empty, a little lower and further right than the
+// opener, whole on its screen.
 Form1& OpenPlanWindowBeside(const QWidget& opener);
 
 // The plan of a plan window on the screen, other than except, whose file is
