@@ -32,6 +32,10 @@ inline constexpr std::string_view kComparisonEmptyNote =
     "比較する計画がありません。計画のウィンドウで計算するか、「ファイルを追加…」で計画ファイルを"
     "選んでください。";
 inline constexpr std::string_view kComparisonChartName = "累計の比較グラフ";
+// Over the chart when it has no line to draw, its axes then unlabelled.
+inline constexpr std::string_view kComparisonChartEmptyNote =
+    "累計を描ける計画がありません。線は、計算が完了していて長期収支を計算できる計画ごとに描きます"
+    "。";
 inline constexpr std::string_view kComparisonChartDescription =
     "計画ごとの税引後CFの累計を、年ごとの線で示します。線は色と線の種類で区別し、凡例に計画の名前"
     "を示します。計算が完了していない計画の線はありません。数値は表で読めます。";

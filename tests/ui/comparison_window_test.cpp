@@ -639,6 +639,30 @@ class ComparisonWindowTest : public QObject {
              CellOf(*PlanComparison()->Table(), "累計（最終年）", 0).text);
   }
 
+  // With no plan to draw, the chart says why, and its axes carry no
+  // figures; a line drawn brings them back.
+  void anEmptyChartSaysWhyAndHasNoTickLabels() {
+    testing::ShownMessage shown;
+    testing::CloseNextMessageBox(&shown);
+    Form1& failed = Calculated({{plan::kRepaymentYears, "0"}});
+    ShowPlanComparison(failed);
+    auto* view = PlanComparison()->findChild<QChartView*>("ComparisonChart");
+    QVERIFY(view != nullptr);
+    QVERIFY(view->chart()->series().isEmpty());
+    QCOMPARE(view->chart()->title(), ToQString(plan::kComparisonChartEmptyNote));
+    const auto labelled = [&] {
+      QStringList shown;
+      for (const QAbstractAxis* axis : view->chart()->axes())
+        if (axis->labelsVisible()) shown << axis->titleText();
+      return shown;
+    };
+    QCOMPARE(labelled(), QStringList());
+    Calculated({});
+    QTRY_COMPARE(view->chart()->series().size(), 1);
+    QCOMPARE(view->chart()->title(), QString());
+    QCOMPARE(labelled().size(), 2);
+  }
+
   void theTableIsReadWithItsHeadersAndClosesByEsc() {
     Form1& worked = Calculated({});
     Calculated({{plan::kUnits, "10"}});

@@ -64,6 +64,10 @@ class Chart final : public FocusRingChartView, public ComparisonChart {
     }
     years_->setTitleText(LiteralInChart(data.year_axis));
     amounts_->setTitleText(LiteralInChart(data.amount_axis));
+    const bool drawn = !data.lines.isEmpty();
+    chart_->setTitle(drawn ? QString() : LiteralInChart(data.empty_note));
+    years_->setLabelsVisible(drawn);
+    amounts_->setLabelsVisible(drawn);
     years_->setRange(1, std::max(2, data.years));
     const double margin = std::max(1.0, (highest - lowest) * kHeadroom);
     amounts_->setRange(lowest < 0 ? lowest - margin : 0, highest + margin);

@@ -26,6 +26,9 @@ struct ComparisonChartData {
   int years = 0;        // the longest line's years
   QString amount_axis;  // 万円
   QString year_axis;    // 年目
+  // Why the chart has no line, said over it (its axes then unlabelled, no
+  // scale standing for figures it has not).
+  QString empty_note;
   ChartGround ground;
   QColor focus_colour;  // the ring drawn while the chart has the keyboard
 };

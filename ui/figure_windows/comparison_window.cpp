@@ -587,6 +587,7 @@ void ComparisonWindow::DrawChart() {
   ComparisonChartData data;
   data.amount_axis = ToQString(plan::kProjectionAmountAxis);
   data.year_axis = ToQString(plan::kProjectionYearAxis);
+  data.empty_note = ToQString(plan::kComparisonChartEmptyNote);
   const ChartColours colours = ChartColoursFor(LookFor(readable_colours_, palette()), palette());
   data.ground = {colours.plot, colours.text, colours.grid};
   data.focus_colour = FocusRingOn(colours.plot, palette());
