@@ -10,6 +10,8 @@ namespace plan {
 namespace {
 
 constexpr std::string_view kPercent = "%";
+// A difference of two percentages is one of points, not a percentage.
+constexpr std::string_view kPoints = "pt";
 
 // The digits after the decimal point, as written (ASCII or full-width).
 int DecimalsShown(std::string_view text) {
@@ -64,7 +66,7 @@ std::optional<std::string> SignedDifferenceText(std::string_view first, std::str
   } else {
     text = (difference < 0 ? "-" : "+") + magnitude;
   }
-  if (percent) text.append(kPercent);
+  if (percent) text.append(kPoints);
   return text;
 }
 

@@ -163,11 +163,17 @@ SpreadsheetCell SignedDifferenceCell(std::string_view text) {
   const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns),
                                  [text](std::string_view s) { return text.starts_with(s); });
   if (sign == std::end(kSigns)) return TextCell(text);
-  const std::string_view magnitude = text.substr(sign->size());
+  std::string_view magnitude = text.substr(sign->size());
+  // Points, the difference of two percentages: the number of points, its
+  // unit written after it by the format.
+  constexpr std::string_view kPoints = "pt";
+  const bool points = magnitude.ends_with(kPoints);
+  if (points) magnitude.remove_suffix(kPoints.size());
   SpreadsheetCell cell = magnitude.ends_with('%') ? PercentCell(magnitude) : ResultCell(magnitude);
   if (cell.kind != SpreadsheetCell::Kind::Number || magnitude.starts_with('-')) {
     return TextCell(text);
   }
+  if (points) cell.number_format += "\"pt\"";
   // 「±」 stands for a difference that rounds to nothing; its value is the
   // zero it shows, whatever digits follow it.
   if (*sign == "-" && cell.value != 0.0) cell.value = -cell.value;

@@ -45,8 +45,8 @@ SpreadsheetCell FigureCell(std::string_view text, std::string_view unit);
 // when it is no number followed by 「%」.
 SpreadsheetCell PercentCell(std::string_view text);
 
-// A signed difference as a comparison of plans writes it (「+180」, 「-1.32%」,
-// 「±0.0」): the number it stands for (a percentage as its fraction) in a
+// A signed difference as a comparison of plans writes it (「+180」, 「-1.32pt」,
+// 「±0.0」): the number it stands for (points as their number) in a
 // format that writes the sign as the text does, so that a formula reading
 // the cell gets the difference while the cell shows it as written; a Text
 // cell when the rest after the sign is no number.

@@ -15,7 +15,7 @@ TEST(SignedDifferenceText, TheSecondLessTheFirstAsPreciseAsEither) {
   } cases[] = {
       {"20.", "22.", "+2"},
       {"480.", "403.5", "-76.5"},
-      {"12.41%", "11.09%", "-1.32%"},  // points, with the figures' unit
+      {"12.41%", "11.09%", "-1.32pt"},  // two percentages differ by points
       {"800", "800", "±0"},
       {"５", "5", "±0"},             // typed apart, the same number
       {"2.5", "３．２５", "+0.75"},  // full-width digits count as decimals too

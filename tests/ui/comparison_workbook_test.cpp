@@ -117,7 +117,7 @@ struct Expected {
 };
 
 const QString kSigned = "\"+\"0;\"-\"0;\"±\"0";
-const QString kSignedPercent = "\"+\"0.00%;\"-\"0.00%;\"±\"0.00%";
+const QString kSignedPoints = "\"+\"0.00\"pt\";\"-\"0.00\"pt\";\"±\"0.00\"pt\"";
 
 void CheckCells(const Worksheet& sheet, const std::vector<QStringList>& shown,
                 const std::vector<Expected>& expected) {
@@ -287,7 +287,7 @@ class ComparisonWorkbookTest : public QObject {
                 {CaptionOf(plan::kAnnualIncome), 5, "number", 180, kSigned, false, "+180"},
                 {"表面利回り", 3, "number", 0.1241, "0.00%", false, "12.41%"},
                 {"表面利回り", 4, "number", 0.1552, "0.00%", true, "15.52%"},
-                {"表面利回り", 5, "number", 0.0311, kSignedPercent, false, "+3.11%"},
+                {"表面利回り", 5, "number", 3.11, kSignedPoints, false, "+3.11pt"},
                 {CaptionOf(plan::kTotalBuildingCost), 4, "number", 5800, "0", false, "5800"},
                 {"累計（最終年）", 3, "number", 8925.4, "0.0", false, "8925.4"},
                 {"累計がマイナスになる年", 3, "text", 0, "", false, "—"}});

@@ -56,7 +56,7 @@ TEST(PlanComparison, CellsThatDifferFromTheFirstAreMarkedWithTheDifference) {
   EXPECT_EQ(income.cells[1].difference, "+180");
   const ComparisonRow& yield = Row(rows, "表面利回り");
   EXPECT_EQ(yield.cells[1].text, "15.52%");
-  EXPECT_EQ(yield.cells[1].difference, "+3.11%");
+  EXPECT_EQ(yield.cells[1].difference, "+3.11pt");
   const ComparisonRow& cost = Row(rows, FieldCaption({FieldArray::Lbl, kTotalBuildingCost}));
   EXPECT_FALSE(cost.cells[1].differs);
   EXPECT_EQ(cost.cells[1].difference, "");

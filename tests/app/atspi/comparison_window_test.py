@@ -127,7 +127,7 @@ def test_the_table_is_read_with_its_headers_and_its_marks():
         for header, reference, other, difference in [
                 (UNITS_ROW, "10", "8", "-2"),
                 (INCOME_ROW, "900", "720", "-180"),
-                ("投資指標：表面利回り", "12.59%", "12.41%", "-0.18%"),
+                ("投資指標：表面利回り", "12.59%", "12.41%", "-0.18pt"),
                 ("入力：家賃", "6", "6", None),
                 ("長期収支：デッドクロス", "23", "23", None),
                 ("相続税：配偶者", "あり", "あり", None)]:
