@@ -1,5 +1,6 @@
 #include "page_text.h"
 
+#include <string>
 #include <vector>
 
 #include "calc/utf8.h"
@@ -46,6 +47,10 @@ std::string CutFigureNote(int number, std::string_view caption, std::string_view
                           std::to_string(left_out), Quoted(whole.substr(end_from))});
   }
   return FillTemplate("{1} {2}: {3}", {CutFigureMark(number), caption, shown});
+}
+
+std::string PageNumber(int page, int pages) {
+  return FillTemplate("{1} / {2}", {std::to_string(page), std::to_string(pages)});
 }
 
 std::string ContinuedHeading(std::string_view heading) {

@@ -9,6 +9,8 @@ namespace plan {
 // The words of the printed plan besides its captions.
 inline constexpr std::string_view kPageFooter = "金額の単位は万円";
 inline constexpr std::string_view kIncompletePlanMark = "この計画表は計算が完了していません";
+// The number of a page of all the document's pages, in its footer: "2 / 5".
+std::string PageNumber(int page, int pages);
 
 // The date of printing as the page's header shows it: "2026年12月20日".
 std::string PrintDate(int year, int month, int day);

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +132,7 @@ class ComparisonPageTest : public QObject {
     const QString path = folder_.filePath("six.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
     QVERIFY(TwoA4LandscapePagesOfTextAndVectors(path));
+    QVERIFY(testing::NumberedInReadableType(path));
 
     const QString table = PageText(path, 1);
     // Every name as it was typed, markup and all; the long one cut with
@@ -169,6 +174,46 @@ class ComparisonPageTest : public QObject {
       QVERIFY2(chart.contains(QString::fromUtf8(title)), qPrintable(chart));
     QVERIFY(chart.contains(Squeezed(ToQString(
         plan::PlansWithoutLineNote(std::vector<std::string>{plans[2].title, plans[3].title})))));
+  }
+
+  // On a page that does not hold the whole table its rows go on over the
+  // next, each page headed by the plans' names, a block never split, the
+  // type no smaller and every page numbered.
+  void aSmallPageTakesTheTableOverPagesBlockByBlock() {
+    const std::vector<plan::ComparedPlan> plans = {Plan("駅前"),
+                                                   Plan("10戸案", {{plan::kUnits, "10"}})};
+    const QString path = folder_.filePath("small.pdf");
+    {
+      QPdfWriter pdf(path);
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+      QVERIFY(PrintComparison(pdf, plans, kPrintDate));
+    }
+    QVERIFY(testing::NumberedInReadableType(path));
+    const std::vector<testing::PrintedPage> pages = testing::PrintedPages(path);
+    // The table's pages, and the chart's after them.
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    QVERIFY(pages.back().text.contains(ToQString(plan::kComparisonChartName)));
+    // The cells of a page's lines, as pdftotext lays them out: two blanks
+    // or more apart.
+    const auto cells_of = [](const QString& text) {
+      QSet<QString> cells;
+      static const QRegularExpression apart("\\s{2,}");
+      for (const QString& line : text.split('\n'))
+        for (const QString& cell : line.trimmed().split(apart, Qt::SkipEmptyParts)) cells << cell;
+      return cells;
+    };
+    std::map<std::string, std::set<std::size_t>> pages_of_block;
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+      const QSet<QString> cells = cells_of(pages[i].text);
+      QVERIFY2(cells.contains("駅前") && cells.contains("10戸案"), qPrintable(pages[i].text));
+      for (const plan::ComparisonRow& row : plan::ComparisonRows(plans)) {
+        if (cells.contains(ToQString(row.caption)))
+          pages_of_block[std::string(row.block)].insert(i);
+      }
+    }
+    QVERIFY(pages_of_block.size() > 1);
+    for (const auto& [block, on] : pages_of_block) QVERIFY2(on.size() == 1, block.c_str());
   }
 
   void noPlanWithAProjectionSaysWhyInsteadOfTheChart() {

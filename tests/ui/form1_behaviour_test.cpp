@@ -238,8 +238,8 @@ class Form1Behaviour : public QObject {
       preview->reject();
     });
     window_->Output().PrintAction()->trigger();
-    // The sheet, its figures, the plan over the years and its chart, the
-    // estimate and its chart.
+    // The sheet, its figures, the plan over the years over two pages and
+    // its chart, the estimate and its chart.
     QCOMPARE(pages, 6);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();

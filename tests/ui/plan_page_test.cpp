@@ -319,12 +319,14 @@ class PlanPage : public QObject {
     QCOMPARE(SavePlanPdf(path, sheet,
                          {.printed_on = kPrintDate, .plan_complete = true, .figures = figures}),
              QString());
-    QCOMPARE(PageCount(path), 2);
+    // The second page's foot has no room for its note: it goes on a page
+    // of its own.
+    QCOMPARE(PageCount(path), 3);
     const QString first = JoinedText(path, 1, 1);
     const QString kept = ToQString(typed.substr(0, 240)) + "…（4700 文字省略）…" +
                          ToQString(typed.substr(typed.size() - 60));
     QVERIFY2(first.contains(Squeezed("※1 駐車場: " + kept)), qPrintable(first.right(800)));
-    const QString second = JoinedText(path, 2, 2);
+    const QString second = JoinedText(path, 2, 3);
     QVERIFY2(second.contains(Squeezed("※2 表面利回り: " + ToQString(nines) + "%")),
              qPrintable(second.right(800)));
     // Wrapped: the note takes several lines, none past the printable area.
@@ -397,7 +399,8 @@ class PlanPage : public QObject {
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{kOtherAssets, "20000"}})),
              QString());
     QCOMPARE(PageCount(path), 6);
-    const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
+    // The table in the smallest type of these pages goes on over two.
+    const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "4", path, "-"});
     QStringList expected = {"山田様 共同住宅", "2026年12月20日", "金額の単位は万円"};
     for (const auto* line :
          {"長期収支", "試算期間\\s+35\\s+年", "空室率\\s+5\\s+％", "家賃下落率（年）\\s+1\\s+％",
@@ -417,7 +420,7 @@ class PlanPage : public QObject {
     }
     // The figures of a column end at one right edge.
     const QList<PageWord> words =
-        WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "3", path, "-"}));
+        WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "4", path, "-"}));
     QList<qreal> income_edges;
     for (std::size_t year = 1; year <= plan::testing::kWorkedExampleProjectionYears; ++year) {
       const QString income = ToQString(plan::testing::kWorkedExampleProjection[year - 1][0]);
@@ -429,7 +432,7 @@ class PlanPage : public QObject {
     const auto [narrowest, widest] = std::minmax_element(income_edges.begin(), income_edges.end());
     QVERIFY2(*widest - *narrowest < 0.5, qPrintable(QString::number(*widest - *narrowest)));
 
-    const QString chart = Run("pdftotext", {"-layout", "-f", "4", "-l", "4", path, "-"});
+    const QString chart = Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"});
     for (const QString& word :
          expected + QStringList{"長期収支のグラフ", "税引後CF", "税引後CF（マイナス）", "累計",
                                 "借入残高", "デッドクロス 23年目", "借入残高（万円）", "年目",
@@ -437,9 +440,9 @@ class PlanPage : public QObject {
       QVERIFY2(chart.contains(word), qPrintable(word + "\n" + chart));
     }
     QStringList images =
-        Run("pdfimages", {"-list", "-f", "4", "-l", "4", path}).split('\n', Qt::SkipEmptyParts);
+        Run("pdfimages", {"-list", "-f", "5", "-l", "5", path}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2);  // the list's two heading lines, no image
-    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "4", "-l", "4", "-png", "-singlefile", path,
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "5", "-l", "5", "-png", "-singlefile", path,
                               folder_.filePath("chart")}),
              QString());
     const QImage chart_page(folder_.filePath("chart.png"));
@@ -450,7 +453,7 @@ class PlanPage : public QObject {
       QVERIFY(testing::Contrast(colour, Qt::white) >= kOutlineContrast);
     }
 
-    const QString estate = Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"});
+    const QString estate = Run("pdftotext", {"-layout", "-f", "6", "-l", "6", path, "-"});
     for (const auto& row : std::initializer_list<QStringList>{
              {"その他の財産（万円）", "20000", "万円"},
              {"土地の評価額（貸家建付地）", "1968.0"},
@@ -471,8 +474,8 @@ class PlanPage : public QObject {
       QVERIFY2(estate.contains(Spaced(row)), qPrintable(row.join(' ') + "\n" + estate));
     }
     for (const QString& word : expected) QVERIFY2(estate.contains(word), qPrintable(word));
-    QVERIFY(JoinedText(path, 5, 5).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
-    QVERIFY(JoinedText(path, 5, 5)
+    QVERIFY(JoinedText(path, 6, 6).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
+    QVERIFY(JoinedText(path, 6, 6)
                 .contains(Squeezed(ToQString(plan::EstateNegativeSavingNote(
                     std::get<plan::InheritanceEstimate>(plan::EstimateInheritance(
                         sheet,
@@ -485,13 +488,13 @@ class PlanPage : public QObject {
                           return inputs;
                         }())))))));
     // The negative saving in red, a positive one in black.
-    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "5", "-l", "5", "-png",
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "6", "-l", "6", "-png",
                               "-singlefile", path, folder_.filePath("estate")}),
              QString());
     const QImage estate_page(folder_.filePath("estate.png"));
     const auto ink_of = [&](const QString& text) {
       const QList<PageWord> estate_words =
-          WordsOf(Run("pdftotext", {"-bbox", "-f", "5", "-l", "5", path, "-"}));
+          WordsOf(Run("pdftotext", {"-bbox", "-f", "6", "-l", "6", path, "-"}));
       for (const PageWord& word : estate_words) {
         if (word.text == text) return DarkestInk(estate_page, word.box);
       }
@@ -522,6 +525,56 @@ class PlanPage : public QObject {
       QVERIFY2(Contains(estate_chart_page, colour), qPrintable(colour.name()));
       QVERIFY(testing::Contrast(colour, Qt::white) >= kOutlineContrast);
     }
+  }
+
+  // Every page numbered of all at its foot, the pages after the sheet's in
+  // type of 8 pt at the least.
+  void everyPageNumberedInReadableType() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("numbered.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{0, "50"}})), QString());
+    QVERIFY(testing::NumberedInReadableType(path));
+  }
+
+  // On a page too narrow for all its columns the table of the years is
+  // printed in parts, each under its own heading on every page it takes,
+  // its type still 8 pt.
+  void aNarrowPageTakesTheTableInParts() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("narrow.pdf");
+    const PageDetails details = CompletedDetails(sheet);
+    const QPageLayout portrait(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    {
+      QPdfWriter pdf(path);
+      pdf.setPageLayout(portrait);
+      QVERIFY(PrintPlan(pdf, sheet, details));
+    }
+    const std::vector<testing::PrintedPage> pages = testing::PrintedPages(path);
+    QStringList captions;
+    for (const plan::ProjectionColumn column : plan::kProjectionColumns)
+      captions << ToQString(plan::ProjectionColumnCaption(column));
+    QStringList seen;
+    int table_pages = 0;
+    const QRegularExpression year_row("^\\s*\\d+年目\\s+[0-9.-]+",
+                                      QRegularExpression::MultilineOption);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const testing::PrintedPage& page = pages[i];
+      if (!page.text.contains(year_row) || !page.text.contains(ToQString(plan::kProjectionTitle)))
+        continue;
+      ++table_pages;
+      QVERIFY2(page.text.contains(ToQString(plan::kProjectionYearHeading)), qPrintable(page.text));
+      QVERIFY2(page.smallest_text >= 8 - 0.01, qPrintable(QString::number(page.smallest_text)));
+      for (const QString& caption : captions) {
+        if (Squeezed(page.text).contains(caption)) seen << caption;
+      }
+    }
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), captions.size());
+    // Two parts at least, each over two pages at least.
+    QVERIFY2(table_pages >= 4, qPrintable(QString::number(table_pages)));
   }
 
   // A plan over more years than a page holds goes on over the next page,
@@ -574,7 +627,7 @@ class PlanPage : public QObject {
         refused.estate);
     QTest::newRow("子の数 21")
         << int(plan::kAssumptions.size() + plan::EstateInputPosition(plan::EstateInput::Children))
-        << "21" << 5 << 5
+        << "21" << 6 << 6
         << ToQString(plan::EstateFailureMessage(std::get<plan::EstateFailure>(estimate), sheet,
                                                 refused.estate));
   }
@@ -609,7 +662,7 @@ class PlanPage : public QObject {
     const QString path = folder_.filePath("stale-projection.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, details), QString());
     const QString mark = "入力が変更されています";
-    for (int page = 3; page <= 5; ++page) {
+    for (int page = 3; page <= 6; ++page) {
       QVERIFY2(
           Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"})
               .contains(mark),

@@ -23,6 +23,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "ui/widgets/box_label.h"
@@ -237,6 +238,54 @@ QString ToolOutput(const QString& program, const QStringList& arguments) {
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::vector<PrintedPage> PrintedPages(const QString& pdf) {
+  static const QRegularExpression count("Pages:\\s+(\\d+)\\n");
+  const int pages = count.match(ToolOutput("pdfinfo", {pdf})).captured(1).toInt();
+  static const QRegularExpression word(
+      "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" "
+      "xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">");
+  std::vector<PrintedPage> read;
+  for (int page = 1; page <= pages; ++page) {
+    const QStringList range = {"-f", QString::number(page), "-l", QString::number(page)};
+    PrintedPage printed;
+    printed.smallest_text = std::numeric_limits<qreal>::max();
+    for (const QRegularExpressionMatch& m : word.globalMatch(
+             ToolOutput("pdftotext", QStringList{"-bbox"} + range + QStringList{pdf, "-"})))
+      printed.smallest_text =
+          std::min(printed.smallest_text, m.captured(2).toDouble() - m.captured(1).toDouble());
+    printed.text = ToolOutput("pdftotext", QStringList{"-layout"} + range + QStringList{pdf, "-"});
+    const QStringList lines = printed.text.split('\n', Qt::SkipEmptyParts);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+      if (line->trimmed().isEmpty() || line->trimmed() == "\f") continue;
+      printed.last_line = line->trimmed();
+      break;
+    }
+    read.push_back(printed);
+  }
+  return read;
+}
+
+bool NumberedInReadableType(const QString& pdf) {
+  const std::vector<PrintedPage> pages = PrintedPages(pdf);
+  const int count = static_cast<int>(pages.size());
+  bool right = count > 0;
+  for (int i = 0; i < count; ++i) {
+    const PrintedPage& page = pages[static_cast<std::size_t>(i)];
+    // pdftotext reads the blanks around the slash as none.
+    const QString number = QString("%1/%2").arg(i + 1).arg(count);
+    if (!QString(page.last_line).remove(' ').endsWith(number)) {
+      qWarning() << "page" << i + 1 << "ends" << page.last_line;
+      right = false;
+    }
+    // Less a rounding of the PDF's numbers.
+    if (i > 0 && page.smallest_text < 8 - 0.01) {
+      qWarning() << "page" << i + 1 << "has text of" << page.smallest_text << "pt";
+      right = false;
+    }
+  }
+  return right;
 }
 
 double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }

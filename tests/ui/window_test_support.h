@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "ui/main_window/form1.h"
 #include "ui/widgets/box_label.h"
@@ -111,6 +112,20 @@ QString ToolTipAsShown(const QString& tooltip);
 // What a program (pdftotext, pdfinfo) writes on its standard output, as
 // UTF-8; empty, with a warning of what it said, when it failed.
 QString ToolOutput(const QString& program, const QStringList& arguments);
+
+// A printed document read back page by page, as pdftotext reads it: of
+// each page its smallest text (the least height of a word's box, in
+// points: a word set in 8 pt measures 8) and its last line, the footer.
+struct PrintedPage {
+  qreal smallest_text = 0;
+  QString last_line;
+  QString text;  // laid out as on the page
+};
+std::vector<PrintedPage> PrintedPages(const QString& pdf);
+
+// Whether each page of the PDF ends with its number of all, 「2 / 5」, and
+// every page after the first has no text under 8 pt; says which does not.
+bool NumberedInReadableType(const QString& pdf);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);

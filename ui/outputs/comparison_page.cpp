@@ -22,20 +22,25 @@
 namespace ui {
 namespace {
 
-// The table in the sheet's twips: the block of each row down the left, its
-// caption beside it, then a column a plan; as many rows as the page holds
-// at the most, columns at most as wide as a figure with its difference
-// needs.
+// The table across the page's room: the block of each row down the left,
+// its caption beside it, then a column a plan sharing the rest of the
+// width; its rows over as many pages as they need, a block never split
+// over two (unless it is longer than a page), the plans' names heading
+// each page.
 constexpr FontStyle kTableFont = {FontFamily::PGothic, 8, false};
 constexpr FontStyle kDifferingFont = {FontFamily::PGothic, 8, true};
 constexpr int kBlockWidth = 1500;
 constexpr int kCaptionWidth = 3300;
 constexpr int kValuesLeft = kBlockWidth + kCaptionWidth;
-constexpr int kWidestColumn = 2400;
+// Rows as high as one page's room for the whole table and a few lines of
+// notes under it allows, between the least the type needs and the most
+// that still reads as one table.
+constexpr int kLowestRow = 240;
 constexpr int kHighestRow = 300;
+constexpr int kNotesRoom = 1200;
 
-// The table's boxes, and for each box why it shows the dash (empty for a
-// box with a figure).
+// A page of the table's boxes, and for each box why it shows the dash
+// (empty for a box with a figure).
 struct ComparisonTable {
   PageBody body;
   std::vector<std::string> reasons;
@@ -46,46 +51,73 @@ struct ComparisonTable {
   }
 };
 
-ComparisonTable TableOf(std::span<const plan::ComparedPlan> plans) {
+// The rows of each block, from its first row to the next block's.
+std::vector<std::pair<std::size_t, std::size_t>> Blocks(
+    const std::vector<plan::ComparisonRow>& rows) {
+  std::vector<std::pair<std::size_t, std::size_t>> blocks;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r == 0 || rows[r - 1].block != rows[r].block) blocks.emplace_back(r, r);
+    blocks.back().second = r + 1;
+  }
+  return blocks;
+}
+
+std::vector<ComparisonTable> TablePages(std::span<const plan::ComparedPlan> plans,
+                                        const PageRoom& room) {
   const std::vector<plan::ComparisonRow> rows = plan::ComparisonRows(plans);
   const int count = std::max(1, static_cast<int>(plans.size()));
-  const int row_height =
-      std::min(kHighestRow, kLaidOutArea.height / (static_cast<int>(rows.size()) + 1));
-  const int column_width = std::min(kWidestColumn, (kLaidOutArea.width - kValuesLeft) / count);
+  const int column_width = std::max(1, (room.width - kValuesLeft) / count);
+  const int row_height = std::clamp(
+      (room.height - kNotesRoom) / (static_cast<int>(rows.size()) + 1), kLowestRow, kHighestRow);
   const auto cell = [&](int column, int top) {
     return QRect(kValuesLeft + column * column_width, top, column_width, row_height);
   };
-  ComparisonTable table;
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    table.Add(TableBox(ControlKind::Caption, cell(static_cast<int>(i), 0), kTableFont,
-                       ToQString(plans[i].title), false,
-                       std::string(plan::kComparedPlanNameCaption)));
-  }
-  int top = row_height;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const plan::ComparisonRow& row = rows[r];
-    if (r == 0 || rows[r - 1].block != row.block) {
-      const auto end =
-          std::find_if(rows.begin() + static_cast<std::ptrdiff_t>(r), rows.end(),
-                       [&](const plan::ComparisonRow& next) { return next.block != row.block; });
-      const int block_rows = static_cast<int>(end - rows.begin()) - static_cast<int>(r);
-      table.Add(TableBox(ControlKind::Caption, QRect(0, top, kBlockWidth, block_rows * row_height),
-                         kTableFont, ToQString(row.block)));
+  std::vector<ComparisonTable> pages;
+  int top = 0;
+  const auto next_page = [&] {
+    pages.emplace_back();
+    pages.back().body.width = room.width;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      pages.back().Add(TableBox(ControlKind::Caption, cell(static_cast<int>(i), 0), kTableFont,
+                                ToQString(plans[i].title), false,
+                                std::string(plan::kComparedPlanNameCaption)));
     }
-    table.Add(TableBox(ControlKind::Caption, QRect(kBlockWidth, top, kCaptionWidth, row_height),
-                       kTableFont, ToQString(row.caption)));
-    const std::string header = plan::ComparisonRowHeader(row.block, row.caption);
-    for (std::size_t i = 0; i < row.cells.size(); ++i) {
-      const plan::ComparisonCell& shown = row.cells[i];
-      table.Add(TableBox(ControlKind::ResultField, cell(static_cast<int>(i), top),
-                         shown.differs ? kDifferingFont : kTableFont,
-                         ToQString(plan::ShownComparisonCell(shown)), false,
-                         plan::TableCellCaption(header, plans[i].title)),
-                shown.reason);
+    top = row_height;
+  };
+  next_page();
+  const int rows_on_page = std::max(1, room.height / row_height - 1);
+  for (const auto& [first, end] : Blocks(rows)) {
+    // A block that fits a page whole starts one where this has no room.
+    const int block_rows = static_cast<int>(end - first);
+    if (top > row_height && block_rows <= rows_on_page &&
+        top + block_rows * row_height > room.height)
+      next_page();
+    for (std::size_t r = first; r < end; ++r) {
+      if (top + row_height > room.height) next_page();
+      const plan::ComparisonRow& row = rows[r];
+      // The block's caption beside its rows on this page.
+      if (r == first || top == row_height) {
+        const int here = std::min(static_cast<int>(end - r), (room.height - top) / row_height);
+        pages.back().Add(TableBox(ControlKind::Caption,
+                                  QRect(0, top, kBlockWidth, std::max(1, here) * row_height),
+                                  kTableFont, ToQString(row.block)));
+      }
+      ComparisonTable& table = pages.back();
+      table.Add(TableBox(ControlKind::Caption, QRect(kBlockWidth, top, kCaptionWidth, row_height),
+                         kTableFont, ToQString(row.caption)));
+      const std::string header = plan::ComparisonRowHeader(row.block, row.caption);
+      for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const plan::ComparisonCell& shown = row.cells[i];
+        table.Add(TableBox(ControlKind::ResultField, cell(static_cast<int>(i), top),
+                           shown.differs ? kDifferingFont : kTableFont,
+                           ToQString(plan::ShownComparisonCell(shown)), false,
+                           plan::TableCellCaption(header, plans[i].title)),
+                  shown.reason);
+      }
+      top += row_height;
     }
-    top += row_height;
   }
-  return table;
+  return pages;
 }
 
 // The table's notes, numbered from first in the order of its boxes: one
@@ -121,8 +153,9 @@ PageNotes NotesOf(const ComparisonTable& table, int first) {
 
 // The chart's page: a line for each plan that has one; the plans without
 // are named under it, their reasons being in the table.
-PageBody ChartPage(std::span<const plan::ComparedPlan> plans) {
+PageBody ChartPage(std::span<const plan::ComparedPlan> plans, const PageRoom& room) {
   PageBody body;
+  body.width = room.width;
   int top = 0;
   AddHeading(body, top, ToQString(plan::kComparisonChartName));
   std::vector<ComparisonChartLine> lines;
@@ -139,15 +172,15 @@ PageBody ChartPage(std::span<const plan::ComparedPlan> plans) {
     AddReason(body, top, ToQString(plan::kNoComparedProjection));
     return body;
   }
-  int bottom = kLaidOutArea.height;
+  int bottom = room.height;
   if (!without.empty()) {
     constexpr int kNoteHeight = 2 * kFieldHeight;
     bottom -= kNoteHeight;
-    body.lines.push_back({QRectF(0, bottom, kLaidOutArea.width, kNoteHeight),
+    body.lines.push_back({QRectF(0, bottom, room.width, kNoteHeight),
                           ToQString(plan::PlansWithoutLineNote(without)), kExplanationFont, true});
     bottom -= kBlockGap;
   }
-  const QRectF place(0, top, kLaidOutArea.width, bottom - top);
+  const QRectF place(0, top, room.width, bottom - top);
   body.drawing = [lines = std::move(lines), place](QPainter& painter) {
     PaintComparisonChart(painter, place, lines);
   };
@@ -162,10 +195,10 @@ bool PrintComparison(QPagedPaintDevice& device, std::span<const plan::ComparedPl
                      const QDate& printed_on) {
   FramedPages pages(device, {ToQString(plan::kComparisonTitle), printed_on});
   if (!pages.Begin()) return false;
-  const ComparisonTable table = TableOf(plans);
-  bool drawn = pages.Add(table.body, NotesOf(table, pages.NextNote()));
-  if (drawn) drawn = pages.Add(ChartPage(plans));
-  return pages.End() && drawn;
+  for (const ComparisonTable& table : TablePages(plans, pages.Room()))
+    pages.Add(table.body, NotesOf(table, pages.NextNote()));
+  pages.Add(ChartPage(plans, pages.Room()));
+  return pages.End();
 }
 
 QString SaveComparisonPdf(const QString& path, std::span<const plan::ComparedPlan> plans,

@@ -1,6 +1,8 @@
 #include "ui/outputs/page_body.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/widgets/japanese_fonts.h"
@@ -75,21 +77,30 @@ PageBox FigureBox(ControlKind kind, int left, int top, int width, const QString&
   return {control, text, stale, std::move(caption)};
 }
 
+bool FitsBox(const PageBox& box) { return !FitBox(box, TextArea(box.control).width()).cut; }
+
 bool Cut(const PageBox& box) {
-  return !box.caption.empty() && !box.text.isEmpty() &&
-         FitBox(box, TextArea(box.control).width()).cut;
+  return !box.caption.empty() && !box.text.isEmpty() && !FitsBox(box);
 }
 
 void AddHeading(PageBody& body, int& top, const QString& text) {
-  body.lines.push_back({QRectF(0, top, kLaidOutArea.width, kFieldHeight), text, kHeaderFont});
+  body.lines.push_back({QRectF(0, top, body.width, kFieldHeight), text, kHeaderFont});
   top += kFiguresRowPitch;
 }
 
 void AddReason(PageBody& body, int& top, const QString& reason) {
   constexpr int kReasonHeight = 3 * kFieldHeight;
-  body.lines.push_back(
-      {QRectF(0, top, kLaidOutArea.width, kReasonHeight), reason, kFieldFont, true});
+  body.lines.push_back({QRectF(0, top, body.width, kReasonHeight), reason, kFieldFont, true});
   top += kReasonHeight;
+}
+
+int BodyBottom(const PageBody& body, const PageRoom& room) {
+  if (body.drawing) return room.height;
+  qreal bottom = 0;
+  for (const PageBox& box : body.boxes)
+    bottom = std::max(bottom, static_cast<qreal>(box.control.place.top + box.control.place.height));
+  for (const PageLine& line : body.lines) bottom = std::max(bottom, line.place.bottom());
+  return static_cast<int>(std::ceil(bottom));
 }
 
 PageBox TableBox(ControlKind kind, const QRect& place, const FontStyle& font, const QString& text,

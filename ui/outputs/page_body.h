@@ -49,6 +49,8 @@ PageBox FigureBox(ControlKind kind, int left, int top, int width, const QString&
 
 // Whether the box's figure is cut to fit and so needs its note.
 bool Cut(const PageBox& box);
+// Whether the box's text fits it on one line without being cut.
+bool FitsBox(const PageBox& box);
 
 // A line of the page's own words (a heading, an explanation), left-aligned
 // in its place and fitted as a box's text is; a wrapped one runs on over
@@ -61,12 +63,26 @@ struct PageLine {
 };
 
 // What a page shows between its header and its footer, in the sheet's
-// twips: boxes, lines of text, and a drawing painted after them.
+// twips: boxes, lines of text, and a drawing painted after them; laid out
+// across width (the sheet's, unless laid out for the page it goes on).
 struct PageBody {
   std::vector<PageBox> boxes;
   std::vector<PageLine> lines;
   std::function<void(QPainter&)> drawing = {};
+  int width = kLaidOutArea.width;
 };
+
+// The room a page after the sheet's gives its body, in twips of a page
+// printed at full size (a point of type a point on paper): the printable
+// area less the header and the footer.
+struct PageRoom {
+  int width = kLaidOutArea.width;
+  int height = kLaidOutArea.height;
+};
+
+// The lowest a body's boxes and lines reach, in twips from its top; the
+// whole of room for a body with a drawing, which fills what it is given.
+int BodyBottom(const PageBody& body, const PageRoom& room);
 
 // The pages after the figures: rows of boxes a pitch apart, blocks of rows
 // a gap apart, a box beside the next a gap apart.
@@ -74,7 +90,7 @@ inline constexpr int kBoxRowPitch = 450;
 inline constexpr int kBlockGap = 150;
 inline constexpr int kBoxGap = 60;
 
-// A heading at top across the page, and a reason or a sentence wrapped
+// A heading at top across the body, and a reason or a sentence wrapped
 // over the lines under it; top moves on below it.
 void AddHeading(PageBody& body, int& top, const QString& text);
 void AddReason(PageBody& body, int& top, const QString& reason);

@@ -46,32 +46,48 @@ PageNotes NoteCutFigures(const std::vector<PageBox>& boxes, int first);
 QTransform BodyTransform(const QRectF& page, bool noted);
 
 // A document's pages on a device (a printer or a PDF writer), one after
-// the other, each framed alike.
+// the other, each framed alike and numbered 「n / m」 in its footer. The
+// sheet's page keeps the window's layout, scaled to fit the page; every
+// other page is printed at full size, its type as large on paper as it is
+// set, and scaled down only where its body does not fit the page's room.
+// The pages are drawn at the end, when their number is known.
 class FramedPages {
  public:
   FramedPages(QPagedPaintDevice& device, PageFrame frame);
 
   // Whether the device could be painted on; nothing is drawn otherwise.
   bool Begin();
+  // The room of a page after the sheet's, for a body laid out to fit it.
+  PageRoom Room() const { return room_; }
+  // The sheet's page, its cut figures noted at its foot, its footer saying
+  // what a whole figure's point means.
+  void AddSheet(const PageBody& body);
   // A page of the body, its cut figures noted at its foot, numbered on
-  // from the page before. Returns false when the page could not be begun.
-  bool Add(const PageBody& body);
+  // from the page before.
+  void Add(const PageBody& body);
   // A page of the body with these notes at its foot; the notes it has no
   // room for go on on pages of their own after it.
-  bool Add(const PageBody& body, const PageNotes& notes);
+  void Add(const PageBody& body, const PageNotes& notes);
   // The number the next page's first note takes.
   int NextNote() const { return next_note_; }
-  // Finishes the document: whether every page reached the device.
+  // Draws the pages and finishes the document: whether every page reached
+  // the device.
   bool End();
 
  private:
-  bool StartPage();
+  struct Page {
+    PageBody body;
+    PageNotes notes;
+    bool sheet = false;
+  };
+  void Queue(const PageBody& body, const PageNotes& notes, bool sheet);
 
   QPagedPaintDevice& device_;
   PageFrame frame_;
   QPainter painter_;
   QRectF area_;
-  bool first_ = true;
+  PageRoom room_;
+  std::vector<Page> pages_;
   int next_note_ = 1;
 };
 

@@ -161,25 +161,21 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
                const PageDetails& details) {
   FramedPages pages(device, FrameOf(details));
   if (!pages.Begin()) return false;
-  bool drawn = pages.Add({SheetBoxes(SheetControls(), sheet, details.stale_results), {}});
-  if (drawn && details.figures)
-    drawn = pages.Add(FiguresBody(*details.figures, details.inputs_changed));
-  if (drawn && details.completed_sheet) {
+  pages.AddSheet({SheetBoxes(SheetControls(), sheet, details.stale_results), {}});
+  if (details.figures) pages.Add(FiguresBody(*details.figures, details.inputs_changed));
+  if (details.completed_sheet) {
     const plan::PlanSheet& completed = *details.completed_sheet;
     const plan::FurtherInputs& further = details.further_inputs;
     const plan::ProjectionOutcome projection = plan::ProjectPlan(completed, further.assumptions);
-    std::vector<PageBody> bodies =
-        ProjectionPages(projection, completed, further.assumptions, details.inputs_changed);
+    std::vector<PageBody> bodies = ProjectionPages(projection, completed, further.assumptions,
+                                                   details.inputs_changed, pages.Room());
     for (PageBody& estate : EstatePages(projection, completed, further.assumptions, further.estate,
                                         details.inputs_changed)) {
       bodies.push_back(std::move(estate));
     }
-    for (const PageBody& body : bodies) {
-      if (!drawn) break;
-      drawn = pages.Add(body);
-    }
+    for (const PageBody& body : bodies) pages.Add(body);
   }
-  return pages.End() && drawn;
+  return pages.End();
 }
 
 QString SavePlanPdf(const QString& path, const plan::PlanSheet& sheet, const PageDetails& details) {

@@ -1,8 +1,11 @@
 #include "ui/outputs/projection_page.h"
 
+#include <QFontMetricsF>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "ui/outputs/page_chart.h"
 #include "ui/widgets/text_conversion.h"
@@ -14,38 +17,76 @@
 namespace ui {
 namespace {
 
-// The page's parts, in the sheet's twips across its full width.
-constexpr int kPageWidth = kLaidOutArea.width;
-constexpr int kPageHeight = kLaidOutArea.height;
+// The page's parts, in twips across the page's room.
 
-// The assumptions three to a row: the caption (long ones whole), the text
-// as typed in pink as the window's fields, and the unit or a choice's word.
+// The assumptions three to a row (fewer where the page is narrower): the
+// caption (long ones whole), the text as typed in pink as the window's
+// fields, and the unit or a choice's word.
 constexpr int kAssumptionsPerRow = 3;
-constexpr int kAssumptionPitch = kPageWidth / kAssumptionsPerRow;
 constexpr int kAssumptionCaptionWidth = 3300;
 constexpr int kAssumptionValueWidth = 1050;
 constexpr int kAssumptionUnitWidth = 540;
 
-// The summary two to a row.
+// The summary two to a row, or as many as fit.
 constexpr int kSummaryPerRow = 2;
-constexpr int kSummaryPitch = kPageWidth / kSummaryPerRow;
 constexpr int kSummaryCaptionWidth = 3600;
 constexpr int kSummaryValueWidth = 1200;
 
-// The table: small enough that the worked example's 35 years fit one page
-// under the assumptions.
-constexpr FontStyle kTableFont = {FontFamily::PGothic, 7, false};
-constexpr int kTableRowHeight = 205;
+// As many of a row of pieces as fit across width, from one to most.
+int PerRow(int width, int piece, int most) { return std::clamp(width / piece, 1, most); }
+
+// The table in the smallest type a page after the sheet's prints, a row a
+// year; its columns share the page's width, and where they would be too
+// narrow for a figure the table is printed in parts of as many columns as
+// fit, each part over its own pages.
+constexpr FontStyle kTableFont = {FontFamily::PGothic, 8, false};
+constexpr int kTableRowHeight = 240;
 constexpr int kYearColumnWidth = 840;
-constexpr int kFigureColumnWidth =
-    (kPageWidth - kYearColumnWidth) / static_cast<int>(plan::kProjectionColumnCount);
+// A caption too long for its column wraps over a heading row this high.
+constexpr int kWrappedHeadingHeight = 2 * kTableRowHeight;
+constexpr int kCellInset = 2 * 45;
+
+// The columns of one part of the table, and their width.
+struct TableColumns {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  int width = 0;
+
+  QRect Cell(std::size_t column, int top, int height = kTableRowHeight) const {
+    if (column == 0) return {0, top, kYearColumnWidth, height};
+    return {kYearColumnWidth + static_cast<int>(column - 1) * width, top, width, height};
+  }
+};
+
+// The parts of the table: as many columns to a part as are at least as
+// wide as the widest figure a column can hold.
+std::vector<TableColumns> ColumnParts(int room_width) {
+  const QFontMetricsF metrics(PageFont(kTableFont));
+  const int narrowest =
+      static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("-000000.0")))) +
+      kCellInset;
+  const int across = std::max(1, room_width - kYearColumnWidth);
+  const std::size_t columns = plan::kProjectionColumns.size();
+  const std::size_t per_part =
+      std::clamp<std::size_t>(static_cast<std::size_t>(across / narrowest), 1, columns);
+  const int width = across / static_cast<int>(per_part);
+  std::vector<TableColumns> parts;
+  for (std::size_t first = 0; first < columns; first += per_part)
+    parts.push_back({first, std::min(per_part, columns - first), width});
+  return parts;
+}
 
 void AddAssumptions(PageBody& body, int& top, const plan::AssumptionTexts& assumptions) {
+  const int per_row =
+      PerRow(body.width,
+             kAssumptionCaptionWidth + kAssumptionValueWidth + kAssumptionUnitWidth + 3 * kBoxGap,
+             kAssumptionsPerRow);
+  const auto per = static_cast<std::size_t>(per_row);
   for (std::size_t i = 0; i < plan::kAssumptions.size(); ++i) {
     const plan::Assumption assumption = plan::kAssumptions[i];
-    const auto column = static_cast<int>(i % kAssumptionsPerRow);
-    const int row_top = top + static_cast<int>(i / kAssumptionsPerRow) * kBoxRowPitch;
-    int left = column * kAssumptionPitch;
+    const auto column = static_cast<int>(i % per);
+    const int row_top = top + static_cast<int>(i / per) * kBoxRowPitch;
+    int left = column * (body.width / per_row);
     const std::string_view caption = plan::AssumptionCaption(assumption);
     body.boxes.push_back(FigureBox(ControlKind::Caption, left, row_top, kAssumptionCaptionWidth,
                                    ToQString(caption)));
@@ -61,15 +102,18 @@ void AddAssumptions(PageBody& body, int& top, const plan::AssumptionTexts& assum
         ToQString(plan::FurtherInputNote(plan::FurtherInputPosition(assumption),
                                          assumptions[plan::AssumptionPosition(assumption)]))));
   }
-  const auto rows = (plan::kAssumptions.size() + kAssumptionsPerRow - 1) / kAssumptionsPerRow;
+  const auto rows = (plan::kAssumptions.size() + per - 1) / per;
   top += static_cast<int>(rows) * kBoxRowPitch + kBlockGap;
 }
 
 void AddSummary(PageBody& body, int& top, const plan::Projection& projection, bool stale) {
   const auto summary = plan::ProjectionSummary(projection);
+  const int per_row =
+      PerRow(body.width, kSummaryCaptionWidth + kSummaryValueWidth + 2 * kBoxGap, kSummaryPerRow);
+  const auto per = static_cast<std::size_t>(per_row);
   for (std::size_t i = 0; i < summary.size(); ++i) {
-    const int left = static_cast<int>(i % kSummaryPerRow) * kSummaryPitch;
-    const int row_top = top + static_cast<int>(i / kSummaryPerRow) * kBoxRowPitch;
+    const int left = static_cast<int>(i % per) * (body.width / per_row);
+    const int row_top = top + static_cast<int>(i / per) * kBoxRowPitch;
     const std::string_view caption = summary[i].caption;
     body.boxes.push_back(
         FigureBox(ControlKind::Caption, left, row_top, kSummaryCaptionWidth, ToQString(caption)));
@@ -78,35 +122,46 @@ void AddSummary(PageBody& body, int& top, const plan::Projection& projection, bo
                                    ToQString(plan::ProjectionYearCaption(summary[i].year)), stale,
                                    Qt::black, std::string(caption)));
   }
-  const auto rows = (summary.size() + kSummaryPerRow - 1) / kSummaryPerRow;
+  const auto rows = (summary.size() + per - 1) / per;
   top += static_cast<int>(rows) * kBoxRowPitch + kBlockGap;
 }
 
-QRect Cell(int column, int top) {
-  if (column == 0) return {0, top, kYearColumnWidth, kTableRowHeight};
-  return {kYearColumnWidth + (column - 1) * kFigureColumnWidth, top, kFigureColumnWidth,
-          kTableRowHeight};
-}
-
-void AddTableHeader(PageBody& body, int& top) {
-  body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont,
-                                ToQString(plan::kProjectionYearHeading)));
-  for (std::size_t i = 0; i < plan::kProjectionColumns.size(); ++i) {
-    body.boxes.push_back(
-        TableBox(ControlKind::Caption, Cell(static_cast<int>(i) + 1, top), kTableFont,
-                 ToQString(plan::ProjectionColumnCaption(plan::kProjectionColumns[i]))));
+// The table's heading: a caption a column, wrapped over two lines where it
+// does not fit one.
+void AddTableHeader(PageBody& body, int& top, const TableColumns& part) {
+  std::vector<QString> captions;
+  bool wrapped = false;
+  for (std::size_t i = 0; i < part.count; ++i) {
+    const plan::ProjectionColumn column = plan::kProjectionColumns[part.first + i];
+    captions.push_back(ToQString(plan::ProjectionColumnCaption(column)));
+    wrapped = wrapped || !FitsBox(TableBox(ControlKind::Caption, part.Cell(i + 1, top), kTableFont,
+                                           captions.back()));
   }
-  top += kTableRowHeight;
+  const int height = wrapped ? kWrappedHeadingHeight : kTableRowHeight;
+  body.boxes.push_back(TableBox(ControlKind::Caption, part.Cell(0, top, height), kTableFont,
+                                ToQString(plan::kProjectionYearHeading)));
+  for (std::size_t i = 0; i < part.count; ++i) {
+    const QRect cell = part.Cell(i + 1, top, height);
+    if (!wrapped) {
+      body.boxes.push_back(TableBox(ControlKind::Caption, cell, kTableFont, captions[i]));
+      continue;
+    }
+    body.boxes.push_back(TableBox(ControlKind::Caption, cell, kTableFont, {}));
+    body.lines.push_back({QRectF(cell).adjusted(kCellInset / 2.0, 0, -kCellInset / 2.0, 0),
+                          captions[i], kTableFont, true});
+  }
+  top += height;
 }
 
 void AddTableRow(PageBody& body, int& top, const plan::ProjectionYear& year, int number,
-                 bool stale) {
+                 const TableColumns& part, bool stale) {
   const std::string row = plan::ProjectionYearCaption(static_cast<double>(number));
-  body.boxes.push_back(TableBox(ControlKind::Caption, Cell(0, top), kTableFont, ToQString(row)));
-  for (std::size_t i = 0; i < plan::kProjectionColumns.size(); ++i) {
-    const plan::ProjectionColumn column = plan::kProjectionColumns[i];
+  body.boxes.push_back(
+      TableBox(ControlKind::Caption, part.Cell(0, top), kTableFont, ToQString(row)));
+  for (std::size_t i = 0; i < part.count; ++i) {
+    const plan::ProjectionColumn column = plan::kProjectionColumns[part.first + i];
     body.boxes.push_back(
-        TableBox(ControlKind::ResultField, Cell(static_cast<int>(i) + 1, top), kTableFont,
+        TableBox(ControlKind::ResultField, part.Cell(i + 1, top), kTableFont,
                  ToQString(plan::ProjectionFigureShown(year[column])), stale,
                  plan::TableCellCaption(row, plan::ProjectionColumnCaption(column))));
   }
@@ -117,9 +172,11 @@ void AddTableRow(PageBody& body, int& top, const plan::ProjectionYear& year, int
 
 std::vector<PageBody> ProjectionPages(const plan::ProjectionOutcome& outcome,
                                       const plan::PlanSheet& completed,
-                                      const plan::AssumptionTexts& assumptions, bool stale) {
+                                      const plan::AssumptionTexts& assumptions, bool stale,
+                                      const PageRoom& room) {
   const QString title = ToQString(plan::kProjectionTitle);
   std::vector<PageBody> pages(1);
+  pages.back().width = room.width;
   int top = 0;
   AddHeading(pages.back(), top, title);
   AddAssumptions(pages.back(), top, assumptions);
@@ -130,20 +187,29 @@ std::vector<PageBody> ProjectionPages(const plan::ProjectionOutcome& outcome,
   }
   const plan::Projection& projection = std::get<plan::Projection>(outcome);
   AddSummary(pages.back(), top, projection, stale);
-  AddTableHeader(pages.back(), top);
-  for (std::size_t i = 0; i < projection.years.size(); ++i) {
-    if (top + kTableRowHeight > kPageHeight) {
-      pages.emplace_back();
-      top = 0;
-      AddHeading(pages.back(), top, ToQString(plan::ContinuedHeading(plan::kProjectionTitle)));
-      AddTableHeader(pages.back(), top);
+  const auto next_page = [&] {
+    pages.emplace_back();
+    pages.back().width = room.width;
+    top = 0;
+    AddHeading(pages.back(), top, ToQString(plan::ContinuedHeading(plan::kProjectionTitle)));
+  };
+  const std::vector<TableColumns> parts = ColumnParts(room.width);
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    if (p > 0) next_page();
+    AddTableHeader(pages.back(), top, parts[p]);
+    for (std::size_t i = 0; i < projection.years.size(); ++i) {
+      if (top + kTableRowHeight > room.height) {
+        next_page();
+        AddTableHeader(pages.back(), top, parts[p]);
+      }
+      AddTableRow(pages.back(), top, projection.years[i], static_cast<int>(i) + 1, parts[p], stale);
     }
-    AddTableRow(pages.back(), top, projection.years[i], static_cast<int>(i) + 1, stale);
   }
   PageBody chart;
+  chart.width = room.width;
   top = 0;
   AddHeading(chart, top, ToQString(plan::kProjectionChartName));
-  const QRectF place(0, top, kPageWidth, kPageHeight - top);
+  const QRectF place(0, top, room.width, room.height - top);
   chart.drawing = [projection, place, stale](QPainter& painter) {
     PaintProjectionChart(painter, place, projection, stale);
   };
