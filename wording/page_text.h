@@ -9,6 +9,10 @@ namespace plan {
 // The words of the printed plan besides its captions.
 inline constexpr std::string_view kPageFooter = "金額の単位は万円";
 inline constexpr std::string_view kIncompletePlanMark = "この計画表は計算が完了していません";
+// Said once, at the foot of the sheet's page: the sheet writes a whole
+// figure with its point, as 「33.」, which a reader takes for a typo.
+inline constexpr std::string_view kWholeFigureNote =
+    "「33.」のように「.」で終わる金額は、画面と同じく万円未満を丸めた値です";
 // The number of a page of all the document's pages, in its footer: "2 / 5".
 std::string PageNumber(int page, int pages);
 

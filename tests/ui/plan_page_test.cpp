@@ -528,13 +528,19 @@ class PlanPage : public QObject {
   }
 
   // Every page numbered of all at its foot, the pages after the sheet's in
-  // type of 8 pt at the least.
+  // type of 8 pt at the least; the sheet's page says, once, what a whole
+  // figure's point means.
   void everyPageNumberedInReadableType() {
     plan::MemoryPlanSheet sheet = WorkedExampleSheet();
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("numbered.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{0, "50"}})), QString());
     QVERIFY(testing::NumberedInReadableType(path));
+    const std::vector<testing::PrintedPage> pages = testing::PrintedPages(path);
+    const QString point_note = Squeezed(ToQString(plan::kWholeFigureNote));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      QCOMPARE(Squeezed(pages[i].text).contains(point_note), i == 0);
+    }
   }
 
   // On a page too narrow for all its columns the table of the years is

@@ -103,14 +103,17 @@ void PaintHeader(QPainter& painter, const PageFrame& frame, qreal width) {
   }
 }
 
-// The footer of every page: the unit, the page's number at the right, and
-// the mark of a plan that is not complete beside it.
-void PaintFooter(QPainter& painter, const PageFrame& frame, const PageShape& shape,
+// The footer of every page: the unit (on the sheet's page with what a
+// whole figure's point means), the page's number at the right, and the
+// mark of a plan that is not complete beside it.
+void PaintFooter(QPainter& painter, const PageFrame& frame, const PageShape& shape, bool sheet,
                  const QString& number) {
   const QRectF footer(0, kHeaderTwips + shape.body_height, shape.width, kFooterTwips);
   painter.setFont(PageFont(kFieldFont));
   painter.setPen(Qt::black);
-  painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(plan::kPageFooter));
+  QString unit = ToQString(plan::kPageFooter);
+  if (sheet) unit += QStringLiteral("。") + ToQString(plan::kWholeFigureNote);
+  painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, unit);
   painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, number);
   if (frame.incomplete) {
     const qreal number_width = QFontMetricsF(painter.font()).horizontalAdvance(number);
@@ -184,7 +187,7 @@ int FootLines(qreal top, const PageShape& shape) {
 // A page: the header, the body drawn in the page's twips, the footer, and
 // the foot under the body (the notes, on a page that has them).
 template <typename Body, typename Foot>
-void PaintFramed(QPainter& painter, const PageShape& shape, const PageFrame& frame,
+void PaintFramed(QPainter& painter, const PageShape& shape, const PageFrame& frame, bool sheet,
                  const QString& number, const Body& body, const Foot& foot) {
   painter.save();
   painter.setTransform(shape.transform, true);
@@ -193,7 +196,7 @@ void PaintFramed(QPainter& painter, const PageShape& shape, const PageFrame& fra
   painter.translate(BodyOrigin());
   body();
   painter.restore();
-  PaintFooter(painter, frame, shape, number);
+  PaintFooter(painter, frame, shape, sheet, number);
   foot();
   painter.restore();
 }
@@ -317,7 +320,7 @@ bool FramedPages::End() {
     };
     if (!at.continued) {
       PaintFramed(
-          painter_, at.shape, frame_, number,
+          painter_, at.shape, frame_, at.page->sheet, number,
           [&] { PaintBody(painter_, at.page->body, at.page->notes.marks); }, foot);
       continue;
     }
@@ -325,7 +328,7 @@ bool FramedPages::End() {
                               {{QRectF(0, 0, at.shape.width, kFieldHeight),
                                 ToQString(plan::kContinuedNotesHeading), kHeaderFont}}};
     PaintFramed(
-        painter_, at.shape, frame_, number, [&] { PaintBody(painter_, heading, {}); }, foot);
+        painter_, at.shape, frame_, false, number, [&] { PaintBody(painter_, heading, {}); }, foot);
   }
   return painter_.end() && every_page;
 }
