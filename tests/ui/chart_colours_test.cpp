@@ -361,7 +361,11 @@ class ChartColoursTest : public QObject {
     CheckSeries(series, Qt::white);
     for (auto it = pixels.begin(); it != pixels.end(); ++it) {
       const QColor colour = QColor::fromRgb(it.key());
-      if (it.value() < 200 || colour == Qt::white || colour == paper.grid) continue;
+      // The grid, and its edge smoothed onto the white where a line falls
+      // between two rows of pixels: the greys from the grid's to white.
+      const bool grid = colour.red() == colour.green() && colour.green() == colour.blue() &&
+                        colour.red() >= paper.grid.red();
+      if (it.value() < 200 || colour == Qt::white || grid) continue;
       QVERIFY2(testing::Contrast(colour, Qt::white) >= kOutlineContrast,
                qPrintable(colour.name() + " " + QString::number(it.value())));
     }

@@ -28,6 +28,7 @@
 #include "wording/indicator_captions.h"
 #include "wording/page_text.h"
 #include "wording/projection_text.h"
+#include "wording/projection_window_text.h"
 #include "worked_example.h"
 
 #include <sys/stat.h>
@@ -541,6 +542,38 @@ class PlanPage : public QObject {
     for (std::size_t i = 0; i < pages.size(); ++i) {
       QCOMPARE(Squeezed(pages[i].text).contains(point_note), i == 0);
     }
+  }
+
+  // A plan whose cash flow turns negative in its repair years: the chart's
+  // two scales have their zeros on one line (the only 「0」 labels, left and
+  // right, at one height), and the amounts' scale reaches no further down
+  // than a step below its least value.
+  void theChartsScalesShareTheirZeroLine() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const auto repair = plan::AssumptionPosition(plan::Assumption::MajorRepair);
+    const QString path = folder_.filePath("repairs.pdf");
+    QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{repair, "1000"}})), QString());
+    const int chart_page = PageCount(path) - 1;
+    const QString page = QString::number(chart_page);
+    QVERIFY(Run("pdftotext", {"-f", page, "-l", page, path, "-"})
+                .contains(ToQString(plan::kProjectionChartName)));
+    QList<qreal> zeros;
+    QList<double> amounts;
+    for (const PageWord& word :
+         WordsOf(Run("pdftotext", {"-bbox", "-f", page, "-l", page, path, "-"}))) {
+      if (word.text == "0") zeros << word.box.center().y();
+      bool number = false;
+      const double value = word.text.toDouble(&number);
+      if (number && word.box.right() < 100) amounts << value;
+    }
+    QCOMPARE(zeros.size(), 2);
+    QVERIFY2(std::abs(zeros[0] - zeros[1]) < 0.5, qPrintable(QString::number(zeros[1] - zeros[0])));
+    // The worked example with repairs of 1000 every 15 years goes down to
+    // -600 or so in those years.
+    QVERIFY(!amounts.isEmpty());
+    const double lowest = *std::min_element(amounts.begin(), amounts.end());
+    QVERIFY2(lowest < 0 && lowest >= -2000, qPrintable(QString::number(lowest)));
   }
 
   // On a page too narrow for all its columns the table of the years is

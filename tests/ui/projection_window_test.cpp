@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTableView>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "ui/figure_windows/projection_window.h"
@@ -256,6 +258,26 @@ class ProjectionWindowTest : public QObject {
     QCOMPARE(balance->attachedAxes().size(), 2);
     QVERIFY(balance->attachedAxes() != cumulative->attachedAxes());
     QVERIFY(view->chart()->legend()->isVisible());
+
+    // The two scales' zeros on one line, their ticks on one grid; the
+    // amounts' scale a step below its least figure at the most, the
+    // balance labelled from its zero up.
+    const QList<QAbstractAxis*> scales = view->chart()->axes(Qt::Vertical);
+    QCOMPARE(scales.size(), 2);
+    const auto* amounts = qobject_cast<const QValueAxis*>(scales[0]);
+    auto* balances = qobject_cast<QCategoryAxis*>(scales[1]);
+    QVERIFY(amounts != nullptr && balances != nullptr);
+    const auto zero_at = [](double low, double high) { return -low / (high - low); };
+    QCOMPARE(zero_at(amounts->min(), amounts->max()), zero_at(balances->min(), balances->max()));
+    QCOMPARE(balances->count(),
+             amounts->tickCount() -
+                 qRound(zero_at(amounts->min(), amounts->max()) * (amounts->tickCount() - 1)));
+    QCOMPARE(balances->categoriesLabels().front(), QString("0"));
+    double least = 0;
+    for (int year = 1; year <= 35; ++year)
+      least = std::min(least, Cell(year, ProjectionColumn::AfterTaxCashFlow).toDouble());
+    const double step = (amounts->max() - amounts->min()) / (amounts->tickCount() - 1);
+    QVERIFY(amounts->min() <= least && amounts->min() > least - step);
   }
 
   // The arrow keys walk the table's cells (the tab order is tested with

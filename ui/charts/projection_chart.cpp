@@ -5,6 +5,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLineItem>
@@ -23,7 +24,6 @@ namespace ui {
 namespace {
 
 // Room above and below the figures, so that no bar touches the frame.
-constexpr double kHeadroom = 0.05;
 
 class Chart final : public FocusRingChartView, public ProjectionChart {
  public:
@@ -50,7 +50,8 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
 
     years_ = new QBarCategoryAxis;
     amounts_ = NewAmountAxis();
-    balances_ = NewAmountAxis();
+    balances_ = new QCategoryAxis;
+    balances_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(amounts_, Qt::AlignLeft);
     chart_->addAxis(balances_, Qt::AlignRight);
@@ -102,24 +103,19 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
           static_cast<QAbstractAxis*>(balances_)})
       axis->setVisible(!data.years.isEmpty());
 
-    double lowest = 0;
-    double highest = 0;
-    for (const auto* values : {&data.after_tax_cash_flow, &data.cumulative}) {
-      for (const double value : *values) {
-        if (!std::isfinite(value)) continue;
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
-      }
+    amounts_->setRange(data.amount_low, data.amount_high);
+    amounts_->setTickCount(data.axis_steps + 1);
+    // The balance labelled from its zero up: a balance owed is never less
+    // than nothing, its ticks below zero only keep the grid.
+    for (const QString& label : balances_->categoriesLabels()) balances_->remove(label);
+    balances_->setRange(data.balance_low, data.balance_high);
+    balances_->setStartValue(data.balance_low);
+    const double step = (data.balance_high - data.balance_low) / std::max(1, data.axis_steps);
+    for (int i = 0; i <= data.axis_steps; ++i) {
+      const double value = data.balance_low + i * step;
+      if (value < -step / 2) continue;
+      balances_->append(QString::number(std::round(value) + 0.0, 'f', 0), value);
     }
-    const double margin = std::max(1.0, (highest - lowest) * kHeadroom);
-    amounts_->setRange(lowest < 0 ? lowest - margin : 0, highest + margin);
-    amounts_->applyNiceNumbers();
-    double most_owed = 0;
-    for (const double value : data.loan_balance) {
-      if (std::isfinite(value)) most_owed = std::max(most_owed, value);
-    }
-    balances_->setRange(0, std::max(1.0, most_owed * (1 + kHeadroom)));
-    balances_->applyNiceNumbers();
 
     plus_->setColor(data.positive_colour);
     plus_->setBorderColor(data.positive_colour);
@@ -170,7 +166,7 @@ class Chart final : public FocusRingChartView, public ProjectionChart {
   QLineSeries* balance_;
   QBarCategoryAxis* years_;
   QValueAxis* amounts_;
-  QValueAxis* balances_;
+  QCategoryAxis* balances_;
   QGraphicsLineItem* mark_line_;
   QGraphicsSimpleTextItem* mark_text_;
   ProjectionChartData data_;

@@ -32,6 +32,14 @@ struct ProjectionChartData {
   QString amount_axis;         // 万円
   QString balance_axis;        // 借入残高（万円）
   QString year_axis;           // 年目
+  // The scales of the amounts (left) and of the balance (right), in the
+  // same number of steps with zero at the same one, so that the two zeros
+  // lie on one line and the grid serves both.
+  double amount_low = 0;
+  double amount_high = 1;
+  double balance_low = 0;
+  double balance_high = 1;
+  int axis_steps = 1;
 
   QColor positive_colour;
   QColor negative_colour;

@@ -4,10 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "calc/further_inputs.h"
 #include "ui/figure_windows/figure_table_model.h"
 #include "ui/figure_windows/projection_chart_library.h"
+#include "ui/widgets/chart_axis.h"
 #include "ui/widgets/chart_colours.h"
 #include "ui/widgets/figure_box.h"
 #include "ui/widgets/text_conversion.h"
@@ -162,6 +165,27 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
     chart_data_.cumulative.append(year[plan::ProjectionColumn::Cumulative]);
     chart_data_.loan_balance.append(year[plan::ProjectionColumn::LoanBalance]);
   }
+  // The amounts' scale and the balance's as the page draws them: zeros on
+  // one line, each fitted to its own figures.
+  double least = 0;
+  double most = 0;
+  double most_owed = 0;
+  for (const plan::ProjectionYear& year : projection.years) {
+    for (const double value : {year[plan::ProjectionColumn::AfterTaxCashFlow],
+                               year[plan::ProjectionColumn::Cumulative]}) {
+      if (!std::isfinite(value)) continue;
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+    const double owed = year[plan::ProjectionColumn::LoanBalance];
+    if (std::isfinite(owed)) most_owed = std::max(most_owed, owed);
+  }
+  const AlignedAxes axes = AlignAxes(least, most, 0, most_owed, kMostAxisSteps);
+  chart_data_.amount_low = axes.left.low;
+  chart_data_.amount_high = axes.left.high;
+  chart_data_.balance_low = axes.right.low;
+  chart_data_.balance_high = axes.right.high;
+  chart_data_.axis_steps = axes.left.Steps();
   chart_data_.dead_cross_index = projection.dead_cross_year ? *projection.dead_cross_year - 1 : -1;
   chart_data_.dead_cross_mark = ToQString(plan::DeadCrossMark(dead_cross));
   chart_description_ = ToQString(

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "ui/outputs/chart_axis.h"
 #include "ui/outputs/page_body.h"
+#include "ui/widgets/chart_axis.h"
 #include "ui/widgets/chart_colours.h"
 #include "ui/widgets/text_conversion.h"
 #include "ui/widgets/text_fit.h"
@@ -31,7 +31,6 @@ constexpr qreal kBottomRoom = 600;
 constexpr qreal kTickLength = 60;
 constexpr qreal kLabelGap = 60;
 constexpr qreal kLineWidth = 30;
-constexpr int kMostSteps = 8;
 // The comparison's legend: the entries to a row, and a line's sample.
 constexpr int kLegendEntriesPerRow = 3;
 constexpr qreal kSampleWidth = 480;
@@ -240,10 +239,14 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   const std::vector<double> cumulative =
       ColumnValues(projection, plan::ProjectionColumn::Cumulative);
   const std::vector<double> loan = ColumnValues(projection, plan::ProjectionColumn::LoanBalance);
+  // The balance on its own scale at the right, its zero on the amounts'
+  // zero line and its ticks on their grid: its line never seems to reach
+  // zero where it crosses the amounts' zero.
   const auto [least, most] = Extent({&cash_flow, &cumulative});
-  const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
   const auto [no_debt, most_debt] = Extent({&loan});
-  const Scale balance{NiceAxis(no_debt, most_debt, kMostSteps), plot};
+  const AlignedAxes axes = AlignAxes(least, most, no_debt, most_debt, kMostAxisSteps);
+  const Scale amounts{axes.left, plot};
+  const Scale balance{axes.right, plot};
   const qreal slot = plot.width() / years;
 
   using Sample = LegendEntry::Sample;
@@ -261,8 +264,10 @@ void PaintProjectionChart(QPainter& painter, const QRectF& place,
   Label(painter, QRectF(plot.right(), titles_top, place.right() - plot.right(), kTitleRoom),
         Qt::AlignRight | Qt::AlignVCenter, ToQString(plan::kProjectionBalanceAxis));
 
-  // The balance's ticks and labels at the right.
+  // The balance's ticks and labels at the right; none below its zero, as
+  // a balance owed is never less than nothing.
   ForEachTick(balance, [&](double value, qreal y) {
+    if (value < 0) return;
     painter.setPen(ink.Text());
     painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + kTickLength, y));
     Label(painter,
@@ -389,7 +394,7 @@ void PaintComparisonChart(QPainter& painter, const QRectF& place,
     least = std::min(least, low);
     most = std::max(most, high);
   }
-  const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
+  const Scale amounts{NiceAxis(least, most, kMostAxisSteps), plot};
   const qreal slot = plot.width() / years;
 
   // The legend: a sample of each line and the plan's name, cut with 「…」
