@@ -194,18 +194,9 @@ class ComparisonPageTest : public QObject {
     // The table's pages, and the chart's after them.
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
     QVERIFY(pages.back().text.contains(ToQString(plan::kComparisonChartName)));
-    // The cells of a page's lines, as pdftotext lays them out: two blanks
-    // or more apart.
-    const auto cells_of = [](const QString& text) {
-      QSet<QString> cells;
-      static const QRegularExpression apart("\\s{2,}");
-      for (const QString& line : text.split('\n'))
-        for (const QString& cell : line.trimmed().split(apart, Qt::SkipEmptyParts)) cells << cell;
-      return cells;
-    };
     std::map<std::string, std::set<std::size_t>> pages_of_block;
     for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
-      const QSet<QString> cells = cells_of(pages[i].text);
+      const QSet<QString> cells = testing::LaidOutCells(pages[i].text);
       QVERIFY2(cells.contains("駅前") && cells.contains("10戸案"), qPrintable(pages[i].text));
       for (const plan::ComparisonRow& row : plan::ComparisonRows(plans)) {
         if (cells.contains(ToQString(row.caption)))

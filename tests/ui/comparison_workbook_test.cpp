@@ -9,14 +9,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,15 +184,34 @@ void CheckTable(const Worksheet& sheet, const std::vector<QStringList>& shown,
       const bool word =
           compared.text == "—" || (rows[r].typed && !plan::ParseNumber(compared.text).ok());
       QVERIFY2(cell->type == (word ? "text" : "number"), where);
-      QVERIFY2(Shown(shown, *cell) == ToQString(compared.text), where);
+      // As the window shows it, or with the more decimals of its row.
+      const QString text = Shown(shown, *cell);
+      QVERIFY2(text == ToQString(compared.text) ||
+                   (text.startsWith(ToQString(compared.text)) && text.toDouble() != 0 &&
+                    text.toDouble() == ToQString(compared.text).toDouble()),
+               where + " " + text.toUtf8());
       QVERIFY2(cell->comment == ToQString(compared.reason), where);
       QVERIFY2(cell->bold == compared.differs, where);
       if (i == 0) continue;
       const Cell* difference = CellAt(sheet, row, DifferenceColumn(i));
       QVERIFY2(difference != nullptr, where);  // a bordered cell of the table, at least
       QVERIFY2(difference->type == (compared.difference.empty() ? "" : "number"), where);
-      QVERIFY2(Shown(shown, *difference) == ToQString(compared.difference), where);
+      QVERIFY2(Shown(shown, *difference) == ToQString(compared.difference) ||
+                   Shown(shown, *difference).startsWith(ToQString(compared.difference)),
+               where);
     }
+    // One number format for a row's figures, one for its differences.
+    QSet<QString> figure_formats;
+    QSet<QString> difference_formats;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      const Cell* cell = CellAt(sheet, row, PlanColumn(i));
+      if (cell->type == "number") figure_formats << cell->format;
+      if (i == 0) continue;
+      const Cell* difference = CellAt(sheet, row, DifferenceColumn(i));
+      if (difference->type == "number") difference_formats << difference->format;
+    }
+    QVERIFY2(figure_formats.size() <= 1, qPrintable(figure_formats.values().join(" | ")));
+    QVERIFY2(difference_formats.size() <= 1, qPrintable(difference_formats.values().join(" | ")));
   }
 }
 
@@ -299,15 +322,58 @@ class ComparisonWorkbookTest : public QObject {
     const QJsonObject& page = sheet.page;
     QCOMPARE(page["orientation"].toString(), QString("landscape"));
     QCOMPARE(page["paper"].toInt(), 9);  // A4
-    QVERIFY(page["fit"].toBool());
-    QCOMPARE(page["fit_width"].toInt(), 1);
-    QCOMPARE(page["fit_height"].toInt(), 0);
+    // At full size (the table is narrower than the page), the title and
+    // the date above the table left to the page's header, a new page
+    // before the chart.
+    QVERIFY(!page["fit"].toBool());
+    QCOMPARE(page["scale"].toInt(), 100);
+    const int chart_row = kFirstRow + static_cast<int>(plan::ComparisonRows(plans).size()) + 1;
+    QVERIFY2(page["print_area"].toString().startsWith("$A$3:"),
+             qPrintable(page["print_area"].toString()));
+    QVERIFY(page["row_breaks"].toArray().contains(chart_row));
     QVERIFY(page["centred"].toBool());
     QCOMPARE(page["header_left"].toString(), kSheetName);
     QCOMPARE(page["header_right"].toString(), QString("2026年12月20日"));
     QCOMPARE(page["footer_centre"].toString(), QString("&P / &N"));
     QCOMPARE(page["title_rows"].toString(), QString("$3:$3"));
     QCOMPARE(page["frozen"].toString(), QString("C4"));
+  }
+
+  // Printed by LibreOffice: the table on its pages, each headed by the
+  // plans' titles, no block split over two, the title once (in the page's
+  // header), and the chart on a page of its own.
+  void printsTheTableWholeAndTheChartApart() {
+    const std::vector<plan::ComparedPlan> plans = {Plan("駅前", {}),
+                                                   Plan("10戸案", {{plan::kUnits, "10"}})};
+    const QString path = folder_.filePath("printed.xlsx");
+    QCOMPARE(SaveComparisonWorkbook(path, plans, kDate), QString());
+    const QString pdf = PrintedByLibreOffice(path, folder_);
+    QVERIFY(!pdf.isEmpty());
+    const std::vector<PrintedPage> pages = PrintedPages(pdf);
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    const std::vector<plan::ComparisonRow> rows = plan::ComparisonRows(plans);
+    std::map<std::string, std::set<std::size_t>> pages_of_block;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const QSet<QString> cells = LaidOutCells(pages[i].text);
+      // The title once, in the header, never again above the table.
+      QCOMPARE(pages[i].text.count(kSheetName), 1);
+      bool table = false;
+      for (const plan::ComparisonRow& row : rows) {
+        if (!cells.contains(ToQString(row.caption))) continue;
+        pages_of_block[std::string(row.block)].insert(i);
+        table = true;
+      }
+      if (i + 1 == pages.size()) {
+        QVERIFY2(!table, qPrintable(pages[i].text));  // the chart's page
+        continue;
+      }
+      QVERIFY2(table, qPrintable(pages[i].text));
+      QVERIFY2(cells.contains("駅前") && cells.contains("10戸案"), qPrintable(pages[i].text));
+    }
+    std::set<std::string> blocks;
+    for (const plan::ComparisonRow& row : rows) blocks.insert(std::string(row.block));
+    QCOMPARE(pages_of_block.size(), blocks.size());
+    for (const auto& [block, on] : pages_of_block) QVERIFY2(on.size() == 1, block.c_str());
   }
 
   // Six plans, the most a comparison holds: one whose calculation failed

@@ -365,6 +365,8 @@ class PlanWorkbookTest : public QObject {
     QVERIFY(columns.legend);
     QCOMPARE(SeriesReferences(columns),
              (std::vector{series_of(plan::ProjectionColumn::AfterTaxCashFlow)}));
+    // The years at the foot of the plot, below the negative bars.
+    QCOMPARE(columns.category_labels, QString("low"));
     const Chart& lines = projection.charts[1];
     QCOMPARE(lines.kind, QString("lineChart"));
     QCOMPARE(lines.title, ToQString(plan::kBalancesChartTitle));

@@ -74,6 +74,9 @@ def charts_of(sheet):
         charts.append({"kind": chart.tagname, "title": title_of(chart),
                        "legend": chart.legend is not None,
                        "category_axis": title_of(chart.x_axis),
+                       # Where the category axis's labels stand: "low", at
+                       # the foot of the plot, or next to the axis.
+                       "category_labels": chart.x_axis.tickLblPos or "nextTo",
                        "value_axis": title_of(chart.y_axis),
                        "series": series})
     return charts
@@ -118,6 +121,12 @@ def main():
                 "footer_centre": sheet.oddFooter.center.text or "",
                 "title_rows": sheet.print_title_rows or "",
                 "frozen": sheet.freeze_panes or "",
+                "scale": int(setup.scale or 100),
+                # openpyxl gives the ranges of a print area as a list.
+                "print_area": ",".join(sheet.print_area or []) if isinstance(
+                    sheet.print_area, list) else (sheet.print_area or ""),
+                # The rows that begin a new page, numbered from 1.
+                "row_breaks": [int(b.id) + 1 for b in sheet.row_breaks.brk],
             },
         })
     json.dump({"sheets": sheets}, sys.stdout, ensure_ascii=False)

@@ -267,6 +267,14 @@ std::vector<PrintedPage> PrintedPages(const QString& pdf) {
   return read;
 }
 
+QSet<QString> LaidOutCells(const QString& page_text) {
+  QSet<QString> cells;
+  static const QRegularExpression apart("\\s{2,}");
+  for (const QString& line : page_text.split('\n'))
+    for (const QString& cell : line.trimmed().split(apart, Qt::SkipEmptyParts)) cells << cell;
+  return cells;
+}
+
 bool NumberedInReadableType(const QString& pdf) {
   const std::vector<PrintedPage> pages = PrintedPages(pdf);
   const int count = static_cast<int>(pages.size());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -122,6 +123,10 @@ struct PrintedPage {
   QString text;  // laid out as on the page
 };
 std::vector<PrintedPage> PrintedPages(const QString& pdf);
+
+// The cells of a page of a table as pdftotext lays them out: the parts of
+// its lines two blanks or more apart.
+QSet<QString> LaidOutCells(const QString& page_text);
 
 // Whether each page of the PDF ends with its number of all, 「2 / 5」, and
 // every page after the first has no text under 8 pt; says which does not.

@@ -44,9 +44,10 @@ std::vector<Worksheet> ReadWorkbook(const QString& path) {
                             cell["shrink"].toBool(), cell["bold"].toBool()});
     }
     for (const QJsonValue chart : sheet["charts"].toArray()) {
-      Chart read_chart{chart["kind"].toString(),       chart["title"].toString(),
-                       chart["legend"].toBool(),       chart["category_axis"].toString(),
-                       chart["value_axis"].toString(), {}};
+      Chart read_chart{chart["kind"].toString(),           chart["title"].toString(),
+                       chart["legend"].toBool(),           chart["category_axis"].toString(),
+                       chart["value_axis"].toString(),     {},
+                       chart["category_labels"].toString()};
       for (const QJsonValue series : chart["series"].toArray()) {
         read_chart.series.push_back({series["name"].toString(), series["categories"].toString(),
                                      series["values"].toString(), series["colour"].toString(),
@@ -95,6 +96,15 @@ std::vector<std::vector<QStringList>> ReadWithLibreOffice(const QString& path,
     shown.push_back(rows);
   }
   return shown;
+}
+
+QString PrintedByLibreOffice(const QString& path, const QTemporaryDir& folder) {
+  const QString out = folder.filePath("pdf");
+  const QString profile = QUrl::fromLocalFile(folder.filePath("office-profile")).toString();
+  Run("timeout", {"110", "soffice", "-env:UserInstallation=" + profile, "--headless",
+                  "--convert-to", "pdf", "--outdir", out, path});
+  const QString pdf = QDir(out).filePath(QFileInfo(path).completeBaseName() + ".pdf");
+  return QFileInfo::exists(pdf) ? pdf : QString();
 }
 
 QString Shown(const std::vector<QStringList>& rows, const Cell& cell) {

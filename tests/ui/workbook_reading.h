@@ -52,6 +52,7 @@ struct Chart {
   QString category_axis;
   QString value_axis;
   std::vector<Series> series;
+  QString category_labels = {};  // 「low」 at the plot's foot, 「nextTo」 the axis
 };
 
 struct Worksheet {
@@ -62,7 +63,8 @@ struct Worksheet {
   std::vector<Cell> cells;
   // orientation, paper, fit, fit_width, fit_height, centred, header_left,
   // header_right, footer_centre, title_rows (「3:3」), frozen (the first
-  // cell that scrolls, 「D4」)
+  // cell that scrolls, 「D4」), scale (percent), print_area, row_breaks
+  // (the rows that begin a new page, from 1)
   QJsonObject page;
   std::vector<Chart> charts = {};
 };
@@ -79,6 +81,10 @@ std::vector<std::array<QString, 3>> SeriesReferences(const Chart& chart);
 std::vector<std::vector<QStringList>> ReadWithLibreOffice(const QString& path,
                                                           const std::vector<Worksheet>& sheets,
                                                           const QTemporaryDir& folder);
+
+// The workbook printed by LibreOffice, as a PDF in the folder; its path,
+// empty when it could not be made.
+QString PrintedByLibreOffice(const QString& path, const QTemporaryDir& folder);
 
 // The text LibreOffice shows in the cell.
 QString Shown(const std::vector<QStringList>& rows, const Cell& cell);

@@ -60,10 +60,41 @@ plan::SpreadsheetCell CellOf(const plan::ComparisonRow& row, const plan::Compari
   return value;
 }
 
+// The decimals a number format shows: the digits after its first point.
+std::size_t DecimalsOf(const std::string& number_format) {
+  const std::size_t point = number_format.find('.');
+  if (point == std::string::npos) return 0;
+  const std::size_t end = number_format.find_first_not_of('0', point + 1);
+  return (end == std::string::npos ? number_format.size() : end) - point - 1;
+}
+
+// The figures of a row in one format, the one with the most decimals among
+// them: 321.4 beside 415.16 reads as 321.40 beside 415.16.
+void OneFormat(std::vector<plan::SpreadsheetCell>& cells) {
+  const plan::SpreadsheetCell* widest = nullptr;
+  for (const plan::SpreadsheetCell& cell : cells) {
+    if (cell.kind != plan::SpreadsheetCell::Kind::Number) continue;
+    if (widest == nullptr || DecimalsOf(cell.number_format) > DecimalsOf(widest->number_format))
+      widest = &cell;
+  }
+  if (widest == nullptr) return;
+  const std::string format = widest->number_format;
+  for (plan::SpreadsheetCell& cell : cells) {
+    if (cell.kind == plan::SpreadsheetCell::Kind::Number) cell.number_format = format;
+  }
+}
+
+// The rows of the table: the row after it, and each block's first row and
+// its number of rows.
+struct TableRows {
+  int end = 0;
+  std::vector<std::pair<int, int>> blocks;
+};
+
 // The table: a heading row of the plans' titles, then a row for each row of
-// the comparison. Returns the row after it.
-int WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
-               std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
+// the comparison.
+TableRows WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
+                     std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
   workbook.Write(worksheet, kHeaderRow, kBlockColumn, plan::TextCell(plan::kComparisonBlockHeading),
                  looks.caption);
   workbook.Write(worksheet, kHeaderRow, kCaptionColumn,
@@ -77,32 +108,46 @@ int WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
                      plan::TextCell(plan::kComparisonDifferenceHeading), looks.caption);
     }
   }
-  int row = kHeaderRow + 1;
+  TableRows rows{kHeaderRow + 1, {}};
+  std::string_view block;
   for (const plan::ComparisonRow& compared : plan::ComparisonRows(plans)) {
+    const int row = rows.end++;
+    if (rows.blocks.empty() || compared.block != block) rows.blocks.emplace_back(row, 0);
+    block = compared.block;
+    ++rows.blocks.back().second;
     workbook.Write(worksheet, row, kBlockColumn, plan::TextCell(compared.block), looks.caption);
     workbook.Write(worksheet, row, kCaptionColumn, plan::TextCell(compared.caption), looks.caption);
+    std::vector<plan::SpreadsheetCell> values;
+    // Blank where the plans do not differ or either figure is no number.
+    std::vector<plan::SpreadsheetCell> differences;
     for (std::size_t i = 0; i < compared.cells.size(); ++i) {
-      const plan::ComparisonCell& cell = compared.cells[i];
-      const plan::SpreadsheetCell value = CellOf(compared, cell);
-      CellFormat look = looks.Figure(value.number_format);
-      look.bold = cell.differs;
-      workbook.Write(worksheet, row, PlanColumn(i), value, look);
-      if (i == 0) continue;
-      // Blank where the plans do not differ or either figure is no number.
-      const plan::SpreadsheetCell difference = plan::SignedDifferenceCell(cell.difference);
-      workbook.Write(worksheet, row, DifferenceColumn(i), difference,
-                     looks.Figure(difference.number_format));
+      values.push_back(CellOf(compared, compared.cells[i]));
+      differences.push_back(plan::SignedDifferenceCell(i == 0 ? "" : compared.cells[i].difference));
     }
-    ++row;
+    OneFormat(values);
+    OneFormat(differences);
+    for (std::size_t i = 0; i < compared.cells.size(); ++i) {
+      CellFormat look = looks.Figure(values[i].number_format);
+      look.bold = compared.cells[i].differs;
+      workbook.Write(worksheet, row, PlanColumn(i), values[i], look);
+      if (i == 0) continue;
+      workbook.Write(worksheet, row, DifferenceColumn(i), differences[i],
+                     looks.Figure(differences[i].number_format));
+    }
   }
-  return row;
+  return rows;
 }
 
 // The chart at row, and below it the block of its figures: a heading row
 // (the years, then each plan's title above its column), a row a year. A
 // plan without a projection has no column there and no line; the table
 // says why.
-void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
+// The chart's rows, from the row it stands at.
+constexpr int kChartHeight = 380;
+constexpr int kRowPixels = 20;  // a row's default height
+constexpr int kChartRows = kChartHeight / kRowPixels + 1;
+
+void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row, int width,
                 std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
   std::vector<std::vector<double>> cumulative;
   std::size_t years = 0;
@@ -111,11 +156,8 @@ void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
     years = std::max(years, cumulative.back().size());
   }
   if (years == 0) return;
-  constexpr int kChartWidth = 760;
-  constexpr int kChartHeight = 380;
-  constexpr int kRowPixels = 20;  // a row's default height
   const int chart_row = row;
-  const int title_row = chart_row + kChartHeight / kRowPixels + 2;
+  const int title_row = chart_row + kChartRows + 1;
   const int header_row = title_row + 1;
   const int first_row = header_row + 1;
   workbook.Write(worksheet, title_row, kBlockColumn, plan::TextCell(plan::kComparisonChartName),
@@ -151,13 +193,41 @@ void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
     const ComparisonLineLook& look = ComparisonLineLookAt(i);
     chart.series.push_back({column, Rgb(look.colour), DashOf(look.dashes)});
   }
-  workbook.InsertChart(worksheet, chart_row, kBlockColumn, chart, kChartWidth, kChartHeight);
+  workbook.InsertChart(worksheet, chart_row, kBlockColumn, chart, width, kChartHeight);
+}
+
+// The printable area of an A4 landscape page between the library's
+// default margins (0.7 inch at the sides, 0.75 at the top and the foot),
+// in pixels at 96 dots per inch.
+constexpr int kPrintableWidth = 988;
+constexpr int kPrintableHeight = 650;
+
+// Where the printed table begins new pages: before a block that would not
+// fit whole on the page (the plans' titles repeated atop each), and before
+// the chart, which prints on a page of its own.
+std::vector<int> PageBreaks(const TableRows& rows, int scale_percent, int chart_row) {
+  // A row less for safety: a spreadsheet's rows are a rounding taller.
+  const int rows_on_page = kPrintableHeight * 100 / (kRowPixels * scale_percent) - 2;
+  std::vector<int> breaks;
+  int used = 1;  // the plans' titles
+  for (const auto& [first, count] : rows.blocks) {
+    if (used > 1 && used + count > rows_on_page) {
+      breaks.push_back(first);
+      used = 1;
+    }
+    used += count;
+  }
+  breaks.push_back(chart_row);
+  return breaks;
 }
 
 }  // namespace
 
-// Printed one page wide, the plans' titles atop every page; on the screen
-// the titles and the captions stay in view while the figures scroll.
+// Printed across the page at a scale that fits the table's width, the
+// plans' titles atop every page, the table's blocks whole and the chart on
+// a page of its own (the title and the date in the page's header, not
+// twice); on the screen the titles and the captions stay in view while the
+// figures scroll.
 void WriteComparisonWorksheet(XlsxWorkbook& workbook, std::span<const plan::ComparedPlan> plans,
                               const QDate& date) {
   lxw_worksheet* worksheet = workbook.AddSheet(plan::kComparisonTitle);
@@ -168,28 +238,38 @@ void WriteComparisonWorksheet(XlsxWorkbook& workbook, std::span<const plan::Comp
   constexpr int kCaptionPixels = 250;
   constexpr int kPlanPixels = 130;
   constexpr int kDifferencePixels = 72;
+  int width = kBlockPixels + kCaptionPixels;
   workbook.SetColumnPixels(worksheet, kBlockColumn, kBlockColumn, kBlockPixels);
   workbook.SetColumnPixels(worksheet, kCaptionColumn, kCaptionColumn, kCaptionPixels);
   for (std::size_t i = 0; i < plans.size(); ++i) {
     workbook.SetColumnPixels(worksheet, PlanColumn(i), PlanColumn(i), kPlanPixels);
+    width += kPlanPixels;
     if (i > 0) {
       workbook.SetColumnPixels(worksheet, DifferenceColumn(i), DifferenceColumn(i),
                                kDifferencePixels);
+      width += kDifferencePixels;
     }
   }
-  workbook.PrintOnA4(worksheet,
-                     {.header_code = NameAndDateHeader(ToQString(plan::kComparisonTitle), date),
-                      .footer_code = std::string(plan::kPageNumberFooter),
-                      .one_page_tall = false,
-                      .repeated_row = kHeaderRow});
   workbook.FreezeAbove(worksheet, kHeaderRow + 1, kCaptionColumn + 1);
   workbook.Write(worksheet, 0, kBlockColumn, plan::TextCell(plan::kComparisonTitle), looks.heading);
   CellFormat dated = looks.note;
   dated.right_aligned = true;
   workbook.Write(worksheet, 0, last_column,
                  plan::TextCell(plan::PrintDate(date.year(), date.month(), date.day())), dated);
-  const int row = WriteTable(workbook, worksheet, plans, looks);
-  WriteChart(workbook, worksheet, row + 1, plans, looks);
+  const TableRows rows = WriteTable(workbook, worksheet, plans, looks);
+  const int chart_row = rows.end + 1;
+  WriteChart(workbook, worksheet, chart_row, width, plans, looks);
+  const int scale = std::min(100, kPrintableWidth * 100 / width);
+  // The title and the date above the table are for the screen: the page's
+  // header prints them. The chart's figures below it are the chart's.
+  workbook.PrintOnA4(
+      worksheet, {.header_code = NameAndDateHeader(ToQString(plan::kComparisonTitle), date),
+                  .footer_code = std::string(plan::kPageNumberFooter),
+                  .one_page_tall = false,
+                  .repeated_row = kHeaderRow,
+                  .scale_percent = scale,
+                  .area = CellRange{kHeaderRow, kBlockColumn, chart_row + kChartRows, last_column},
+                  .page_breaks = PageBreaks(rows, scale, chart_row)});
 }
 
 }  // namespace ui

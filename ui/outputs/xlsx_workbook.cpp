@@ -78,8 +78,14 @@ void XlsxWorkbook::PrintOnA4(lxw_worksheet* sheet, const Printing& printing) {
   constexpr uint8_t kA4 = 9;
   Library().worksheet_set_landscape(sheet);
   Library().worksheet_set_paper(sheet, kA4);
-  // A height of 0 pages: as many as the rows take.
-  Library().worksheet_fit_to_pages(sheet, 1, printing.one_page_tall ? 1 : 0);
+  if (printing.scale_percent) {
+    // At a scale of its own, so that the page breaks asked for are kept:
+    // a spreadsheet fitting the sheet to the page moves them.
+    Library().worksheet_set_print_scale(sheet, static_cast<uint16_t>(*printing.scale_percent));
+  } else {
+    // A height of 0 pages: as many as the rows take.
+    Library().worksheet_fit_to_pages(sheet, 1, printing.one_page_tall ? 1 : 0);
+  }
   Library().worksheet_center_horizontally(sheet);
   Check(Library().worksheet_set_header(sheet, printing.header_code.c_str()));
   if (!printing.footer_code.empty())
@@ -87,6 +93,19 @@ void XlsxWorkbook::PrintOnA4(lxw_worksheet* sheet, const Printing& printing) {
   if (printing.repeated_row) {
     const auto row = static_cast<lxw_row_t>(*printing.repeated_row);
     Check(Library().worksheet_repeat_rows(sheet, row, row));
+  }
+  if (printing.area) {
+    const CellRange& area = *printing.area;
+    Check(Library().worksheet_print_area(
+        sheet, static_cast<lxw_row_t>(area.first_row), static_cast<lxw_col_t>(area.first_column),
+        static_cast<lxw_row_t>(area.last_row), static_cast<lxw_col_t>(area.last_column)));
+  }
+  if (!printing.page_breaks.empty()) {
+    // The library's list ends with a 0.
+    std::vector<lxw_row_t> breaks;
+    for (const int row : printing.page_breaks) breaks.push_back(static_cast<lxw_row_t>(row));
+    breaks.push_back(0);
+    Check(Library().worksheet_set_h_pagebreaks(sheet, breaks.data()));
   }
 }
 
@@ -170,8 +189,11 @@ void XlsxWorkbook::InsertChart(lxw_worksheet* sheet, int row, int column, const 
     return;
   }
   Library().chart_title_set_name(made, chart.title.c_str());
-  Library().chart_axis_set_name(Library().chart_axis_get(made, LXW_CHART_AXIS_TYPE_X),
-                                chart.category_axis.c_str());
+  lxw_chart_axis* categories_axis = Library().chart_axis_get(made, LXW_CHART_AXIS_TYPE_X);
+  Library().chart_axis_set_name(categories_axis, chart.category_axis.c_str());
+  // The years at the foot of the plot, not on the zero line among the
+  // bars and lines below it.
+  Library().chart_axis_set_label_position(categories_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
   Library().chart_axis_set_name(Library().chart_axis_get(made, LXW_CHART_AXIS_TYPE_Y),
                                 chart.value_axis.c_str());
   Library().chart_legend_set_position(made, LXW_CHART_LEGEND_BOTTOM);

@@ -93,13 +93,17 @@ class XlsxWorkbook {
 
   // How a worksheet is printed: on A4 landscape, centred across, under a
   // page header and over a page footer given by their codes (none where
-  // empty); on one page, or one page wide and as many tall as it takes,
-  // with a row repeated atop every page.
+  // empty); on one page, or one page wide and as many tall as it takes, or
+  // at a scale of its own; with a row repeated atop every page; only the
+  // area, where given; a new page begun at each of the rows page_breaks.
   struct Printing {
     std::string header_code;
     std::string footer_code = {};
     bool one_page_tall = true;
     std::optional<int> repeated_row = std::nullopt;
+    std::optional<int> scale_percent = std::nullopt;
+    std::optional<CellRange> area = std::nullopt;
+    std::vector<int> page_breaks = {};
   };
   void PrintOnA4(lxw_worksheet* sheet, const Printing& printing);
 

@@ -20,6 +20,7 @@ const XlsxWriter* Load() {
   const bool found =
       Resolve(library, "chart_add_series", functions.chart_add_series) &&
       Resolve(library, "chart_axis_get", functions.chart_axis_get) &&
+      Resolve(library, "chart_axis_set_label_position", functions.chart_axis_set_label_position) &&
       Resolve(library, "chart_axis_set_name", functions.chart_axis_set_name) &&
       Resolve(library, "chart_legend_set_position", functions.chart_legend_set_position) &&
       Resolve(library, "chart_series_set_categories", functions.chart_series_set_categories) &&
@@ -52,12 +53,15 @@ const XlsxWriter* Load() {
       Resolve(library, "worksheet_gridlines", functions.worksheet_gridlines) &&
       Resolve(library, "worksheet_insert_chart_opt", functions.worksheet_insert_chart_opt) &&
       Resolve(library, "worksheet_merge_range", functions.worksheet_merge_range) &&
+      Resolve(library, "worksheet_print_area", functions.worksheet_print_area) &&
       Resolve(library, "worksheet_repeat_rows", functions.worksheet_repeat_rows) &&
       Resolve(library, "worksheet_set_column_pixels", functions.worksheet_set_column_pixels) &&
       Resolve(library, "worksheet_set_footer", functions.worksheet_set_footer) &&
+      Resolve(library, "worksheet_set_h_pagebreaks", functions.worksheet_set_h_pagebreaks) &&
       Resolve(library, "worksheet_set_header", functions.worksheet_set_header) &&
       Resolve(library, "worksheet_set_landscape", functions.worksheet_set_landscape) &&
       Resolve(library, "worksheet_set_paper", functions.worksheet_set_paper) &&
+      Resolve(library, "worksheet_set_print_scale", functions.worksheet_set_print_scale) &&
       Resolve(library, "worksheet_set_row_pixels", functions.worksheet_set_row_pixels) &&
       Resolve(library, "worksheet_write_blank", functions.worksheet_write_blank) &&
       Resolve(library, "worksheet_write_comment", functions.worksheet_write_comment) &&

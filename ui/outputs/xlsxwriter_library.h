@@ -11,6 +11,7 @@ namespace ui {
 struct XlsxWriter {
   decltype(&::chart_add_series) chart_add_series;
   decltype(&::chart_axis_get) chart_axis_get;
+  decltype(&::chart_axis_set_label_position) chart_axis_set_label_position;
   decltype(&::chart_axis_set_name) chart_axis_set_name;
   decltype(&::chart_legend_set_position) chart_legend_set_position;
   decltype(&::chart_series_set_categories) chart_series_set_categories;
@@ -42,12 +43,15 @@ struct XlsxWriter {
   decltype(&::worksheet_gridlines) worksheet_gridlines;
   decltype(&::worksheet_insert_chart_opt) worksheet_insert_chart_opt;
   decltype(&::worksheet_merge_range) worksheet_merge_range;
+  decltype(&::worksheet_print_area) worksheet_print_area;
   decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
   decltype(&::worksheet_set_column_pixels) worksheet_set_column_pixels;
   decltype(&::worksheet_set_footer) worksheet_set_footer;
+  decltype(&::worksheet_set_h_pagebreaks) worksheet_set_h_pagebreaks;
   decltype(&::worksheet_set_header) worksheet_set_header;
   decltype(&::worksheet_set_landscape) worksheet_set_landscape;
   decltype(&::worksheet_set_paper) worksheet_set_paper;
+  decltype(&::worksheet_set_print_scale) worksheet_set_print_scale;
   decltype(&::worksheet_set_row_pixels) worksheet_set_row_pixels;
   decltype(&::worksheet_write_blank) worksheet_write_blank;
   decltype(&::worksheet_write_comment) worksheet_write_comment;
