@@ -72,13 +72,28 @@ QString PageText(const QString& path, int page) {
       "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"}));
 }
 
-// The PDF is the table's page and the chart's, A4 landscape, titled as the
-// comparison; its lines and words are vectors and text, no picture.
-bool TwoA4LandscapePagesOfTextAndVectors(const QString& path) {
+int PageCount(const QString& path) {
+  static const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
+  return pages.match(testing::ToolOutput("pdfinfo", {path})).captured(1).toInt();
+}
+
+// The table's pages, every page but the chart's last one, as one text.
+QString TableText(const QString& path) {
+  QString text;
+  for (int page = 1; page < PageCount(path); ++page) text += PageText(path, page);
+  return text;
+}
+
+QString ChartText(const QString& path) { return PageText(path, PageCount(path)); }
+
+// The PDF is the table's pages (the plans' rows over two) and the chart's,
+// A4 landscape, titled as the comparison; its lines and words are vectors
+// and text, no picture.
+bool A4LandscapePagesOfTextAndVectors(const QString& path) {
   const QString info = testing::ToolOutput("pdfinfo", {path});
   const QStringList images =
       testing::ToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
-  const bool right = info.contains(QRegularExpression("Pages:\\s+2\\n")) &&
+  const bool right = info.contains(QRegularExpression("Pages:\\s+3\\n")) &&
                      info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")) &&
                      info.contains(QRegularExpression("Title:\\s+計画の比較\\n")) &&
                      images.size() == 2;  // the list's heading and its rule
@@ -92,15 +107,15 @@ class ComparisonPageTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(folder_.isValid()); }
 
-  void twoPlansOnTwoLandscapePagesWithTheirDifferences() {
+  void twoPlansOnLandscapePagesWithTheirDifferences() {
     const std::vector<plan::ComparedPlan> plans = {Plan("駅前"),
                                                    Plan("10戸案", {{plan::kUnits, "10"}})};
     const QString path = folder_.filePath("two.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
 
-    QVERIFY(TwoA4LandscapePagesOfTextAndVectors(path));
+    QVERIFY(A4LandscapePagesOfTextAndVectors(path));
 
-    const QString table = PageText(path, 1);
+    const QString table = TableText(path);
     for (const QString& text :
          {QString("計画の比較"), QString("2026年12月20日"), QString("駅前"), QString("10戸案"),
           QString("世帯数"), QString("年間収入"), QString("表面利回り"), QString("長期収支"),
@@ -112,7 +127,7 @@ class ComparisonPageTest : public QObject {
     // Both plans calculated, every name and text whole: no note, no mark.
     QVERIFY2(!table.contains("※"), qPrintable(table));
 
-    const QString chart = PageText(path, 2);
+    const QString chart = ChartText(path);
     for (const QString& text : {ToQString(plan::kComparisonChartName), QString("駅前"),
                                 QString("10戸案"), QString("万円"), QString("年目")}) {
       QVERIFY2(chart.contains(text), qPrintable(text + "\n" + chart));
@@ -131,10 +146,10 @@ class ComparisonPageTest : public QObject {
     };
     const QString path = folder_.filePath("six.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
-    QVERIFY(TwoA4LandscapePagesOfTextAndVectors(path));
+    QVERIFY(A4LandscapePagesOfTextAndVectors(path));
     QVERIFY(testing::NumberedInReadableType(path));
 
-    const QString table = PageText(path, 1);
+    const QString table = TableText(path);
     // Every name as it was typed, markup and all; the long one cut with
     // 「…」 at the head of its column and whole in its note.
     for (const char* title : {"駅前", "10戸案", "返済0年", "<b>古い案</b>", "35年案"})
@@ -169,7 +184,7 @@ class ComparisonPageTest : public QObject {
 
     // The chart: a line for each plan with figures, named in the legend;
     // the two without named under it.
-    const QString chart = PageText(path, 2);
+    const QString chart = ChartText(path);
     for (const char* title : {"駅前", "10戸案", "35年案"})
       QVERIFY2(chart.contains(QString::fromUtf8(title)), qPrintable(chart));
     QVERIFY(chart.contains(Squeezed(ToQString(
@@ -212,7 +227,7 @@ class ComparisonPageTest : public QObject {
                                                    Plan("返済0年", {{plan::kRepaymentYears, "0"}})};
     const QString path = folder_.filePath("none.pdf");
     QCOMPARE(SaveComparisonPdf(path, plans, kPrintDate), QString());
-    const QString chart = PageText(path, 2);
+    const QString chart = ChartText(path);
     QVERIFY2(chart.contains(Squeezed(ToQString(plan::kNoComparedProjection))), qPrintable(chart));
   }
 

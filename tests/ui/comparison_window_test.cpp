@@ -783,7 +783,7 @@ class ComparisonWindowTest : public QObject {
 
   // Ctrl+P shows the comparison's two pages in the preview, landscape; Esc
   // leaves it and the comparison is still there.
-  void printShowsBothPagesInThePreview() {
+  void printShowsAllPagesInThePreview() {
     Form1& worked = Calculated({});
     Calculated({{plan::kUnits, "10"}});
     OpenFrom(worked);
@@ -795,7 +795,7 @@ class ComparisonWindowTest : public QObject {
           QCOMPARE(preview.windowTitle(), ToQString(plan::kPrintPreviewTitle));
           auto* pages = preview.findChild<QPrintPreviewWidget*>();
           QVERIFY(pages != nullptr);
-          QTRY_COMPARE(pages->pageCount(), 2);
+          QTRY_COMPARE(pages->pageCount(), 3);
           QCOMPARE(pages->orientation(), QPageLayout::Landscape);
           QTest::keyClick(&preview, Qt::Key_Escape);
           QTRY_VERIFY(!preview.isVisible());

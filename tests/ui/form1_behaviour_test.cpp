@@ -240,7 +240,7 @@ class Form1Behaviour : public QObject {
     window_->Output().PrintAction()->trigger();
     // The sheet, its figures, the plan over the years over two pages and
     // its chart, the estimate and its chart.
-    QCOMPARE(pages, 6);
+    QCOMPARE(pages, 7);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -399,7 +399,7 @@ class PlanPage : public QObject {
     const QString path = folder_.filePath("projection.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{kOtherAssets, "20000"}})),
              QString());
-    QCOMPARE(PageCount(path), 6);
+    QCOMPARE(PageCount(path), 7);
     // The table in the smallest type of these pages goes on over two.
     const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "4", path, "-"});
     QStringList expected = {"山田様 共同住宅", "2026年12月20日", "金額の単位は万円"};
@@ -509,16 +509,16 @@ class PlanPage : public QObject {
 
     // The chart of the two taxes on the page after, drawn as vectors in
     // the window's colours, its words as text.
-    const QString estate_chart = Run("pdftotext", {"-layout", "-f", "6", "-l", "6", path, "-"});
+    const QString estate_chart = Run("pdftotext", {"-layout", "-f", "7", "-l", "7", path, "-"});
     for (const QString& word :
          expected + QStringList{ToQString(plan::kEstateChartName), ToQString(plan::kTaxWithCaption),
                                 ToQString(plan::kTaxWithoutCaption), "万円", "年目", "35"}) {
       QVERIFY2(estate_chart.contains(word), qPrintable(word + "\n" + estate_chart));
     }
     images =
-        Run("pdfimages", {"-list", "-f", "6", "-l", "6", path}).split('\n', Qt::SkipEmptyParts);
+        Run("pdfimages", {"-list", "-f", "7", "-l", "7", path}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2);
-    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "6", "-l", "6", "-png", "-singlefile", path,
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "7", "-l", "7", "-png", "-singlefile", path,
                               folder_.filePath("estate-chart")}),
              QString());
     const QImage estate_chart_page(folder_.filePath("estate-chart.png"));
@@ -554,7 +554,8 @@ class PlanPage : public QObject {
     const auto repair = plan::AssumptionPosition(plan::Assumption::MajorRepair);
     const QString path = folder_.filePath("repairs.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{repair, "1000"}})), QString());
-    const int chart_page = PageCount(path) - 1;
+    // The projection's chart comes before the estimate's page and its chart.
+    const int chart_page = PageCount(path) - 2;
     const QString page = QString::number(chart_page);
     QVERIFY(Run("pdftotext", {"-f", page, "-l", page, path, "-"})
                 .contains(ToQString(plan::kProjectionChartName)));

@@ -196,18 +196,18 @@ class ShownAsTypedTest : public QObject {
     QTRY_VERIFY2(ChartTexts(*chart).contains(name), qPrintable(ChartTexts(*chart).join('|')));
 
     // The plan's PDF, a header of the name on every page and the name as
-    // the document's title; the comparison's, the name on both pages.
+    // the document's title; the comparison's, the name on all its pages.
     const QString plan_pdf = folder.filePath("plan.pdf");
     QVERIFY(SaveBy([&] { output.SavePdfAction()->trigger(); }, plan_pdf));
     const QStringList plan_pages = Pages(plan_pdf);
-    QCOMPARE(plan_pages.size(), 6);
+    QCOMPARE(plan_pages.size(), 7);
     for (const QString& page : plan_pages) QVERIFY2(page.contains(name), qPrintable(page));
     QVERIFY(testing::ToolOutput("pdfinfo", {plan_pdf}).contains(name));
     const QString comparison_pdf = folder.filePath("comparison.pdf");
     QVERIFY(SaveBy([&] { comparison->findChild<QPushButton*>("SaveComparisonPdf")->click(); },
                    comparison_pdf));
     const QStringList comparison_pages = Pages(comparison_pdf);
-    QCOMPARE(comparison_pages.size(), 2);
+    QCOMPARE(comparison_pages.size(), 3);
     for (const QString& page : comparison_pages) QVERIFY2(page.contains(name), qPrintable(page));
 
     // The workbooks: the name in the plan's cell and in every worksheet's

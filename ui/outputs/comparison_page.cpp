@@ -30,7 +30,8 @@ namespace {
 constexpr FontStyle kTableFont = {FontFamily::PGothic, 8, false};
 constexpr FontStyle kDifferingFont = {FontFamily::PGothic, 8, true};
 constexpr int kBlockWidth = 1500;
-constexpr int kCaptionWidth = 3300;
+// As wide as the longest caption of an input in the table's type.
+constexpr int kCaptionWidth = 3900;
 constexpr int kValuesLeft = kBlockWidth + kCaptionWidth;
 // Rows as high as one page's room for the whole table and a few lines of
 // notes under it allows, between the least the type needs and the most

@@ -26,7 +26,7 @@ constexpr int kUnitWidth = 600;
 // The table, a row for completion and every fifth year, its columns as
 // wide as the page has room for.
 constexpr FontStyle kTableFont = {FontFamily::PGothic, 9, false};
-constexpr int kTableRowHeight = 330;
+constexpr int kTableRowHeight = 270;
 constexpr int kYearColumnWidth = 1300;
 constexpr std::array<std::string_view, 9> kColumns = {
     plan::kCashCaption,          plan::kDebtCaption,        plan::kReliefCaption,
@@ -135,7 +135,8 @@ void AddTable(PageBody& body, int& top, const plan::InheritanceEstimate& estimat
 std::vector<PageBody> EstatePages(const plan::ProjectionOutcome& projection,
                                   const plan::PlanSheet& completed,
                                   const plan::AssumptionTexts& assumptions,
-                                  const plan::EstateInputTexts& inputs, bool stale) {
+                                  const plan::EstateInputTexts& inputs, bool stale,
+                                  const PageRoom& room) {
   std::vector<PageBody> pages(1);
   PageBody& body = pages.front();
   int top = 0;
@@ -162,9 +163,10 @@ std::vector<PageBody> EstatePages(const plan::ProjectionOutcome& projection,
 
   // The chart of the two taxes on a page of its own, as the window has it.
   PageBody chart;
+  chart.width = room.width;
   top = 0;
   AddHeading(chart, top, ToQString(plan::kEstateChartName));
-  const QRectF place(0, top, kPageWidth, kLaidOutArea.height - top);
+  const QRectF place(0, top, room.width, room.height - top);
   chart.drawing = [estimate, place, stale](QPainter& painter) {
     PaintEstateChart(painter, place, estimate, stale);
   };

@@ -22,6 +22,7 @@ namespace ui {
 std::vector<PageBody> EstatePages(const plan::ProjectionOutcome& projection,
                                   const plan::PlanSheet& completed,
                                   const plan::AssumptionTexts& assumptions,
-                                  const plan::EstateInputTexts& inputs, bool stale);
+                                  const plan::EstateInputTexts& inputs, bool stale,
+                                  const PageRoom& room);
 
 }  // namespace ui

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTextInsetTwips = 45;
 // The numbered mark of a cut figure, and the gap between it and the figure.
-constexpr FontStyle kMarkFont = {FontFamily::PGothic, 7, false};
+constexpr FontStyle kMarkFont = {FontFamily::PGothic, 8, false};
 constexpr int kMarkGapTwips = 30;
 
 QRectF Rect(const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height); }

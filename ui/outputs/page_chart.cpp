@@ -326,7 +326,7 @@ void PaintEstateChart(QPainter& painter, const QRectF& place,
   for (const plan::EstateYear& year : estimate.years) tax_with.push_back(year.tax_with);
   const std::vector<double> tax_without{estimate.tax_without};
   const auto [least, most] = Extent({&tax_with, &tax_without});
-  const Scale amounts{NiceAxis(least, most, kMostSteps), plot};
+  const Scale amounts{NiceAxis(least, most, kMostAxisSteps), plot};
   // The years at their distances from completion to the last.
   const int last = std::max(estimate.years.back().year, 1);
   const auto x_of = [&](int year) { return plot.left() + plot.width() * year / last; };

@@ -170,7 +170,7 @@ bool PrintPlan(QPagedPaintDevice& device, const plan::PlanSheet& sheet,
     std::vector<PageBody> bodies = ProjectionPages(projection, completed, further.assumptions,
                                                    details.inputs_changed, pages.Room());
     for (PageBody& estate : EstatePages(projection, completed, further.assumptions, further.estate,
-                                        details.inputs_changed)) {
+                                        details.inputs_changed, pages.Room())) {
       bodies.push_back(std::move(estate));
     }
     for (const PageBody& body : bodies) pages.Add(body);
