@@ -179,13 +179,6 @@ std::vector<double> CumulativeOf(const Projection& projection) {
 
 }  // namespace
 
-std::vector<double> CumulativeAfterTax(const ComparedPlan& plan) {
-  if (!plan.completed) return {};
-  const ProjectionOutcome outcome = ProjectPlan(*plan.completed, plan.further.assumptions);
-  const auto* projection = std::get_if<Projection>(&outcome);
-  return projection == nullptr ? std::vector<double>() : CumulativeOf(*projection);
-}
-
 ComparedColumn CompareColumn(const ComparedPlan& plan) {
   ComparedColumn column;
   Study study{plan, std::nullopt, std::nullopt};

@@ -115,9 +115,4 @@ struct ComparedColumn {
 
 ComparedColumn CompareColumn(const ComparedPlan& plan);
 
-// The cumulative after-tax cash flow of each year (year 1 first), the line
-// a plan draws in the comparison's chart; empty for a plan without a
-// projection, which the table explains.
-std::vector<double> CumulativeAfterTax(const ComparedPlan& plan);
-
 }  // namespace plan

@@ -239,7 +239,7 @@ void CheckChart(const Worksheet& sheet, const std::vector<QStringList>& shown,
   const int header = years->row;
   std::size_t longest = 0;
   for (const std::size_t i : drawn)
-    longest = std::max(longest, plan::CumulativeAfterTax(plans[i]).size());
+    longest = std::max(longest, plan::CompareColumn(plans[i]).cumulative.size());
   const int last = header + static_cast<int>(longest);
   QCOMPARE(CellAt(sheet, header + 1, kCaptionColumn)->value.toDouble(), 1.0);
   QCOMPARE(CellAt(sheet, last, kCaptionColumn)->value.toDouble(), static_cast<double>(longest));
@@ -259,7 +259,7 @@ void CheckChart(const Worksheet& sheet, const std::vector<QStringList>& shown,
     QCOMPARE(CellAt(sheet, header, column)->value.toString(), ToQString(plans[i].title));
     // Each year the figure the plan's projection gives, as the table of
     // the years shows it; none after its last year.
-    const std::vector<double> cumulative = plan::CumulativeAfterTax(plans[i]);
+    const std::vector<double> cumulative = plan::CompareColumn(plans[i]).cumulative;
     for (std::size_t year = 0; year < cumulative.size(); ++year) {
       const Cell* cell = CellAt(sheet, header + 1 + static_cast<int>(year), column);
       QVERIFY(cell != nullptr);

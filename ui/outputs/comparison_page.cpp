@@ -64,8 +64,9 @@ std::vector<std::pair<std::size_t, std::size_t>> Blocks(
 }
 
 std::vector<ComparisonTable> TablePages(std::span<const plan::ComparedPlan> plans,
+                                        std::span<const plan::ComparedColumn> columns,
                                         const PageRoom& room) {
-  const std::vector<plan::ComparisonRow> rows = plan::ComparisonRows(plans);
+  const std::vector<plan::ComparisonRow> rows = plan::ComparisonRows(plans, columns);
   const int count = std::max(1, static_cast<int>(plans.size()));
   const int column_width = std::max(1, (room.width - kValuesLeft) / count);
   const int row_height = std::clamp(
@@ -154,7 +155,8 @@ PageNotes NotesOf(const ComparisonTable& table, int first) {
 
 // The chart's page: a line for each plan that has one; the plans without
 // are named under it, their reasons being in the table.
-PageBody ChartPage(std::span<const plan::ComparedPlan> plans, const PageRoom& room) {
+PageBody ChartPage(std::span<const plan::ComparedPlan> plans,
+                   std::span<const plan::ComparedColumn> columns, const PageRoom& room) {
   PageBody body;
   body.width = room.width;
   int top = 0;
@@ -162,7 +164,7 @@ PageBody ChartPage(std::span<const plan::ComparedPlan> plans, const PageRoom& ro
   std::vector<ComparisonChartLine> lines;
   std::vector<std::string> without;
   for (std::size_t i = 0; i < plans.size(); ++i) {
-    std::vector<double> cumulative = plan::CumulativeAfterTax(plans[i]);
+    std::vector<double> cumulative = columns[i].cumulative;
     if (cumulative.empty()) {
       without.push_back(plans[i].title);
       continue;
@@ -196,9 +198,11 @@ bool PrintComparison(QPagedPaintDevice& device, std::span<const plan::ComparedPl
                      const QDate& printed_on) {
   FramedPages pages(device, {ToQString(plan::kComparisonTitle), printed_on});
   if (!pages.Begin()) return false;
-  for (const ComparisonTable& table : TablePages(plans, pages.Room()))
+  // Each plan drawn up once, for its column of the table and its line.
+  const std::vector<plan::ComparedColumn> columns = plan::CompareColumns(plans);
+  for (const ComparisonTable& table : TablePages(plans, columns, pages.Room()))
     pages.Add(table.body, NotesOf(table, pages.NextNote()));
-  pages.Add(ChartPage(plans, pages.Room()));
+  pages.Add(ChartPage(plans, columns, pages.Room()));
   return pages.End();
 }
 

@@ -94,7 +94,8 @@ struct TableRows {
 // The table: a heading row of the plans' titles, then a row for each row of
 // the comparison.
 TableRows WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
-                     std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
+                     std::span<const plan::ComparedPlan> plans,
+                     std::span<const plan::ComparedColumn> columns, const FigureLooks& looks) {
   workbook.Write(worksheet, kHeaderRow, kBlockColumn, plan::TextCell(plan::kComparisonBlockHeading),
                  looks.caption);
   workbook.Write(worksheet, kHeaderRow, kCaptionColumn,
@@ -110,7 +111,7 @@ TableRows WriteTable(XlsxWorkbook& workbook, lxw_worksheet* worksheet,
   }
   TableRows rows{kHeaderRow + 1, {}};
   std::string_view block;
-  for (const plan::ComparisonRow& compared : plan::ComparisonRows(plans)) {
+  for (const plan::ComparisonRow& compared : plan::ComparisonRows(plans, columns)) {
     const int row = rows.end++;
     if (rows.blocks.empty() || compared.block != block) rows.blocks.emplace_back(row, 0);
     block = compared.block;
@@ -148,11 +149,12 @@ constexpr int kRowPixels = 20;  // a row's default height
 constexpr int kChartRows = kChartHeight / kRowPixels + 1;
 
 void WriteChart(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row, int width,
-                std::span<const plan::ComparedPlan> plans, const FigureLooks& looks) {
+                std::span<const plan::ComparedPlan> plans,
+                std::span<const plan::ComparedColumn> columns, const FigureLooks& looks) {
   std::vector<std::vector<double>> cumulative;
   std::size_t years = 0;
-  for (const plan::ComparedPlan& compared : plans) {
-    cumulative.push_back(plan::CumulativeAfterTax(compared));
+  for (const plan::ComparedColumn& column : columns) {
+    cumulative.push_back(column.cumulative);
     years = std::max(years, cumulative.back().size());
   }
   if (years == 0) return;
@@ -256,9 +258,11 @@ void WriteComparisonWorksheet(XlsxWorkbook& workbook, std::span<const plan::Comp
   dated.right_aligned = true;
   workbook.Write(worksheet, 0, last_column,
                  plan::TextCell(plan::PrintDate(date.year(), date.month(), date.day())), dated);
-  const TableRows rows = WriteTable(workbook, worksheet, plans, looks);
+  // Each plan drawn up once, for its column of the table and its line.
+  const std::vector<plan::ComparedColumn> columns = plan::CompareColumns(plans);
+  const TableRows rows = WriteTable(workbook, worksheet, plans, columns, looks);
   const int chart_row = rows.end + 1;
-  WriteChart(workbook, worksheet, chart_row, width, plans, looks);
+  WriteChart(workbook, worksheet, chart_row, width, plans, columns, looks);
   const int scale = std::min(100, kPrintableWidth * 100 / width);
   // The title and the date above the table are for the screen: the page's
   // header prints them. The chart's figures below it are the chart's.
