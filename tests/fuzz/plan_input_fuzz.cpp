@@ -121,18 +121,20 @@ void CheckYearsAndEstate(const plan::MemoryPlanSheet& completed,
   const auto* projected = std::get_if<plan::Projection>(&projection);
   // The assumptions, then the reason; or the summary, a blank line, the
   // header and a line a year.
-  CheckBlockBeside(plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed),
-                   plan::kAssumptions.size(), 3,
-                   2 + plan::kAssumptions.size() + (projected ? 5 + projected->years.size() : 1),
-                   "the projection's block is not clean text or has other rows");
+  CheckBlockBeside(
+      plan::ProjectionAsTabSeparatedText(further.assumptions, projection, completed),
+      plan::kAssumptions.size(), 3,
+      2 + plan::kAssumptions.size() +
+          (projected ? plan::kProjectionSummaryCount + 2 + projected->years.size() : 1),
+      "the projection's block is not clean text or has other rows");
   if (!projected) return;
   const auto outcome = plan::EstimateInheritance(completed, *projected, further.estate);
   const auto* estimate = std::get_if<plan::InheritanceEstimate>(&outcome);
-  // The inputs, then the reason; or the four values, a blank line, the
+  // The inputs, then the reason; or the five values, a blank line, the
   // header, a line a year and the note.
   CheckBlockBeside(plan::EstateAsTabSeparatedText(further.estate, outcome, completed),
                    plan::kEstateInputs.size(), 2,
-                   2 + plan::kEstateInputs.size() + (estimate ? 7 + estimate->years.size() : 1),
+                   2 + plan::kEstateInputs.size() + (estimate ? 8 + estimate->years.size() : 1),
                    "the estate's block is not clean text or has other rows");
 }
 
