@@ -46,6 +46,11 @@ enum class FurtherInputKind { kNumber, kYesNo, kChoice };
 // TaxMethod's choices, in the order the windows list them.
 inline constexpr std::array<std::string_view, 2> kTaxMethodChoices = {kProgressiveTaxText,
                                                                       kFlatTaxText};
+// RepaymentMethod's and PrepaymentMode's, likewise.
+inline constexpr std::array<std::string_view, 2> kRepaymentMethodChoices = {kLevelPaymentText,
+                                                                            kEqualPrincipalText};
+inline constexpr std::array<std::string_view, 2> kPrepaymentModeChoices = {kShorterTermText,
+                                                                           kLowerPaymentText};
 
 // Everything the program knows of a further input but its words (those are
 // in wording/further_input_captions.h, a row for each of these).
@@ -65,7 +70,8 @@ struct FurtherInputRow {
 // is a row here, its rule in the calculation that reads it, and its words.
 inline constexpr std::array<FurtherInputRow, kFurtherInputCount> kFurtherInputRows = {{
     // The projection's assumptions came with the plan file's version 2, the
-    // building's parts and the tax by its tables with version 4.
+    // building's parts and the tax by its tables with version 4, the loan's
+    // with version 5.
     {"Years", FurtherInputKind::kNumber, "35", {1, true, 50, true, true}, 2, "35"},
     {"Vacancy", FurtherInputKind::kNumber, "5", {0, true, 100, false, false}, 2, "5"},
     {"RentDecline", FurtherInputKind::kNumber, "1", {-100, false, 100, false, false}, 2, "1"},
@@ -91,6 +97,27 @@ inline constexpr std::array<FurtherInputRow, kFurtherInputCount> kFurtherInputRo
      kTaxMethodChoices},
     {"OtherIncome", FurtherInputKind::kNumber, "0", {0, true, std::nullopt, true, false}, 4, "0"},
     {"TaxRate", FurtherInputKind::kNumber, "0", {0, true, 100, true, false}, 2, "0"},
+    // The loan as banks lend it came with version 5; a file from before
+    // lent at one rate by level payments, which the defaults are.
+    {"RepaymentMethod",
+     FurtherInputKind::kChoice,
+     kLevelPaymentText,
+     {1, true, 2, true, true},
+     5,
+     kLevelPaymentText,
+     kRepaymentMethodChoices},
+    {"RateChangeYear", FurtherInputKind::kNumber, "0", {0, true, 50, true, true}, 5, "0"},
+    {"RateRise", FurtherInputKind::kNumber, "1", {-100, false, 100, false, false}, 5, "1"},
+    {"RateRiseEvery", FurtherInputKind::kNumber, "0", {0, true, 50, true, true}, 5, "0"},
+    {"Prepayment", FurtherInputKind::kNumber, "0", {0, true, std::nullopt, true, false}, 5, "0"},
+    {"PrepaymentYear", FurtherInputKind::kNumber, "0", {0, true, 50, true, true}, 5, "0"},
+    {"PrepaymentMode",
+     FurtherInputKind::kChoice,
+     kShorterTermText,
+     {1, true, 2, true, true},
+     5,
+     kShorterTermText,
+     kPrepaymentModeChoices},
     // The estate's figures came with version 3.
     {"OtherAssets",
      FurtherInputKind::kNumber,

@@ -174,7 +174,7 @@ class AsciiNumber {
 };
 
 // A buffer large enough for any finite double in fixed notation with up to
-// two decimals: 309 integer digits, sign, point and decimals.
+// three decimals: 309 integer digits, sign, point and decimals.
 struct FixedText {
   char chars[330];
   std::size_t size;
@@ -191,7 +191,7 @@ std::string IntegerText(double x) {
 
 FixedText RoundedFixedText(double x, int decimals) {
   assert(std::isfinite(x));
-  assert(decimals >= 0 && decimals <= 2);
+  assert(decimals >= 0 && decimals <= 3);
   FixedText text;
   const auto result = std::to_chars(std::begin(text.chars), std::end(text.chars), x,
                                     std::chars_format::fixed, decimals);
@@ -401,6 +401,13 @@ std::string DecimalsWithoutNegativeZero(double x, int decimals) {
 std::string OneDecimalText(double x) { return DecimalsWithoutNegativeZero(x, 1); }
 
 std::string TwoDecimalsText(double x) { return DecimalsWithoutNegativeZero(x, 2); }
+
+std::string AtMostThreeDecimalsText(double x) {
+  std::string text = DecimalsWithoutNegativeZero(x, 3);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 double FloorInt(double x) { return std::floor(x); }
 

@@ -58,6 +58,11 @@ std::string TwoDecimalsText(double x);
 // The same with one decimal: "684.0", "-12.5", "0.0". x must be finite.
 std::string OneDecimalText(double x);
 
+// x rounded to three decimals, halves to the even neighbour on the exact
+// binary value of x, without trailing zeros or a point left alone: "2.5",
+// "3", "0.125", "0". Never "-0". x must be finite.
+std::string AtMostThreeDecimalsText(double x);
+
 // The greatest integer not above x.
 double FloorInt(double x);
 

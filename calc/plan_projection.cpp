@@ -38,6 +38,13 @@ struct Assumed {
   double other_income;
   double other_income_tax;  // the tax on the other income alone
   double tax_rate;
+  bool equal_principal;
+  int rate_change_year;
+  double rate_rise;
+  int rate_rise_every;
+  double prepayment;
+  int prepayment_year;
+  bool lower_payment;  // after the prepayment: else the term shortens
 };
 
 // Thrown out of the reading of a figure that stops the projection.
@@ -89,6 +96,12 @@ int AssumedWhole(const AssumptionTexts& texts, Assumption assumption) {
   return static_cast<int>(AssumedValue(texts, assumption));
 }
 
+// Whether a choice's assumption is the choice of that text: its range holds
+// its choices alone.
+bool AssumedChoice(const AssumptionTexts& texts, Assumption assumption, std::string_view choice) {
+  return AssumedValue(texts, assumption) == ParseNumber(choice).value;
+}
+
 Assumed AssumedOf(const AssumptionTexts& texts) {
   Assumed assumed{};
   assumed.years = AssumedWhole(texts, Assumption::Years);
@@ -100,12 +113,17 @@ Assumed AssumedOf(const AssumptionTexts& texts) {
   assumed.useful_life = AssumedWhole(texts, Assumption::UsefulLife);
   assumed.equipment_share = AssumedValue(texts, Assumption::EquipmentShare);
   assumed.equipment_life = AssumedWhole(texts, Assumption::EquipmentLife);
-  // Its range holds its two choices alone.
-  assumed.progressive_tax =
-      AssumedValue(texts, Assumption::TaxMethod) == ParseNumber(kProgressiveTaxText).value;
+  assumed.progressive_tax = AssumedChoice(texts, Assumption::TaxMethod, kProgressiveTaxText);
   assumed.other_income = AssumedValue(texts, Assumption::OtherIncome);
   assumed.other_income_tax = ProgressiveTax(assumed.other_income);
   assumed.tax_rate = AssumedValue(texts, Assumption::TaxRate);
+  assumed.equal_principal = AssumedChoice(texts, Assumption::RepaymentMethod, kEqualPrincipalText);
+  assumed.rate_change_year = AssumedWhole(texts, Assumption::RateChangeYear);
+  assumed.rate_rise = AssumedValue(texts, Assumption::RateRise);
+  assumed.rate_rise_every = AssumedWhole(texts, Assumption::RateRiseEvery);
+  assumed.prepayment = AssumedValue(texts, Assumption::Prepayment);
+  assumed.prepayment_year = AssumedWhole(texts, Assumption::PrepaymentYear);
+  assumed.lower_payment = AssumedChoice(texts, Assumption::PrepaymentMode, kLowerPaymentText);
   return assumed;
 }
 
@@ -126,45 +144,117 @@ constexpr auto kTaxBrackets = std::to_array<TaxBracket>({
     {std::numeric_limits<double>::infinity(), 0.45, 479.6},
 });
 
-// The level-payment loan, paid month by month: each month's payment is the
-// same, its interest is the balance's, and the rest repays the balance.
+// The loan paid month by month, as banks lend it: at the year's rate, by
+// level payments (元利均等) or equal parts of the principal (元金均等), with
+// one prepayment at the end of a year.
 class LoanSchedule {
  public:
-  explicit LoanSchedule(const BaseFigures& base)
-      : balance_(base.loan),
-        rate_(base.interest_rate / 100 / 12),
+  LoanSchedule(const BaseFigures& base, const Assumed& assumed)
+      : assumed_(assumed),
+        balance_(base.loan),
+        base_rate_(base.interest_rate),
         months_(base.repayment_years * 12) {
     if (!(months_ >= 1) || std::floor(months_) != months_)
       throw Stopped{{ProjectionStop::kMonthsNotWhole}};
-    const double growth = std::pow(1 + rate_, months_);
-    payment_ = base.loan * rate_ * growth / (growth - 1);
   }
 
-  double Months() const { return months_; }
+  // The year's rate (percent a year): the sheet's, raised from its year of
+  // change, once or every so many years, and never below zero.
+  double YearRate(int t) const {
+    int rises = 0;
+    if (assumed_.rate_change_year != 0 && t >= assumed_.rate_change_year) {
+      rises = assumed_.rate_rise_every == 0
+                  ? 1
+                  : 1 + (t - assumed_.rate_change_year) / assumed_.rate_rise_every;
+    }
+    return std::fmax(0, base_rate_ + assumed_.rate_rise * rises);
+  }
 
-  // Pays the months of year t that fall within the term, into the year.
+  // Pays the months of year t that fall within the term, before the loan
+  // has ended, and the prepayment at the year's end, into the year.
   void PayYear(int t, ProjectionYear& year) {
     year[ProjectionColumn::Repayment] = 0;
     year[ProjectionColumn::Interest] = 0;
     year[ProjectionColumn::Principal] = 0;
+    year[ProjectionColumn::Prepayment] = 0;
+    year[ProjectionColumn::Rate] = YearRate(t);
+    const double rate = year[ProjectionColumn::Rate] / 100 / 12;
     const double first = 12.0 * (t - 1) + 1;
     const double last = std::fmin(12.0 * t, months_);
-    for (double month = first; month <= last; ++month) {
-      const double interest = balance_ * rate_;
-      const double principal = payment_ - interest;
-      balance_ = balance_ - principal;
-      year[ProjectionColumn::Repayment] += payment_;
-      year[ProjectionColumn::Interest] += interest;
-      year[ProjectionColumn::Principal] += principal;
-    }
+    for (double month = first; month <= last && !ended_; ++month) PayMonth(month, rate, year);
     year[ProjectionColumn::LoanBalance] = balance_;
   }
 
+  // Pays the months after the projection's last year to the loan's end.
+  void PayToTheEnd(int years) {
+    if (months_ > kLongestScheduledMonths) {
+      total_interest_ = std::nan("");
+      return;
+    }
+    ProjectionYear year;
+    for (int t = years + 1; 12.0 * (t - 1) < months_ && !ended_; ++t) PayYear(t, year);
+  }
+
+  double TotalInterest() const { return total_interest_; }
+
+  // The year of the last month with a payment: the term's last unless the
+  // loan ended before it.
+  double EndYear() const { return std::ceil((ended_ ? last_paid_ : months_) / 12); }
+
  private:
+  void PayMonth(double month, double rate, ProjectionYear& year) {
+    const double left = months_ - month + 1;
+    // A level payment is set again whenever the rate changes; either is set
+    // again after a prepayment that lowers the payment.
+    if (month == 1 || reset_ || (!assumed_.equal_principal && rate != last_rate_)) {
+      if (assumed_.equal_principal) {
+        part_ = balance_ / left;
+      } else if (rate == 0) {
+        payment_ = balance_ / left;
+      } else {
+        const double growth = std::pow(1 + rate, left);
+        payment_ = balance_ * rate * growth / (growth - 1);
+      }
+      reset_ = false;
+    }
+    last_rate_ = rate;
+    const double interest = balance_ * rate;
+    double principal = assumed_.equal_principal ? part_ : payment_ - interest;
+    double payment = assumed_.equal_principal ? part_ + interest : payment_;
+    // Before the last month, a principal that reaches the balance pays it
+    // off and ends the loan.
+    if (month < months_ && principal >= balance_) {
+      principal = balance_;
+      payment = balance_ + interest;
+      ended_ = true;
+    }
+    balance_ = balance_ - principal;
+    last_paid_ = month;
+    total_interest_ += interest;
+    year[ProjectionColumn::Repayment] += payment;
+    year[ProjectionColumn::Interest] += interest;
+    year[ProjectionColumn::Principal] += principal;
+    if (month == 12.0 * assumed_.prepayment_year && assumed_.prepayment_year > 0 &&
+        assumed_.prepayment > 0 && month < months_ && !ended_) {
+      const double prepaid = std::fmin(assumed_.prepayment, balance_);
+      balance_ = balance_ - prepaid;
+      year[ProjectionColumn::Prepayment] += prepaid;
+      if (balance_ <= 0) ended_ = true;
+      reset_ = assumed_.lower_payment;
+    }
+  }
+
+  const Assumed& assumed_;
   double balance_;
-  double rate_;
+  double base_rate_;
   double months_;
-  double payment_ = 0;
+  double payment_ = 0;    // the level payment
+  double part_ = 0;       // the equal part of the principal
+  double last_rate_ = 0;  // the month before's rate
+  bool reset_ = false;    // the payment is set again next month
+  bool ended_ = false;    // paid off before the term's end
+  double last_paid_ = 0;
+  double total_interest_ = 0;
 };
 
 ProjectionYear YearOf(int t, const BaseFigures& base, const Assumed& assumed, LoanSchedule& loan,
@@ -181,7 +271,8 @@ ProjectionYear YearOf(int t, const BaseFigures& base, const Assumed& assumed, Lo
   year[C::MajorRepair] = t % assumed.major_repair_cycle == 0 ? assumed.major_repair : 0;
   loan.PayYear(t, year);
   year[C::CashFlow] = year[C::Income] - year[C::Repayment] - year[C::LandTax] -
-                      year[C::BuildingTax] - year[C::Fee] - year[C::MajorRepair];
+                      year[C::BuildingTax] - year[C::Fee] - year[C::MajorRepair] -
+                      year[C::Prepayment];
   // The body first, then the equipment.
   const double body =
       t <= assumed.useful_life
@@ -255,6 +346,10 @@ std::string_view ProjectionColumnKey(ProjectionColumn column) {
       return "Cumulative";
     case ProjectionColumn::LoanBalance:
       return "LoanBalance";
+    case ProjectionColumn::Prepayment:
+      return "Prepayment";
+    case ProjectionColumn::Rate:
+      return "Rate";
   }
   return {};
 }
@@ -264,9 +359,8 @@ ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts&
     // The assumptions first: they are what the user of the projection types.
     const Assumed assumed = AssumedOf(assumptions);
     const BaseFigures base = BaseFiguresOf(completed);
-    LoanSchedule loan(base);
+    LoanSchedule loan(base, assumed);
     Projection projection;
-    projection.loan_end_year = std::ceil(loan.Months() / 12);
     projection.leaves_out_repairs_or_tax =
         assumed.major_repair == 0 || (!assumed.progressive_tax && assumed.tax_rate == 0);
     projection.years.reserve(static_cast<std::size_t>(assumed.years));
@@ -275,13 +369,21 @@ ProjectionOutcome ProjectPlan(const PlanSheet& completed, const AssumptionTexts&
       const ProjectionYear& year =
           projection.years.emplace_back(YearOf(t, base, assumed, loan, cumulative));
       cumulative = year[ProjectionColumn::Cumulative];
-      if (!projection.dead_cross_year && t <= projection.loan_end_year &&
-          year[ProjectionColumn::Principal] > year[ProjectionColumn::Depreciation])
-        projection.dead_cross_year = t;
       if (!projection.cumulative_negative_year && cumulative < 0)
         projection.cumulative_negative_year = t;
       if (!projection.first_negative_cash_flow_year && year[ProjectionColumn::AfterTaxCashFlow] < 0)
         projection.first_negative_cash_flow_year = t;
+    }
+    loan.PayToTheEnd(assumed.years);
+    projection.loan_end_year = loan.EndYear();
+    projection.total_interest = loan.TotalInterest();
+    // The regular principal, the prepayment apart.
+    for (int t = 1; t <= assumed.years && t <= projection.loan_end_year; ++t) {
+      const ProjectionYear& year = projection.years[static_cast<std::size_t>(t - 1)];
+      if (year[ProjectionColumn::Principal] > year[ProjectionColumn::Depreciation]) {
+        projection.dead_cross_year = t;
+        break;
+      }
     }
     return projection;
   } catch (const Stopped& stopped) {
@@ -319,6 +421,12 @@ double ProgressiveTax(double amount) {
 std::optional<std::string> ProjectionFigureText(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return OneDecimalText(value);
+}
+
+std::optional<std::string> ProjectionCellText(ProjectionColumn column, double value) {
+  if (column != ProjectionColumn::Rate) return ProjectionFigureText(value);
+  if (!std::isfinite(value)) return std::nullopt;
+  return AtMostThreeDecimalsText(value);
 }
 
 }  // namespace plan

@@ -32,28 +32,36 @@ enum class Assumption {
   TaxMethod,               // 1: the tax by its tables; 0: TaxRate on the income alone
   OtherIncome,             // the owner's other taxable income, after deductions
   TaxRate,                 // the owner's marginal income and resident tax, percent
+  RepaymentMethod,         // 1: level payments (元利均等); 2: equal principal (元金均等)
+  RateChangeYear,          // the first year of a higher rate; 0: the rate stays
+  RateRise,                // points the rate rises by each time
+  RateRiseEvery,           // years between later rises; 0: it rises once
+  Prepayment,              // the amount repaid early
+  PrepaymentYear,          // the year at whose end it is repaid; 0: none
+  PrepaymentMode,  // 1: the term shortens (期間短縮); 2: the payment falls (返済額軽減)
 };
 
-// In the order the window shows them: the tax last, its method before the
-// figures each method reads.
+// In the order the window shows them: the tax after the building, its
+// method before the figures each method reads, then the loan's.
 inline constexpr auto kAssumptions = std::to_array<Assumption>({
-    Assumption::Years,
-    Assumption::Vacancy,
-    Assumption::RentDecline,
-    Assumption::MajorRepair,
-    Assumption::MajorRepairCycle,
-    Assumption::BuildingTaxReliefYears,
-    Assumption::UsefulLife,
-    Assumption::EquipmentShare,
-    Assumption::EquipmentLife,
-    Assumption::TaxMethod,
-    Assumption::OtherIncome,
-    Assumption::TaxRate,
+    Assumption::Years,           Assumption::Vacancy,          Assumption::RentDecline,
+    Assumption::MajorRepair,     Assumption::MajorRepairCycle, Assumption::BuildingTaxReliefYears,
+    Assumption::UsefulLife,      Assumption::EquipmentShare,   Assumption::EquipmentLife,
+    Assumption::TaxMethod,       Assumption::OtherIncome,      Assumption::TaxRate,
+    Assumption::RepaymentMethod, Assumption::RateChangeYear,   Assumption::RateRise,
+    Assumption::RateRiseEvery,   Assumption::Prepayment,       Assumption::PrepaymentYear,
+    Assumption::PrepaymentMode,
 });
 
 // The values of TaxMethod.
 inline constexpr std::string_view kProgressiveTaxText = "1";
 inline constexpr std::string_view kFlatTaxText = "0";
+
+// The values of RepaymentMethod and PrepaymentMode.
+inline constexpr std::string_view kLevelPaymentText = "1";
+inline constexpr std::string_view kEqualPrincipalText = "2";
+inline constexpr std::string_view kShorterTermText = "1";
+inline constexpr std::string_view kLowerPaymentText = "2";
 
 // The key of plan files and plan-calc ("Years"), the text a new plan starts
 // with ("35"), and the range, as the assumption's row of kFurtherInputRows
@@ -86,10 +94,12 @@ enum class ProjectionColumn {
   IncomeTax,         // negative: tax saved on other income
   AfterTaxCashFlow,  // CashFlow less IncomeTax
   Cumulative,        // AfterTaxCashFlow summed from the first year
-  LoanBalance,       // what is owed after the year's last payment
+  LoanBalance,       // what is owed after the year's last payment and its prepayment
+  Prepayment,        // the amount repaid early in the year
+  Rate,              // the year's interest rate, percent a year
 };
 
-inline constexpr std::size_t kProjectionColumnCount = 15;
+inline constexpr std::size_t kProjectionColumnCount = 17;
 inline constexpr auto kProjectionColumns = std::to_array<ProjectionColumn>({
     ProjectionColumn::Income,
     ProjectionColumn::Fee,
@@ -106,6 +116,8 @@ inline constexpr auto kProjectionColumns = std::to_array<ProjectionColumn>({
     ProjectionColumn::AfterTaxCashFlow,
     ProjectionColumn::Cumulative,
     ProjectionColumn::LoanBalance,
+    ProjectionColumn::Prepayment,
+    ProjectionColumn::Rate,
 });
 static_assert(kProjectionColumns.size() == kProjectionColumnCount);
 
@@ -124,6 +136,9 @@ struct ProjectionYear {
 struct Projection {
   std::vector<ProjectionYear> years;  // years[0] is the first year
   double loan_end_year = 0;           // the year of the loan's last payment
+  // Every month's interest to the loan's end, past the last year too; not a
+  // number for a term too long to schedule (kLongestScheduledMonths).
+  double total_interest = 0;
   // The first year, before the loan ends, whose repaid principal is more
   // than its depreciation: from then on the tax is charged on money that
   // goes to the bank (the "dead cross").
@@ -179,8 +194,17 @@ std::optional<YearFigure> LowestAfterTaxCashFlow(const Projection& projection);
 // not.
 double ProgressiveTax(double amount);
 
+// The months the loan is scheduled to its end for its total interest: a
+// thousand years, far beyond any loan, kept so that a term typed absurdly
+// long does not hold the window.
+inline constexpr double kLongestScheduledMonths = 12000;
+
 // A figure of the projection with one decimal, rounded half to even on the
 // double's exact value, never "-0.0"; none for a figure that is not finite.
 std::optional<std::string> ProjectionFigureText(double value);
+
+// A cell of the year's table: the rate as a percent with at most three
+// decimals (「2.5」「3」「0」), every other column as ProjectionFigureText.
+std::optional<std::string> ProjectionCellText(ProjectionColumn column, double value);
 
 }  // namespace plan

@@ -221,11 +221,11 @@ void WriteProjection(const plan::Projection& projection, plan::CheckedOutput& ou
     const std::string year = "(" + std::to_string(i + 1) + ")";
     for (const plan::ProjectionColumn column : plan::kProjectionColumns) {
       WriteLine(out, std::string(plan::ProjectionColumnKey(column)) + year,
-                plan::ProjectionFigureShown(projection.years[i][column]));
+                plan::ProjectionFigureShown(column, projection.years[i][column]));
     }
   }
-  for (const plan::ProjectionSummaryYear& summary : plan::ProjectionSummary(projection))
-    WriteLine(out, summary.key, plan::ProjectionYearText(summary.year));
+  for (const plan::ProjectionSummaryLine& summary : plan::ProjectionSummary(projection))
+    WriteLine(out, summary.key, summary.text);
 }
 
 // The inheritance-tax estimate: the values that do not change, then each

@@ -17,7 +17,7 @@ namespace plan {
 
 // The field line format, read by plan-calc and written as the plan files:
 //
-//   # apartment-plan plan 4
+//   # apartment-plan plan 5
 //   Name=TEXT
 //   Text1(1)=TEXT
 //   …
@@ -36,7 +36,8 @@ namespace plan {
 // names the format's version, and a version this program does not know is
 // refused. Version 1 holds the thirteen inputs and the name; version 2 adds
 // the projection's assumptions, version 3 the estate's figures, version 4
-// the building's parts and the tax by its tables. An older file opens with
+// the building's parts and the tax by its tables, version 5 the loan as
+// banks lend it (a rate path, equal principal, a prepayment). An older file opens with
 // what its version held (each input's older_text in kFurtherInputRows: the
 // figures it was saved with), a line left out of a file of its version with
 // the input's default. Lines may end in "\n" or "\r\n"; a byte order mark
@@ -46,7 +47,7 @@ namespace plan {
 // The header is kPlanFileHeaderStart and the version, the format's one
 // number: what writes, reads and tells of the header takes them from here.
 inline constexpr std::string_view kPlanFileHeaderStart = "# apartment-plan plan ";
-inline constexpr int kPlanFileVersion = 4;
+inline constexpr int kPlanFileVersion = 5;
 
 // Every further input came with a version this program writes.
 static_assert(std::ranges::all_of(kFurtherInputRows,
@@ -75,7 +76,7 @@ inline constexpr auto kHeaderCharacters = [] {
 
 }  // namespace field_lines_detail
 
-// "# apartment-plan plan 4".
+// "# apartment-plan plan 5".
 inline constexpr std::string_view kPlanFileHeader(field_lines_detail::kHeaderCharacters.data(),
                                                   field_lines_detail::kHeaderCharacters.size());
 

@@ -40,7 +40,7 @@ struct PlanFile {
 // must open and calculate as it always did.
 inline constexpr auto kVersion1InputFields =
     std::to_array({1, 2, 3, 5, 6, 7, 8, 17, 18, 23, 25, 26, 27});
-// Versions 2 to 4 added lines beside the inputs, not inputs: version 1's
+// Versions 2 to 5 added lines beside the inputs, not inputs: version 1's
 // list is still the newest. A change of the inputs stops the build here
 // until the newest version has its own list, its fixture and its reading of
 // the files before it.

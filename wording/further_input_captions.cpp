@@ -8,6 +8,9 @@ namespace {
 
 // In the order of kTaxMethodChoices.
 constexpr std::array<std::string_view, 2> kTaxMethodWords = {"累進", "一定"};
+// In the order of kRepaymentMethodChoices and kPrepaymentModeChoices.
+constexpr std::array<std::string_view, 2> kRepaymentMethodWords = {"元利均等", "元金均等"};
+constexpr std::array<std::string_view, 2> kPrepaymentModeWords = {"期間短縮", "返済額軽減"};
 
 constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
     // The projection's assumptions.
@@ -32,6 +35,28 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      "給与や年金などほかの所得の課税所得（所得控除のあと）。累進で計算するときに使います"},
     {"所得税・住民税率", "％",
      "ほかの所得と合わせた所得税と住民税の税率。一定で計算するときに使います"},
+    {"返済方法",
+     {},
+     "元利均等：毎月の返済額が同じ（金利が変われば計算し直します）。元金均等：毎月返す元金が"
+     "同じで、利息は残高に応じて減ります",
+     {},
+     kRepaymentMethodWords},
+    {"金利が上がる年", "年", "金利が上がり始める年（0 から 50）。0 なら金利は上がりません"},
+    {"上昇幅（ポイント）", "ポイント",
+     "金利が上がるたびの上昇幅（-100 より大きく 100 より小さい数）。マイナスなら下がり、"
+     "0 ％ より下にはなりません"},
+    {"その後の上昇の間隔（年）", "年",
+     "最初に上がった後、さらに上がる間隔（0 から 50）。0 なら一度だけ上がります"},
+    {"繰上返済額（万円）", "万円",
+     "一度だけ繰り上げて返済する額（0 以上）。残高を超える分は返しません"},
+    {"繰上返済の年", "年",
+     "繰上返済をする年（0 から 50）。その年の最後の返済の後に返します。0 ならしません"},
+    {"繰上返済の方法",
+     {},
+     "期間短縮：毎月の返済額をそのままにして返済期間を短くします。返済額軽減：残りの期間で"
+     "毎月の返済額を計算し直します",
+     {},
+     kPrepaymentModeWords},
     // The estate's figures.
     {"その他の財産（万円）", "万円",
      "土地と建物のほかの財産から債務を差し引いた額。負の数も入力できます"},

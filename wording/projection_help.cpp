@@ -58,11 +58,12 @@ std::string Columns() {
          "・" + Column(ProjectionColumn::MajorRepair) + " = " + Named(Assumption::MajorRepair) +
          "を" + Named(Assumption::MajorRepairCycle) + "の倍数の年に\n" + "・" +
          Column(ProjectionColumn::Repayment) + "、" + Column(ProjectionColumn::Interest) + "、" +
-         Column(ProjectionColumn::Principal) + "：" + Input(kLoanAmount) + "を" +
-         Input(kInterestRate) + "の12分の1の月利で" + Input(kRepaymentYears) +
-         " × 12 か月、元利均等で毎月返済し、その年の月の合計。返済は期間の最後の月で終わります\n" +
-         "・" + Column(ProjectionColumn::CashFlow) + " = 収入 − 返済額 − 固資税（土地・建物）− " +
-         "管理費 − 大規模修繕\n" + "・" + Column(ProjectionColumn::Depreciation) +
+         Column(ProjectionColumn::Principal) + "、" + Column(ProjectionColumn::Prepayment) + "、" +
+         Column(ProjectionColumn::Rate) +
+         "：下の「借入の返済」のとおり月ごとに返済した、その年の月の合計（繰上返済は別）。" +
+         Column(ProjectionColumn::Rate) + "はその年の年利（％、小数3桁まで）\n" + "・" +
+         Column(ProjectionColumn::CashFlow) + " = 収入 − 返済額 − 固資税（土地・建物）− " +
+         "管理費 − 大規模修繕 − 繰上返済\n" + "・" + Column(ProjectionColumn::Depreciation) +
          "：建物を本体と設備に分けて、それぞれの耐用年数の間だけ定額で償却します。" +
          Named(Assumption::EquipmentShare) + "を s として、本体は " + Result(kTotalBuildingCost) +
          " × (1 − s/100) ÷ " + Named(Assumption::UsefulLife) + "、設備は " +
@@ -87,24 +88,67 @@ std::string Columns() {
          "。マイナスは、赤字をほかの所得と通算して減る税額です\n" + "・" +
          Column(ProjectionColumn::AfterTaxCashFlow) + " = 税引前CF − 所得税等、" +
          Column(ProjectionColumn::Cumulative) + " = 1年目からの税引後CFの合計、" +
-         Column(ProjectionColumn::LoanBalance) + " = その年の最後の返済のあとの残高\n";
+         Column(ProjectionColumn::LoanBalance) +
+         " = その年の最後の返済（と繰上返済）のあとの残高\n";
+}
+
+std::string Word(Assumption assumption, std::string_view text) {
+  return Quoted(*FurtherInputChoiceWord(FurtherInputPosition(assumption), text));
+}
+
+// The loan as the projection schedules it, month by month.
+std::string Loan() {
+  return "■ 借入の返済（月ごと）\n"
+         "・金利：t 年目の年利は " +
+         Input(kInterestRate) + " + " + Named(Assumption::RateRise) +
+         " × k（0 を下回れば 0）。k は " + Named(Assumption::RateChangeYear) +
+         "が 0 か、t がその年より前なら 0、それ以外は 1 + (t − " +
+         Named(Assumption::RateChangeYear) + ") ÷ " + Named(Assumption::RateRiseEvery) +
+         " の整数部分（間隔が 0 なら 1）。月利はその 12 分の 1 です\n"
+         "・" +
+         Input(kLoanAmount) + "を " + Input(kRepaymentYears) +
+         " × 12 か月で返します。残りの月数を k、残高を B、月利を r とします\n" + "・" +
+         Word(Assumption::RepaymentMethod, kLevelPaymentText) +
+         "：毎月の返済額 B × r × (1+r)^k ÷ ((1+r)^k − 1)（r が 0 なら B ÷ k）を、最初の月、"
+         "月利が前の月と変わった月、" +
+         Word(Assumption::PrepaymentMode, kLowerPaymentText) +
+         "の繰上返済のあとに計算し直します。利息は B × r、元金は返済額 − 利息\n" + "・" +
+         Word(Assumption::RepaymentMethod, kEqualPrincipalText) +
+         "：毎月の元金 B ÷ k を、最初の月と" + Word(Assumption::PrepaymentMode, kLowerPaymentText) +
+         "の繰上返済のあとに決めます。利息は B × r、返済額は元金 + 利息\n"
+         "・最後の月より前に元金が残高に届く月は、残高をすべて返して返済が終わります\n"
+         "・繰上返済：" +
+         Named(Assumption::PrepaymentYear) + "の年の最後の月（12 × その年）の返済のあとに、" +
+         Named(Assumption::Prepayment) +
+         "（残高を超える分は返しません）を返します。0 の年、0 の額、最後の月、返済が終わった"
+         "あとにはしません。残高がなくなれば返済は終わります。" +
+         Word(Assumption::PrepaymentMode, kShorterTermText) +
+         "は毎月の返済額をそのままにして早く返し終え、" +
+         Word(Assumption::PrepaymentMode, kLowerPaymentText) +
+         "は次の月から残りの月数で返済額を計算し直します\n"
+         "・住宅ローンで銀行が使う、返済額を 5 年ごとに見直す決まりと、見直しで返済額を 1.25 倍"
+         "までにする決まり（5年ルール・125％ルール）は当てはめません。金利が変わった月から返済額"
+         "が変わります\n";
 }
 
 }  // namespace
 
 std::string ProjectionHelpText() {
-  return Assumptions() + "\n" + Columns() +
+  return Assumptions() + "\n" + Columns() + "\n" + Loan() +
          "\n■ 要約\n"
          "・" +
-         Quoted(kLoanEndYearCaption) + "：最後の返済がある年\n" + "・" +
-         Quoted(kDeadCrossYearCaption) +
-         "：返済が終わるまでの年のうち、元金の返済額が減価償却費を初めて上回る年。"
+         Quoted(kLoanEndYearCaption) + "：最後の返済がある月の年（最後の月 ÷ 12 の切り上げ）\n" +
+         "・" + Quoted(kDeadCrossYearCaption) +
+         "：返済が終わるまでの年のうち、元金の返済額（繰上返済を除く）が減価償却費を初めて上回る"
+         "年。"
          "そこからは、手元に残らないお金（元金の返済）に税がかかり、税引後の手取りが減り"
          "やすくなります\n" +
          "・" + Quoted(kCumulativeNegativeYearCaption) +
          "：税引後CFの累計が初めてマイナスになる年。なければ「—」\n" + "・" +
          Quoted(kFirstNegativeCashFlowYearCaption) +
-         "：その年の税引後CFが初めてマイナスになる年。なければ「—」\n" + "\n" +
+         "：その年の税引後CFが初めてマイナスになる年。なければ「—」\n" + "・" +
+         Quoted(kTotalInterestCaption) +
+         "：返済が終わるまでの毎月の利息の合計。試算期間より後の月の利息も含みます\n" + "\n" +
          Quoted(kProjectionLeavesOutNote) + "：" + Named(Assumption::MajorRepair) +
          "が 0 のとき、"
          "または税を「" +

@@ -53,22 +53,31 @@ std::string_view ProjectionColumnCaption(ProjectionColumn column) {
       return "累計";
     case ProjectionColumn::LoanBalance:
       return "借入残高";
+    case ProjectionColumn::Prepayment:
+      return "繰上返済";
+    case ProjectionColumn::Rate:
+      return "金利";
   }
   return {};
 }
 
-std::array<ProjectionSummaryYear, kProjectionSummaryCount> ProjectionSummary(
+std::array<ProjectionSummaryLine, kProjectionSummaryCount> ProjectionSummary(
     const Projection& projection) {
-  const auto year = [](std::optional<int> t) {
+  const auto year = [](std::string_view caption, std::string_view key, std::optional<double> t) {
+    return ProjectionSummaryLine{caption, key, ProjectionYearText(t), ProjectionYearCaption(t)};
+  };
+  const auto whole = [](std::optional<int> t) {
     return t ? std::optional<double>(*t) : std::nullopt;
   };
+  const std::string interest = ProjectionFigureShown(projection.total_interest);
   return {{
-      {kLoanEndYearCaption, "LoanEndYear", projection.loan_end_year},
-      {kDeadCrossYearCaption, "DeadCrossYear", year(projection.dead_cross_year)},
-      {kCumulativeNegativeYearCaption, "CumulativeNegativeYear",
-       year(projection.cumulative_negative_year)},
-      {kFirstNegativeCashFlowYearCaption, "FirstNegativeCashFlowYear",
-       year(projection.first_negative_cash_flow_year)},
+      year(kLoanEndYearCaption, "LoanEndYear", projection.loan_end_year),
+      year(kDeadCrossYearCaption, "DeadCrossYear", whole(projection.dead_cross_year)),
+      year(kCumulativeNegativeYearCaption, "CumulativeNegativeYear",
+           whole(projection.cumulative_negative_year)),
+      year(kFirstNegativeCashFlowYearCaption, "FirstNegativeCashFlowYear",
+           whole(projection.first_negative_cash_flow_year)),
+      {kTotalInterestCaption, "TotalInterest", interest, interest},
   }};
 }
 
@@ -81,6 +90,10 @@ std::string ProjectionYearCaption(std::optional<double> year) {
 }
 
 std::string ProjectionFigureShown(double value) { return ShownFigure(ProjectionFigureText(value)); }
+
+std::string ProjectionFigureShown(ProjectionColumn column, double value) {
+  return ShownFigure(ProjectionCellText(column, value));
+}
 
 std::string SheetFieldUnreadableMessage(FieldRef field, const PlanSheet& sheet,
                                         std::string_view calculation) {
@@ -129,8 +142,8 @@ std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
     return text;
   }
   const Projection& projection = std::get<Projection>(outcome);
-  for (const ProjectionSummaryYear& summary : ProjectionSummary(projection))
-    AppendRow(text, {summary.caption, ProjectionYearCaption(summary.year)});
+  for (const ProjectionSummaryLine& summary : ProjectionSummary(projection))
+    AppendRow(text, {summary.caption, summary.shown});
   text.append("\n");
   AppendCell(text, kProjectionYearHeading);
   for (const ProjectionColumn column : kProjectionColumns) {
@@ -142,7 +155,7 @@ std::string ProjectionAsTabSeparatedText(const AssumptionTexts& assumptions,
     AppendCell(text, ProjectionYearCaption(static_cast<double>(i + 1)));
     for (const ProjectionColumn column : kProjectionColumns) {
       text.push_back('\t');
-      AppendCell(text, ProjectionFigureShown(projection.years[i][column]));
+      AppendCell(text, ProjectionFigureShown(column, projection.years[i][column]));
     }
     text.push_back('\n');
   }

@@ -35,16 +35,21 @@ inline constexpr std::string_view kCumulativeNegativeYearCaption = "累計がマ
 inline constexpr std::string_view kFirstNegativeCashFlowYearCaption =
     "税引後CFが初めてマイナスになる年";
 
-// The summary's years in their order, each with its caption and plan-calc's
-// key; none where there is no such year.
-struct ProjectionSummaryYear {
+inline constexpr std::string_view kTotalInterestCaption = "利息の総額";
+
+// The summary in its order, each line with its caption, plan-calc's key and
+// its figure: a year (the no-value dash where there is no such year) or
+// the total interest with one decimal.
+struct ProjectionSummaryLine {
   std::string_view caption;
   std::string_view key;  // "DeadCrossYear"
-  std::optional<double> year;
+  std::string text;      // as plan-calc writes it: "30", "2112.2"
+  std::string shown;     // as the window shows it: "30年目", "2112.2"
 };
-inline constexpr std::size_t kProjectionSummaryCount = 4;
-std::array<ProjectionSummaryYear, kProjectionSummaryCount> ProjectionSummary(
+inline constexpr std::size_t kProjectionSummaryCount = 5;
+std::array<ProjectionSummaryLine, kProjectionSummaryCount> ProjectionSummary(
     const Projection& projection);
+
 // A plan's projection in short, where plans are compared.
 inline constexpr std::string_view kFinalCumulativeCaption = "累計（最終年）";
 inline constexpr std::string_view kLowestAfterTaxCashFlowCaption = "税引後CFの最低";
@@ -64,6 +69,9 @@ std::string ProjectionYearCaption(std::optional<double> year);
 // A figure as the table shows it ("684.0"): the no-value dash when it is
 // beyond the range of a double.
 std::string ProjectionFigureShown(double value);
+// A cell of the year's table as it shows it: the rate 「2.5」, the others
+// as above.
+std::string ProjectionFigureShown(ProjectionColumn column, double value);
 
 // Why a figure beside the sheet (titled calculation, 「長期収支」) was not
 // calculated from the sheet: one of its fields does not read as a number.

@@ -22,7 +22,7 @@ using C = ProjectionColumn;
 std::vector<std::string> YearTexts(const ProjectionYear& year) {
   std::vector<std::string> texts;
   for (const ProjectionColumn column : kProjectionColumns)
-    texts.push_back(ProjectionFigureText(year[column]).value_or("none"));
+    texts.push_back(ProjectionCellText(column, year[column]).value_or("none"));
   return texts;
 }
 
@@ -82,7 +82,7 @@ TEST(PlanProjection, FirstYearWorkedByHand) {
   ASSERT_FALSE(projection.years.empty());
   EXPECT_EQ(YearTexts(projection.years[0]),
             Texts({"684.0", "27.5", "6.0", "21.0", "0.0", "237.1", "123.7", "113.4", "392.4",
-                   "263.6", "242.1", "0.0", "392.4", "392.4", "4886.6"}));
+                   "263.6", "242.1", "0.0", "392.4", "392.4", "4886.6", "0.0", "2.5"}));
   // From the fourth year the building tax is no longer halved.
   EXPECT_EQ(ProjectionFigureText(projection.years[3][C::BuildingTax]), "42.0");
   EXPECT_EQ(ProjectionFigureText(projection.years[3][C::CashFlow]), "351.9");
@@ -98,7 +98,7 @@ TEST(PlanProjection, TheLoanEndsWithItsTerm) {
   EXPECT_EQ(ProjectionFigureText(projection.years[29][C::LoanBalance]), "0.0");
   EXPECT_EQ(YearTexts(projection.years[30]),
             Texts({"506.0", "20.4", "6.0", "42.0", "0.0", "0.0", "0.0", "0.0", "437.6", "0.0",
-                   "437.6", "0.0", "437.6", "9035.8", "0.0"}));
+                   "437.6", "0.0", "437.6", "9035.8", "0.0", "0.0", "2.5"}));
 }
 
 TEST(PlanProjection, TheLowestAfterTaxCashFlowAndItsYear) {
@@ -153,7 +153,39 @@ TEST(PlanProjection, MajorRepairFallsDueEveryCycle) {
   // and the repair is deducted from the taxable income.
   EXPECT_EQ(YearTexts(projection.years[14]),
             Texts({"594.2", "23.9", "6.0", "42.0", "300.0", "237.1", "76.3", "160.8", "-14.8",
-                   "263.6", "-117.6", "0.0", "-14.8", "4673.4", "2962.9"}));
+                   "263.6", "-117.6", "0.0", "-14.8", "4673.4", "2962.9", "0.0", "2.5"}));
+}
+
+// The loan is scheduled to its end for its total interest; a term beyond
+// any loan (a thousand years) is not, and its total has no value.
+TEST(PlanProjection, TheTotalInterestRunsToTheLoansEnd) {
+  const Projection short_run =
+      ProjectionOf(CompletedWorkedExampleSheet(), WithDefaultsBut({{Assumption::Years, "5"}}));
+  EXPECT_EQ(ProjectionFigureText(short_run.total_interest), "2112.2");
+  EXPECT_EQ(short_run.loan_end_year, 30);
+  const Projection longest = ProjectionOf(WorkedExampleWithTerm("1000"), WithDefaultsBut({}));
+  EXPECT_TRUE(std::isfinite(longest.total_interest));
+  EXPECT_EQ(longest.loan_end_year, 1000);
+  const Projection beyond = ProjectionOf(WorkedExampleWithTerm("1000.5"), WithDefaultsBut({}));
+  EXPECT_EQ(ProjectionFigureText(beyond.total_interest), std::nullopt);
+  EXPECT_EQ(beyond.loan_end_year, 1001);
+}
+
+// Equal principal with a prepayment that keeps the part: the principal
+// reaches the balance before the term's end and pays it off there.
+TEST(PlanProjection, EqualPrincipalEndsSoonerAfterAPrepayment) {
+  const Projection projection = ProjectionOf(CompletedWorkedExampleSheet(),
+                                             WithDefaultsBut({{Assumption::RepaymentMethod, "2"},
+                                                              {Assumption::Prepayment, "1000"},
+                                                              {Assumption::PrepaymentYear, "10"}}));
+  // 5000 / 360 a month: after 120 months and 1000 more, 2333.3 are left,
+  // 168 months of the part. The 168th leaves a rounding error of the
+  // doubles, below the part, which the month after pays off: the loan's
+  // last month is the 289th, in year 25, as the rules have it.
+  EXPECT_EQ(ProjectionFigureText(projection.years[9][C::LoanBalance]), "2333.3");
+  EXPECT_EQ(projection.loan_end_year, 25);
+  EXPECT_EQ(ProjectionFigureText(projection.years[23][C::LoanBalance]), "0.0");
+  EXPECT_EQ(ProjectionFigureText(projection.years[24][C::Repayment]), "0.0");
 }
 
 TEST(PlanProjection, ALoanOfTwoAndAHalfYears) {
@@ -223,7 +255,7 @@ TEST(PlanProjection, ANegativeTaxableIncomeSavesTax) {
   ASSERT_EQ(projection.years.size(), 6u);
   EXPECT_EQ(YearTexts(projection.years[0]),
             Texts({"684.0", "27.5", "6.0", "21.0", "0.0", "237.1", "123.7", "113.4", "392.4",
-                   "1160.0", "-654.3", "-130.9", "523.2", "523.2", "4886.6"}));
+                   "1160.0", "-654.3", "-130.9", "523.2", "523.2", "4886.6", "0.0", "2.5"}));
   EXPECT_EQ(ProjectionFigureText(projection.years[5][C::Depreciation]), "0.0");
   EXPECT_EQ(ProjectionFigureText(projection.years[5][C::IncomeTax]), "93.5");
   EXPECT_EQ(ProjectionFigureText(projection.years[5][C::AfterTaxCashFlow]), "245.7");

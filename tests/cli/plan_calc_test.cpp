@@ -523,7 +523,7 @@ std::string WorkedExampleProjectionOutput() {
   }
   return output +
          "LoanEndYear=30\nDeadCrossYear=23\nCumulativeNegativeYear=—\n"
-         "FirstNegativeCashFlowYear=—\n";
+         "FirstNegativeCashFlowYear=—\nTotalInterest=2112.2\n";
 }
 
 // The worked example with the lines of a file from before's assumptions.
@@ -603,7 +603,9 @@ TEST(PlanCalc, ProjectionReadsItsAssumptions) {
   const Outcome run = RunPlanCalc(WorkedExampleInput() + "Vacancy=10\nYears=2\n", {"--projection"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\nIncome(1)=648.0\n"), std::string::npos);  // 720 × 90 %
-  EXPECT_NE(run.out.find("\nLoanBalance(2)=4770.4\nLoanEndYear=30\n"), std::string::npos);
+  EXPECT_NE(
+      run.out.find("\nLoanBalance(2)=4770.4\nPrepayment(2)=0.0\nRate(2)=2.5\nLoanEndYear=30\n"),
+      std::string::npos);
 
   const Outcome refused = RunPlanCalc(WorkedExampleInput() + "Years=51\n", {"--projection"});
   EXPECT_EQ(refused.status, 1);
@@ -632,6 +634,21 @@ TEST(PlanCalc, InheritanceFollowsThePlan) {
   EXPECT_TRUE(
       run.out.ends_with("TaxSaved(35)=-3902.0\nPayableWith(35)=3701.0\n"
                         "PayableSaved(35)=-1951.0\n"));
+
+  // The estate owes the balance after the prepayment, and holds the cash
+  // that paid it less.
+  const Outcome prepaid =
+      RunPlanCalc(OlderAssumptionsInput() + "Prepayment=1000\nPrepaymentYear=10\n",
+                  {"--inheritance", "--projection"});
+  EXPECT_NE(prepaid.out.find("\nLoanBalance(10)=2728.2\n"), std::string::npos);
+  EXPECT_NE(prepaid.out.find("\nDebt(10)=2728.2\n"), std::string::npos);
+  const std::size_t cumulative = prepaid.out.find("\nCumulative(10)=");
+  const std::size_t cash = prepaid.out.find("\nCash(10)=");
+  ASSERT_NE(cumulative, std::string::npos);
+  ASSERT_NE(cash, std::string::npos);
+  EXPECT_EQ(
+      prepaid.out.substr(cumulative + 16, prepaid.out.find('\n', cumulative + 1) - cumulative - 16),
+      prepaid.out.substr(cash + 10, prepaid.out.find('\n', cash + 1) - cash - 10));
 
   const Outcome both = RunPlanCalc(OlderAssumptionsInput(), {"--inheritance", "--projection"});
   EXPECT_EQ(both.out.find("LandValueLet="),

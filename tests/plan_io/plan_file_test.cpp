@@ -52,6 +52,8 @@ TEST(PlanFile, IsTheHeaderTheNameTheFieldsAndTheFurtherInputs) {
                 "Years=35\nVacancy=5\nRentDecline=1\nMajorRepair=0\nMajorRepairCycle=15\n"
                 "BuildingTaxReliefYears=3\nUsefulLife=22\nEquipmentShare=20\nEquipmentLife=15\n"
                 "TaxMethod=1\nOtherIncome=0\nTaxRate=２０\n"
+                "RepaymentMethod=1\nRateChangeYear=0\nRateRise=1\nRateRiseEvery=0\n"
+                "Prepayment=0\nPrepaymentYear=0\nPrepaymentMode=1\n"
                 "OtherAssets=0\nSpouse=1\nChildren=2\nRoadPriceRatio=80\nLeaseholdRatio=60\n"
                 "LetRatio=100\nSmallLotRelief=0\nLendingOver3Years=0\nRecentValuation=1\n"
                 "GroupCreditLife=0\n");

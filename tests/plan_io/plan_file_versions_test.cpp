@@ -91,8 +91,9 @@ TEST(PlanFileVersions, Version3KeepsTheEstate) { ExpectFurther(ReadFixture(3), 3
 
 // Version 4 added the building's parts and the tax by its tables, and the
 // estate's switches of the relief's three years, the valuation of a new
-// building and group credit life, each set against its default.
-TEST(PlanFileVersions, Version4KeepsThePartsTheTaxAndTheEstatesSwitches) {
+// building and group credit life, each set against its default; the
+// fixtures of it and of later versions hold these.
+std::map<std::string_view, std::string_view> Version4Held() {
   auto held = Version3Held();
   held.insert({{"BuildingTaxReliefYears", "5"},
                {"EquipmentShare", "30"},
@@ -102,7 +103,63 @@ TEST(PlanFileVersions, Version4KeepsThePartsTheTaxAndTheEstatesSwitches) {
                {"LendingOver3Years", "1"},
                {"RecentValuation", "0"},
                {"GroupCreditLife", "1"}});
-  ExpectFurther(ReadFixture(4), 4, held);
+  return held;
+}
+
+TEST(PlanFileVersions, Version4KeepsThePartsTheTaxAndTheEstatesSwitches) {
+  ExpectFurther(ReadFixture(4), 4, Version4Held());
+}
+
+// Version 5 added the loan as banks lend it.
+TEST(PlanFileVersions, Version5KeepsTheLoan) {
+  auto held = Version4Held();
+  held.insert({{"RepaymentMethod", "2"},
+               {"RateChangeYear", "6"},
+               {"RateRise", "0.5"},
+               {"RateRiseEvery", "5"},
+               {"Prepayment", "800"},
+               {"PrepaymentYear", "12"},
+               {"PrepaymentMode", "2"}});
+  ExpectFurther(ReadFixture(5), 5, held);
+}
+
+// The projection of a fixture's plan, as it opens.
+Projection ProjectionOfFixture(int version) {
+  const PlanFile plan = ReadFixture(version);
+  MemoryPlanSheet sheet;
+  for (const int field : kVersion1InputFields) sheet.SetInputText(field, plan.Text(field));
+  EXPECT_FALSE(CalculatePlan(sheet).has_value());
+  auto outcome = ProjectPlan(sheet, plan.further.assumptions);
+  if (!std::holds_alternative<Projection>(outcome)) {
+    ADD_FAILURE() << "no projection";
+    return {};
+  }
+  return std::get<Projection>(std::move(outcome));
+}
+
+// A file from before the loan as banks lend it opens at one rate by level
+// payments, and keeps the figures it was saved with; one of version 5
+// keeps its rate path, its equal principal and its prepayment.
+TEST(PlanFileVersions, EachVersionKeepsItsLoan) {
+  const Projection older = ProjectionOfFixture(4);
+  ASSERT_EQ(older.years.size(), 30u);
+  EXPECT_EQ(ProjectionFigureText(older.years[9][ProjectionColumn::LoanBalance]), "3728.2");
+  EXPECT_EQ(ProjectionFigureText(older.years[29][ProjectionColumn::Cumulative]), "5480.9");
+  EXPECT_EQ(ProjectionCellText(ProjectionColumn::Rate, older.years[29][ProjectionColumn::Rate]),
+            "2.5");
+  EXPECT_EQ(older.loan_end_year, 30);
+  EXPECT_EQ(ProjectionFigureText(older.total_interest), "2112.2");
+
+  const Projection newer = ProjectionOfFixture(5);
+  ASSERT_EQ(newer.years.size(), 30u);
+  // 5000 / 360 of principal a month; 144 months and the prepayment off.
+  EXPECT_EQ(ProjectionFigureText(newer.years[0][ProjectionColumn::Repayment]), "289.8");
+  EXPECT_EQ(ProjectionCellText(ProjectionColumn::Rate, newer.years[10][ProjectionColumn::Rate]),
+            "3.5");
+  EXPECT_EQ(ProjectionFigureText(newer.years[11][ProjectionColumn::Prepayment]), "800.0");
+  EXPECT_EQ(ProjectionFigureText(newer.years[11][ProjectionColumn::LoanBalance]), "2200.0");
+  EXPECT_EQ(ProjectionFigureText(newer.years[29][ProjectionColumn::Cumulative]), "5444.5");
+  EXPECT_EQ(ProjectionFigureText(newer.total_interest), "2163.4");
 }
 
 // A file from before the tax by its tables keeps the figures it was saved

@@ -112,10 +112,18 @@ class PlanFigureWindowTest : public QObject {
                                  "TaxMethod",
                                  "OtherIncome",
                                  "TaxRate",
+                                 "RepaymentMethod",
+                                 "RateChangeYear",
+                                 "RateRise",
+                                 "RateRiseEvery",
+                                 "Prepayment",
+                                 "PrepaymentYear",
+                                 "PrepaymentMode",
                                  "LoanEndYear",
                                  "DeadCrossYear",
                                  "CumulativeNegativeYear",
                                  "FirstNegativeCashFlowYear",
+                                 "TotalInterest",
                                  "ProjectionTable",
                                  "ProjectionChart"};
     const QStringList estate{

@@ -292,7 +292,8 @@ class ProjectionWindowTest : public QObject {
     QTest::keyClick(Table(), Qt::Key_Right);
     QCOMPARE(Table()->currentIndex(), Table()->model()->index(1, 1));
     QTest::keyClick(Table(), Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(Table()->currentIndex(), Table()->model()->index(34, 14));
+    QCOMPARE(Table()->currentIndex(),
+             Table()->model()->index(34, static_cast<int>(plan::kProjectionColumnCount) - 1));
   }
 
   void neverLargerThanTheScreenAndScrollsToTheKeyboard() {

@@ -51,6 +51,14 @@ TEST(ProjectionText, FiguresAndYearsWithoutAValueShowTheDash) {
   EXPECT_EQ(ProjectionYearCaption(std::nullopt), "—");
   EXPECT_EQ(ProjectionYearText(30), "30");
   EXPECT_EQ(ProjectionYearText(std::nullopt), "—");
+  // The rate with at most three decimals, half to even, no trailing zeros.
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 2.5), "2.5");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 3), "3");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 0), "0");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 2.0625), "2.062");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 1.23456), "1.235");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Rate, 10.1), "10.1");
+  EXPECT_EQ(ProjectionFigureShown(ProjectionColumn::Prepayment, 1000), "1000.0");
 }
 
 }  // namespace
@@ -79,21 +87,29 @@ TEST(ProjectionText, TheCopiedBlock) {
             "税の計算\t1\t累進\n"
             "その他の課税所得（万円）\t0\t万円\n"
             "所得税・住民税率\t0\t％\n"
+            "返済方法\t1\t元利均等\n"
+            "金利が上がる年\t0\t年\n"
+            "上昇幅（ポイント）\t1\tポイント\n"
+            "その後の上昇の間隔（年）\t0\t年\n"
+            "繰上返済額（万円）\t0\t万円\n"
+            "繰上返済の年\t0\t年\n"
+            "繰上返済の方法\t1\t期間短縮\n"
             "返済終了\t30年目\n"
             "デッドクロス\t—\n"
             "累計がマイナスになる年\t—\n"
             "税引後CFが初めてマイナスになる年\t—\n"
+            "利息の総額\t2112.2\n"
             "\n"
             "年数\t収入\t管理費\t固資税・土地\t固資税・建物\t大規模修繕\t返済額\t利息\t元金\t"
-            "税引前CF\t減価償却\t不動産所得\t所得税等\t税引後CF\t累計\t借入残高\n"
+            "税引前CF\t減価償却\t不動産所得\t所得税等\t税引後CF\t累計\t借入残高\t繰上返済\t金利\n"
             "1年目\t684.0\t27.5\t6.0\t21.0\t0.0\t237.1\t123.7\t113.4\t392.4\t288.2\t217.5\t34.0\t"
-            "358.4\t358.4\t4886.6\n"
+            "358.4\t358.4\t4886.6\t0.0\t2.5\n"
             "2年目\t677.2\t27.3\t6.0\t21.0\t0.0\t237.1\t120.8\t116.2\t385.8\t288.2\t213.8\t33.2\t"
-            "352.6\t710.9\t4770.4\n");
+            "352.6\t710.9\t4770.4\t0.0\t2.5\n");
   assumptions[AssumptionPosition(Assumption::Years)] = "0";
   EXPECT_TRUE(
       ProjectionAsTabSeparatedText(assumptions, ProjectPlan(sheet, assumptions), sheet)
-          .ends_with("所得税・住民税率\t0\t％\n「試算期間」には 1 から 50 までの整数を入力して"
+          .ends_with("繰上返済の方法\t1\t期間短縮\n「試算期間」には 1 から 50 までの整数を入力して"
                      "ください（入力：「0」）。\n"));
 }
 

@@ -142,14 +142,14 @@ void ProjectionWindow::Show(const plan::Projection& projection) {
   for (std::size_t t = 0; t < projection.years.size(); ++t) {
     rows.append(ToQString(plan::ProjectionYearCaption(static_cast<double>(t + 1))));
     QStringList shown;
-    for (const double value : projection.years[t].values)
-      shown.append(ToQString(plan::ProjectionFigureShown(value)));
+    for (const plan::ProjectionColumn column : plan::kProjectionColumns)
+      shown.append(ToQString(plan::ProjectionFigureShown(column, projection.years[t][column])));
     figures.append(shown);
   }
   Model().SetFigures(rows, figures);
   const auto summary = plan::ProjectionSummary(projection);
   for (std::size_t i = 0; i < summary_.size(); ++i) {
-    summary_[i]->SetFigureText(ToQString(plan::ProjectionYearCaption(summary[i].year)), {});
+    summary_[i]->SetFigureText(ToQString(summary[i].shown), {});
   }
   leaves_out_->setVisible(projection.leaves_out_repairs_or_tax);
   const std::string dead_cross = plan::ProjectionYearCaption(Year(projection.dead_cross_year));

@@ -118,8 +118,7 @@ void AddSummary(PageBody& body, int& top, const plan::Projection& projection, bo
     body.boxes.push_back(
         FigureBox(ControlKind::Caption, left, row_top, kSummaryCaptionWidth, ToQString(caption)));
     body.boxes.push_back(FigureBox(ControlKind::ResultField, left + kSummaryCaptionWidth + kBoxGap,
-                                   row_top, kSummaryValueWidth,
-                                   ToQString(plan::ProjectionYearCaption(summary[i].year)), stale,
+                                   row_top, kSummaryValueWidth, ToQString(summary[i].shown), stale,
                                    Qt::black, std::string(caption)));
   }
   const auto rows = (summary.size() + per - 1) / per;
@@ -162,7 +161,7 @@ void AddTableRow(PageBody& body, int& top, const plan::ProjectionYear& year, int
     const plan::ProjectionColumn column = plan::kProjectionColumns[part.first + i];
     body.boxes.push_back(
         TableBox(ControlKind::ResultField, part.Cell(i + 1, top), kTableFont,
-                 ToQString(plan::ProjectionFigureShown(year[column])), stale,
+                 ToQString(plan::ProjectionFigureShown(column, year[column])), stale,
                  plan::TableCellCaption(row, plan::ProjectionColumnCaption(column))));
   }
   top += kTableRowHeight;

@@ -27,10 +27,9 @@ int ColumnOf(plan::ProjectionColumn column) { return static_cast<int>(column) + 
 // the window rounds it; a figure without a value is the dash.
 void WriteProjection(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
                      const plan::Projection& projection, const FigureLooks& looks) {
-  for (const plan::ProjectionSummaryYear& summary : plan::ProjectionSummary(projection)) {
+  for (const plan::ProjectionSummaryLine& summary : plan::ProjectionSummary(projection)) {
     workbook.Write(worksheet, row, 0, plan::TextCell(summary.caption), looks.caption);
-    workbook.Write(worksheet, row, 1, plan::TextCell(plan::ProjectionYearCaption(summary.year)),
-                   looks.Figure({}));
+    workbook.Write(worksheet, row, 1, plan::TextCell(summary.shown), looks.Figure({}));
     ++row;
   }
   ++row;
@@ -49,7 +48,7 @@ void WriteProjection(XlsxWorkbook& workbook, lxw_worksheet* worksheet, int row,
     workbook.Write(worksheet, row, 0, year, looks.Figure(year.number_format));
     for (const plan::ProjectionColumn column : plan::kProjectionColumns) {
       const plan::SpreadsheetCell figure =
-          plan::ResultCell(plan::ProjectionFigureShown(projection.years[i][column]));
+          plan::ResultCell(plan::ProjectionFigureShown(column, projection.years[i][column]));
       workbook.Write(worksheet, row, ColumnOf(column), figure,
                      looks.Figure(figure.number_format, true));
     }

@@ -21,11 +21,11 @@ def test_table_read_by_its_headers():
         node = wait_for(lambda: find(window, "table", "長期収支の表"), "the table")
         assert node.description, "the table's description"
         table = node.queryTable()
-        assert (table.nRows, table.nColumns) == (35, 15), (table.nRows, table.nColumns)
+        assert (table.nRows, table.nColumns) == (35, 17), (table.nRows, table.nColumns)
         assert table.getRowHeader(0).name == "1年目", table.getRowHeader(0).name
         assert table.getRowHeader(29).name == "30年目"
         columns = [table.getColumnHeader(c).name for c in range(table.nColumns)]
-        assert columns[0] == "収入" and columns[-1] == "借入残高", columns
+        assert columns[0] == "収入" and columns[-2:] == ["繰上返済", "金利"], columns
         cell = table.getAccessibleAt(29, columns.index("累計"))
         assert cell.getRoleName() == "table cell", cell.getRoleName()
         shown = cell.name or text_of(cell)
