@@ -40,7 +40,8 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      "元利均等：毎月の返済額が同じ（金利が変われば計算し直します）。元金均等：毎月返す元金が"
      "同じで、利息は残高に応じて減ります",
      {},
-     kRepaymentMethodWords},
+     kRepaymentMethodWords,
+     "借入"},
     {"金利が上がる年", "年", "金利が上がり始める年（0 から 50）。0 なら金利は上がりません"},
     {"上昇幅（ポイント）", "ポイント",
      "金利が上がるたびの上昇幅（-100 より大きく 100 より小さい数）。マイナスなら下がり、"
@@ -71,6 +72,7 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      "チェックを付けると、貸付事業用宅地等として土地の 200 ㎡ までの評価を半分にします",
      "小規模宅地等の特例（貸付事業用）を適用する",
      {},
+     {},
      "使う",
      "使わない"},
     {"事業的規模の貸付が3年超",
@@ -83,6 +85,7 @@ constexpr std::array<FurtherInputWords, kFurtherInputCount> kWords = {{
      "チェックを付けると、令和 9 年 1 月 1 日以後の相続で、相続開始前 5 年以内に建てた貸家を"
      "建築費総費用の 80 % で評価します（令和8年度税制改正）",
      "5年以内の新築の評価見直し（令和9年から）を当てはめる",
+     {},
      {},
      "当てはめる",
      "当てはめない"},

@@ -21,6 +21,9 @@ struct FurtherInputWords {
   std::string_view check_caption = {};
   // A choice's words ("累進", "一定"), in the order of its row's choices.
   std::span<const std::string_view> choice_words = {};
+  // The heading of the block of inputs this one starts ("借入"); none for
+  // one that goes on the block before.
+  std::string_view block = {};
   // What a yes/no input reads as where plans are compared side by side.
   std::string_view yes_word = "あり";
   std::string_view no_word = "なし";

@@ -161,6 +161,57 @@ class ProjectionWindowTest : public QObject {
     QVERIFY(!window_->Greyed());
   }
 
+  // The loan's seven inputs stand in their block 借入 from a row of their
+  // own, its two methods lists of their words; the schedule they give
+  // fills the columns 繰上返済 and 金利, the total interest and the chart's
+  // loan line.
+  void theLoanIsABlockOfItsOwn() {
+    FollowWorkedExample();
+    auto* heading = window_->findChild<QLabel*>("RepaymentMethodBlock");
+    QVERIFY(heading != nullptr);
+    QCOMPARE(heading->text(), QString("借入"));
+    const auto* method = window_->findChild<QComboBox*>("RepaymentMethod");
+    const auto* mode = window_->findChild<QComboBox*>("PrepaymentMode");
+    QVERIFY(method != nullptr && mode != nullptr);
+    QCOMPARE(method->accessibleName(), QString("返済方法"));
+    QCOMPARE(method->itemText(0), QString("元利均等"));
+    QCOMPARE(method->itemText(1), QString("元金均等"));
+    QCOMPARE(mode->itemText(0), QString("期間短縮"));
+    QCOMPARE(mode->itemText(1), QString("返済額軽減"));
+    // Below every assumption before it, on the left.
+    const QWidget* tax_rate = Field("TaxRate");
+    QVERIFY(heading->geometry().top() > tax_rate->geometry().bottom());
+    QVERIFY(method->geometry().top() > heading->geometry().bottom());
+    QVERIFY(method->geometry().left() < tax_rate->geometry().left() ||
+            method->geometry().left() < Field("Years")->geometry().right());
+    QCOMPARE(Summary("TotalInterest")->text(), QString("2112.2"));
+    QCOMPARE(Summary("TotalInterest")->accessibleName(), ToQString(plan::kTotalInterestCaption));
+    QCOMPARE(Cell(1, ProjectionColumn::Rate), QString("2.5"));
+
+    Retype("Prepayment", "1000");
+    Retype("PrepaymentYear", "10");
+    QCOMPARE(Cell(10, ProjectionColumn::Prepayment), QString("1000.0"));
+    QCOMPARE(Cell(10, ProjectionColumn::LoanBalance), QString("2728.2"));
+    QCOMPARE(Summary("LoanEndYear")->text(), QString("24年目"));
+    QCOMPARE(Summary("TotalInterest")->text(), QString("1591.2"));
+    Choose("PrepaymentMode", 1);
+    QCOMPARE(window_->Assumptions()[plan::AssumptionPosition(plan::Assumption::PrepaymentMode)],
+             std::string("2"));
+    QCOMPARE(Cell(11, ProjectionColumn::Repayment), QString("173.5"));
+    Choose("RepaymentMethod", 1);
+    Retype("RateChangeYear", "6");
+    QCOMPARE(Cell(6, ProjectionColumn::Rate), QString("3.5"));
+    // The loan line is the balance after each year's payments and prepayment.
+    auto* view = window_->findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    auto* balance = qobject_cast<QLineSeries*>(view->chart()->series()[2]);
+    QVERIFY(balance != nullptr);
+    for (int year = 1; year <= 35; ++year) {
+      QCOMPARE(plan::ProjectionFigureShown(balance->at(year - 1).y()),
+               Cell(year, ProjectionColumn::LoanBalance).toStdString());
+    }
+  }
+
   void editingAnAssumptionRecalculatesAtOnce() {
     FollowWorkedExample();
     QSignalSpy edited(window_, &ProjectionWindow::AssumptionsEdited);

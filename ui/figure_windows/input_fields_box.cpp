@@ -1,5 +1,6 @@
 #include "ui/figure_windows/input_fields_box.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -19,8 +20,12 @@ constexpr int kFieldDigits = 7;
 }  // namespace
 
 DescribedField DescribedFurtherInput(std::size_t position) {
-  return {plan::FurtherInputKey(position), plan::FurtherInputFieldCaption(position),
-          plan::FurtherInputWordsAt(position).unit, plan::FurtherInputKindAt(position), position};
+  return {plan::FurtherInputKey(position),
+          plan::FurtherInputFieldCaption(position),
+          plan::FurtherInputWordsAt(position).unit,
+          plan::FurtherInputKindAt(position),
+          position,
+          plan::FurtherInputWordsAt(position).block};
 }
 
 QLabel* PlainCaption(std::string_view text, QWidget* parent) {
@@ -33,10 +38,26 @@ InputFieldsBox::InputFieldsBox(const QString& heading, std::span<const Described
                                int per_row, QWidget* parent)
     : QGroupBox(heading, parent) {
   auto* grid = new QGridLayout(this);
+  int next_row = 0;
+  int next_column = 0;
   for (std::size_t i = 0; i < described.size(); ++i) {
     const DescribedField& described_field = described[i];
-    const int row = static_cast<int>(i) / per_row;
-    const int at = static_cast<int>(i) % per_row * 3;
+    if (!described_field.block.empty()) {
+      if (next_column != 0) ++next_row;
+      next_column = 0;
+      QLabel* heading = PlainCaption(described_field.block, this);
+      heading->setObjectName(ToQString(described_field.key) + "Block");
+      QFont bold = heading->font();
+      bold.setBold(true);
+      heading->setFont(bold);
+      grid->addWidget(heading, next_row++, 0, 1, per_row * 3);
+    }
+    const int row = next_row;
+    const int at = next_column * 3;
+    if (++next_column == per_row) {
+      ++next_row;
+      next_column = 0;
+    }
     units_.push_back(ToQString(described_field.unit));
     positions_.push_back(described_field.position);
     if (described_field.kind == plan::FurtherInputKind::kChoice) {

@@ -31,13 +31,17 @@ struct DescribedField {
   // text the choice's.
   plan::FurtherInputKind kind = plan::FurtherInputKind::kNumber;
   std::size_t position = 0;  // the further input's, for a list's texts and words
+  // The heading of the block this input starts on a row of its own; none:
+  // it goes on after the input before.
+  std::string_view block = {};
 };
 
 // The field of a further input (calc/further_inputs.h) by its position.
 DescribedField DescribedFurtherInput(std::size_t position);
 
 // The inputs at the top of a window beside the plan, in rows of a number
-// of them under a heading: a pink field between its caption and its unit,
+// of them under a heading, a block of them under its own heading from a
+// new row: a pink field between its caption and its unit,
 // named by its caption and described by its unit for screen readers, or a
 // check box named by what checking it means, or a list of words named by
 // its caption. An input whose text a
