@@ -420,7 +420,10 @@ class PlanPage : public QObject {
                              "デッドクロス\\s+23年目",
                              "累計がマイナスになる年\\s+—",
                              "税引後CFが初めてマイナスになる年\\s+—",
+                             "借入",
+                             "返済方法\\s+1\\s+元利均等",
                              "金利が上がる年\\s+0\\s+年",
+                             "繰上返済の方法\\s+1\\s+期間短縮",
                              "利息の総額\\s+2112.2",
                              "借入残高\\s+繰上返済\\s+金利",
                              "年数\\s+収入\\s+管理費\\s+固資税・土地\\s+固資税・建物"}) {
@@ -627,6 +630,28 @@ class PlanPage : public QObject {
     QCOMPARE(seen.size(), captions.size());
     // Two parts at least, each over two pages at least.
     QVERIFY2(table_pages >= 4, qPrintable(QString::number(table_pages)));
+  }
+
+  // The loan's block stands under its heading, each choice's word whole
+  // beside its number.
+  void theLoansChoicesArePrintedWhole() {
+    plan::MemoryPlanSheet sheet = WorkedExampleSheet();
+    QVERIFY(!plan::CalculatePlan(sheet));
+    const QString path = folder_.filePath("loan.pdf");
+    const auto at = [](plan::Assumption assumption) {
+      return plan::FurtherInputPosition(assumption);
+    };
+    QCOMPARE(SavePlanPdf(path, sheet,
+                         CompletedDetails(sheet, {{at(plan::Assumption::RepaymentMethod), "2"},
+                                                  {at(plan::Assumption::PrepaymentMode), "2"}})),
+             QString());
+    const QString page = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
+    for (const char* line :
+         {"借入\\s*\\n\\s*返済方法", "返済方法\\s+2\\s+元金均等\\s",
+          "上昇幅（ポイント）\\s+1\\s+ポイント\\s", "繰上返済の方法\\s+2\\s+返済額軽減\\s"}) {
+      QVERIFY2(page.contains(QRegularExpression(QString::fromUtf8(line))),
+               qPrintable(QString::fromUtf8(line) + "\n" + page));
+    }
   }
 
   // A plan over more years than a page holds goes on over the next page,

@@ -23,9 +23,9 @@ namespace {
 // caption (long ones whole), the text as typed in pink as the window's
 // fields, and the unit or a choice's word.
 constexpr int kAssumptionsPerRow = 3;
-constexpr int kAssumptionCaptionWidth = 3300;
-constexpr int kAssumptionValueWidth = 1050;
-constexpr int kAssumptionUnitWidth = 540;
+constexpr int kAssumptionCaptionWidth = 3100;
+constexpr int kAssumptionValueWidth = 850;
+constexpr int kAssumptionUnitWidth = 940;
 
 // The summary two to a row, or as many as fit.
 constexpr int kSummaryPerRow = 2;
@@ -76,17 +76,29 @@ std::vector<TableColumns> ColumnParts(int room_width) {
   return parts;
 }
 
+// A block of assumptions starts a row under its heading, as in the window.
 void AddAssumptions(PageBody& body, int& top, const plan::AssumptionTexts& assumptions) {
   const int per_row =
       PerRow(body.width,
              kAssumptionCaptionWidth + kAssumptionValueWidth + kAssumptionUnitWidth + 3 * kBoxGap,
              kAssumptionsPerRow);
-  const auto per = static_cast<std::size_t>(per_row);
-  for (std::size_t i = 0; i < plan::kAssumptions.size(); ++i) {
-    const plan::Assumption assumption = plan::kAssumptions[i];
-    const auto column = static_cast<int>(i % per);
-    const int row_top = top + static_cast<int>(i / per) * kBoxRowPitch;
+  int row = 0;
+  int column = 0;
+  for (const plan::Assumption assumption : plan::kAssumptions) {
+    const std::string_view block =
+        plan::FurtherInputWordsAt(plan::FurtherInputPosition(assumption)).block;
+    if (!block.empty()) {
+      if (column != 0) ++row;
+      column = 0;
+      body.boxes.push_back(FigureBox(ControlKind::Caption, 0, top + row++ * kBoxRowPitch,
+                                     kAssumptionCaptionWidth, ToQString(block)));
+    }
+    const int row_top = top + row * kBoxRowPitch;
     int left = column * (body.width / per_row);
+    if (++column == per_row) {
+      ++row;
+      column = 0;
+    }
     const std::string_view caption = plan::AssumptionCaption(assumption);
     body.boxes.push_back(FigureBox(ControlKind::Caption, left, row_top, kAssumptionCaptionWidth,
                                    ToQString(caption)));
@@ -102,8 +114,8 @@ void AddAssumptions(PageBody& body, int& top, const plan::AssumptionTexts& assum
         ToQString(plan::FurtherInputNote(plan::FurtherInputPosition(assumption),
                                          assumptions[plan::AssumptionPosition(assumption)]))));
   }
-  const auto rows = (plan::kAssumptions.size() + per - 1) / per;
-  top += static_cast<int>(rows) * kBoxRowPitch + kBlockGap;
+  const int rows = row + (column != 0 ? 1 : 0);
+  top += rows * kBoxRowPitch + kBlockGap;
 }
 
 void AddSummary(PageBody& body, int& top, const plan::Projection& projection, bool stale) {
