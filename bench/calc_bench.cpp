@@ -56,6 +56,31 @@ void BM_ProjectPlan_WorkedExample(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectPlan_WorkedExample)->Arg(1)->Arg(0);
 
+// The loan as banks lend it over the longest projection: 50 years, the
+// rate half a point higher from year 4 and every three years after (the
+// payment set again at each rise), 1,000 prepaid at the end of year 10 and
+// the payment lowered over the months left. Under 10 µs.
+void BM_ProjectPlan_RatePathAndPrepayment(benchmark::State& state) {
+  plan::MemoryPlanSheet sheet = plan::testing::WorkedExampleSheet();
+  if (plan::CalculatePlan(sheet)) state.SkipWithError("the worked example failed");
+  plan::AssumptionTexts assumptions = plan::DefaultAssumptionTexts();
+  const auto set = [&](plan::Assumption assumption, const char* text) {
+    assumptions[plan::AssumptionPosition(assumption)] = text;
+  };
+  set(plan::Assumption::Years, "50");
+  set(plan::Assumption::RateChangeYear, "4");
+  set(plan::Assumption::RateRise, "0.5");
+  set(plan::Assumption::RateRiseEvery, "3");
+  set(plan::Assumption::Prepayment, "1000");
+  set(plan::Assumption::PrepaymentYear, "10");
+  set(plan::Assumption::PrepaymentMode, "2");
+  for (auto _ : state) {
+    auto projection = plan::ProjectPlan(sheet, assumptions);
+    benchmark::DoNotOptimize(projection);
+  }
+}
+BENCHMARK(BM_ProjectPlan_RatePathAndPrepayment);
+
 // The inheritance-tax estimate with the projection it rests on (the tax by
 // its tables), as an input of the estimate is typed: under 10 µs together.
 void BM_EstimateInheritance_WorkedExample(benchmark::State& state) {
