@@ -20,6 +20,7 @@ constexpr auto kComparedProjectionFigures = std::to_array({
     ComparedProjectionFigure::kFirstNegativeCashFlowYear,
     ComparedProjectionFigure::kLowestAfterTaxCashFlow,
     ComparedProjectionFigure::kLowestAfterTaxCashFlowYear,
+    ComparedProjectionFigure::kTotalInterest,
 });
 
 constexpr auto kComparedEstateFigures = std::to_array({
@@ -91,6 +92,8 @@ ComparedFigure ProjectionFigure(const Study& study, ComparedProjectionFigure sum
       return Year(p.cumulative_negative_year);
     case ComparedProjectionFigure::kFirstNegativeCashFlowYear:
       return Year(p.first_negative_cash_flow_year);
+    case ComparedProjectionFigure::kTotalInterest:
+      return Decimal(p.total_interest);
     case ComparedProjectionFigure::kLowestAfterTaxCashFlow:
     case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear: {
       const auto lowest = LowestAfterTaxCashFlow(p);

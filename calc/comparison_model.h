@@ -50,6 +50,7 @@ enum class ComparedProjectionFigure {
   kFirstNegativeCashFlowYear,
   kLowestAfterTaxCashFlow,
   kLowestAfterTaxCashFlowYear,
+  kTotalInterest,
 };
 
 // The estimate's figures the comparison shows: what building saves in

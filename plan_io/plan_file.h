@@ -50,7 +50,7 @@ static_assert(std::ranges::equal(kInputFields, kVersion1InputFields),
 // A plan file is at most this big: room for thirteen full fields, a name and
 // every further input as long, every character of them escaped (six bytes
 // each), so that every plan the window holds can be saved and opened again.
-inline constexpr std::size_t kPlanFileMostBytes = 8 << 20;
+inline constexpr std::size_t kPlanFileMostBytes = 16 << 20;
 
 // The file's bytes, UTF-8: the header line, the name line when there is a
 // name, a line for each of the thirteen fields and one for each further

@@ -75,6 +75,8 @@ std::string_view ComparedProjectionFigureCaption(ComparedProjectionFigure summar
       return kLowestAfterTaxCashFlowCaption;
     case ComparedProjectionFigure::kLowestAfterTaxCashFlowYear:
       return kLowestAfterTaxCashFlowYearCaption;
+    case ComparedProjectionFigure::kTotalInterest:
+      return kTotalInterestCaption;
   }
   return {};
 }

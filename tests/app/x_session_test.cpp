@@ -364,7 +364,7 @@ class XSession : public QObject {
     const QStringList printed = QDir(home.path()).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(printed.size(), 1);
     const QString info = Run("pdfinfo", {QDir(home.path()).filePath(printed.front())});
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+7\\b")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+8\\b")), qPrintable(info));
     QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), kXServerWait);
   }
 

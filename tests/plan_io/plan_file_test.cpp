@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RawNextLine", kHeader + "Text1(1)=1\xC2\x85\n", ReadProblem::kRawCharacter, 2, ""},
         BadFile{"TooLarge", kHeader + std::string(plan::kPlanFileMostBytes, '\n'),
                 ReadProblem::kTooLarge, 0,
-                "ファイル「plan.txt」は大きすぎます（8,388,632 バイト）。計画表のファイルは "
-                "8,388,608 バイトまでです。"}),
+                "ファイル「plan.txt」は大きすぎます（16,777,240 バイト）。計画表のファイルは "
+                "16,777,216 バイトまでです。"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // A folder of the test's own, removed at the end.

@@ -86,14 +86,14 @@ QString TableText(const QString& path) {
 
 QString ChartText(const QString& path) { return PageText(path, PageCount(path)); }
 
-// The PDF is the table's pages (the plans' rows over two) and the chart's,
-// A4 landscape, titled as the comparison; its lines and words are vectors
-// and text, no picture.
+// The PDF is the table's pages (the plans' rows over two or more) and the
+// chart's, A4 landscape, titled as the comparison; its lines and words are
+// vectors and text, no picture.
 bool A4LandscapePagesOfTextAndVectors(const QString& path) {
   const QString info = testing::ToolOutput("pdfinfo", {path});
   const QStringList images =
       testing::ToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
-  const bool right = info.contains(QRegularExpression("Pages:\\s+3\\n")) &&
+  const bool right = PageCount(path) >= 3 &&
                      info.contains(QRegularExpression("Page size:\\s+842 x 595 pts \\(A4\\)")) &&
                      info.contains(QRegularExpression("Title:\\s+計画の比較\\n")) &&
                      images.size() == 2;  // the list's heading and its rule

@@ -238,9 +238,9 @@ class Form1Behaviour : public QObject {
       preview->reject();
     });
     window_->Output().PrintAction()->trigger();
-    // The sheet, its figures, the plan over the years over two pages and
+    // The sheet, its figures, the plan over the years over three pages and
     // its chart, the estimate and its chart.
-    QCOMPARE(pages, 7);
+    QCOMPARE(pages, 8);
     QCOMPARE(title, QString("印刷プレビュー"));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -670,7 +670,7 @@ class PlanDocumentTest : public QObject {
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY(text.waitForFinished(60000));
     const QString pages = QString::fromUtf8(text.readAllStandardOutput());
-    QCOMPARE(pages.count('\f'), fails ? 1 : 7);
+    QCOMPARE(pages.count('\f'), fails ? 1 : 8);
     if (fails) {
       QVERIFY(!pages.contains("長期収支"));
       QVERIFY(!pages.contains("相続税の試算"));

@@ -174,6 +174,19 @@ QStringList GoldenRow(std::size_t year) {
   return row;
 }
 
+// Whether the text holds a year's row whole, or in two parts of its
+// columns, each after the year: a table too wide for the page is printed in
+// parts of the columns that fit.
+bool HoldsRow(const QString& text, const QStringList& row) {
+  if (text.contains(Spaced(row))) return true;
+  for (qsizetype split = 2; split < row.size(); ++split) {
+    if (text.contains(Spaced(row.mid(0, split))) &&
+        text.contains(Spaced(QStringList{row.front()} + row.mid(split))))
+      return true;
+  }
+  return false;
+}
+
 class PlanPage : public QObject {
   Q_OBJECT
 
@@ -399,9 +412,10 @@ class PlanPage : public QObject {
     const QString path = folder_.filePath("projection.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{kOtherAssets, "20000"}})),
              QString());
-    QCOMPARE(PageCount(path), 7);
-    // The table in the smallest type of these pages goes on over two.
-    const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "4", path, "-"});
+    QCOMPARE(PageCount(path), 8);
+    // The table in the smallest type of these pages goes on over three, in
+    // two parts of its columns.
+    const QString table = Run("pdftotext", {"-layout", "-f", "3", "-l", "5", path, "-"});
     QStringList expected = {"山田様 共同住宅", "2026年12月20日", "金額の単位は万円"};
     for (const auto* line : {"長期収支",
                              "試算期間\\s+35\\s+年",
@@ -432,11 +446,11 @@ class PlanPage : public QObject {
     }
     for (const QString& word : expected) QVERIFY2(table.contains(word), qPrintable(word));
     for (std::size_t year = 1; year <= plan::testing::kWorkedExampleProjectionYears; ++year) {
-      QVERIFY2(table.contains(Spaced(GoldenRow(year))), qPrintable(GoldenRow(year).join(' ')));
+      QVERIFY2(HoldsRow(table, GoldenRow(year)), qPrintable(GoldenRow(year).join(' ')));
     }
     // The figures of a column end at one right edge.
     const QList<PageWord> words =
-        WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "4", path, "-"}));
+        WordsOf(Run("pdftotext", {"-bbox", "-f", "3", "-l", "5", path, "-"}));
     QList<qreal> income_edges;
     for (std::size_t year = 1; year <= plan::testing::kWorkedExampleProjectionYears; ++year) {
       const QString income = ToQString(plan::testing::kWorkedExampleProjection[year - 1][0]);
@@ -448,7 +462,7 @@ class PlanPage : public QObject {
     const auto [narrowest, widest] = std::minmax_element(income_edges.begin(), income_edges.end());
     QVERIFY2(*widest - *narrowest < 0.5, qPrintable(QString::number(*widest - *narrowest)));
 
-    const QString chart = Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"});
+    const QString chart = Run("pdftotext", {"-layout", "-f", "6", "-l", "6", path, "-"});
     for (const QString& word :
          expected + QStringList{"長期収支のグラフ", "税引後CF", "税引後CF（マイナス）", "累計",
                                 "借入残高", "デッドクロス 23年目", "借入残高（万円）", "年目",
@@ -456,9 +470,9 @@ class PlanPage : public QObject {
       QVERIFY2(chart.contains(word), qPrintable(word + "\n" + chart));
     }
     QStringList images =
-        Run("pdfimages", {"-list", "-f", "5", "-l", "5", path}).split('\n', Qt::SkipEmptyParts);
+        Run("pdfimages", {"-list", "-f", "6", "-l", "6", path}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2);  // the list's two heading lines, no image
-    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "5", "-l", "5", "-png", "-singlefile", path,
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "6", "-l", "6", "-png", "-singlefile", path,
                               folder_.filePath("chart")}),
              QString());
     const QImage chart_page(folder_.filePath("chart.png"));
@@ -469,7 +483,7 @@ class PlanPage : public QObject {
       QVERIFY(testing::Contrast(colour, Qt::white) >= kOutlineContrast);
     }
 
-    const QString estate = Run("pdftotext", {"-layout", "-f", "6", "-l", "6", path, "-"});
+    const QString estate = Run("pdftotext", {"-layout", "-f", "7", "-l", "7", path, "-"});
     for (const auto& row : std::initializer_list<QStringList>{
              {"その他の財産（万円）", "20000", "万円"},
              {"土地の評価額（貸家建付地）", "1968.0"},
@@ -490,8 +504,8 @@ class PlanPage : public QObject {
       QVERIFY2(estate.contains(Spaced(row)), qPrintable(row.join(' ') + "\n" + estate));
     }
     for (const QString& word : expected) QVERIFY2(estate.contains(word), qPrintable(word));
-    QVERIFY(JoinedText(path, 6, 6).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
-    QVERIFY(JoinedText(path, 6, 6)
+    QVERIFY(JoinedText(path, 7, 7).contains(Squeezed(ToQString(plan::kEstateSimplifications))));
+    QVERIFY(JoinedText(path, 7, 7)
                 .contains(Squeezed(ToQString(plan::EstateNegativeSavingNote(
                     std::get<plan::InheritanceEstimate>(plan::EstimateInheritance(
                         sheet,
@@ -504,13 +518,13 @@ class PlanPage : public QObject {
                           return inputs;
                         }())))))));
     // The negative saving in red, a positive one in black.
-    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "6", "-l", "6", "-png",
+    QCOMPARE(Run("pdftoppm", {"-r", QString::number(kRenderDpi), "-f", "7", "-l", "7", "-png",
                               "-singlefile", path, folder_.filePath("estate")}),
              QString());
     const QImage estate_page(folder_.filePath("estate.png"));
     const auto ink_of = [&](const QString& text) {
       const QList<PageWord> estate_words =
-          WordsOf(Run("pdftotext", {"-bbox", "-f", "6", "-l", "6", path, "-"}));
+          WordsOf(Run("pdftotext", {"-bbox", "-f", "7", "-l", "7", path, "-"}));
       for (const PageWord& word : estate_words) {
         if (word.text == text) return DarkestInk(estate_page, word.box);
       }
@@ -524,16 +538,16 @@ class PlanPage : public QObject {
 
     // The chart of the two taxes on the page after, drawn as vectors in
     // the window's colours, its words as text.
-    const QString estate_chart = Run("pdftotext", {"-layout", "-f", "7", "-l", "7", path, "-"});
+    const QString estate_chart = Run("pdftotext", {"-layout", "-f", "8", "-l", "8", path, "-"});
     for (const QString& word :
          expected + QStringList{ToQString(plan::kEstateChartName), ToQString(plan::kTaxWithCaption),
                                 ToQString(plan::kTaxWithoutCaption), "万円", "年目", "35"}) {
       QVERIFY2(estate_chart.contains(word), qPrintable(word + "\n" + estate_chart));
     }
     images =
-        Run("pdfimages", {"-list", "-f", "7", "-l", "7", path}).split('\n', Qt::SkipEmptyParts);
+        Run("pdfimages", {"-list", "-f", "8", "-l", "8", path}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2);
-    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "7", "-l", "7", "-png", "-singlefile", path,
+    QCOMPARE(Run("pdftoppm", {"-r", "100", "-f", "8", "-l", "8", "-png", "-singlefile", path,
                               folder_.filePath("estate-chart")}),
              QString());
     const QImage estate_chart_page(folder_.filePath("estate-chart.png"));
@@ -628,8 +642,8 @@ class PlanPage : public QObject {
     }
     seen.removeDuplicates();
     QCOMPARE(seen.size(), captions.size());
-    // Two parts at least, each over two pages at least.
-    QVERIFY2(table_pages >= 4, qPrintable(QString::number(table_pages)));
+    // The columns in three parts at least, a page of years each.
+    QVERIFY2(table_pages >= 3, qPrintable(QString::number(table_pages)));
   }
 
   // The loan's block stands under its heading, each choice's word whole
@@ -661,14 +675,15 @@ class PlanPage : public QObject {
     QVERIFY(!plan::CalculatePlan(sheet));
     const QString path = folder_.filePath("fifty.pdf");
     QCOMPARE(SavePlanPdf(path, sheet, CompletedDetails(sheet, {{0, "50"}})), QString());
-    QCOMPARE(PageCount(path), 7);
+    QCOMPARE(PageCount(path), 9);
     const QString first = Run("pdftotext", {"-layout", "-f", "3", "-l", "3", path, "-"});
     const QString next = Run("pdftotext", {"-layout", "-f", "4", "-l", "4", path, "-"});
-    QVERIFY(first.contains(Spaced(GoldenRow(1))));
+    QVERIFY(HoldsRow(first + Run("pdftotext", {"-layout", "-f", "5", "-l", "5", path, "-"}),
+                     GoldenRow(1)));
     QVERIFY(!first.contains("50年目"));
     QVERIFY(next.contains("長期収支（続き）"));
     QVERIFY(next.contains(QRegularExpression("年数\\s+収入\\s+管理費")));
-    QVERIFY(next.contains(QRegularExpression("50年目(\\s+[0-9.-]+){15}")));
+    QVERIFY(next.contains(QRegularExpression("50年目(\\s+[0-9.-]+){9}")));
     // Every year's row once, over the two pages.
     for (int year = 1; year <= 50; ++year) {
       const QRegularExpression row(
@@ -676,7 +691,7 @@ class PlanPage : public QObject {
           QRegularExpression::MultilineOption);
       QCOMPARE(first.count(row) + next.count(row), 1);
     }
-    QVERIFY(Run("pdftotext", {"-f", "5", "-l", "5", path, "-"}).contains("長期収支のグラフ"));
+    QVERIFY(Run("pdftotext", {"-f", "7", "-l", "7", path, "-"}).contains("長期収支のグラフ"));
   }
 
   // An assumption or an input that is refused prints its reason where its
@@ -704,7 +719,7 @@ class PlanPage : public QObject {
         refused.estate);
     QTest::newRow("子の数 21")
         << int(plan::kAssumptions.size() + plan::EstateInputPosition(plan::EstateInput::Children))
-        << "21" << 6 << 6
+        << "21" << 7 << 7
         << ToQString(plan::EstateFailureMessage(std::get<plan::EstateFailure>(estimate), sheet,
                                                 refused.estate));
   }

@@ -112,7 +112,7 @@ class PrintPreviewKeys : public QObject {
     QVERIFY(asked);
     QVERIFY(QFile::exists(path));
     const QString info = Run("pdfinfo", {path});
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+7\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+8\\n")), qPrintable(info));
     QVERIFY(Run("pdftotext", {"-layout", path, "-"}).contains("ぬぴろ返済計画表"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
@@ -181,7 +181,7 @@ class PrintPreviewKeys : public QObject {
     testing::WhenOpen<QPrintPreviewDialog>(
         [&](QPrintPreviewDialog& preview) {
           auto* pages = preview.findChild<QPrintPreviewWidget*>();
-          QCOMPARE(pages->pageCount(), 7);
+          QCOMPARE(pages->pageCount(), 8);
           QCOMPARE(pages->currentPage(), 1);
           QTRY_COMPARE(pages->zoomMode(), QPrintPreviewWidget::FitInView);
           const qreal fitted = pages->zoomFactor();
@@ -199,7 +199,7 @@ class PrintPreviewKeys : public QObject {
           Press(Qt::Key_PageUp);
           QCOMPARE(pages->currentPage(), 1);
           Press(Qt::Key_End, Qt::ControlModifier);
-          QCOMPARE(pages->currentPage(), 7);
+          QCOMPARE(pages->currentPage(), 8);
           Press(Qt::Key_Home, Qt::ControlModifier);
           QCOMPARE(pages->currentPage(), 1);
           // Return presses the focused button, here the next page's.
@@ -236,9 +236,9 @@ class PrintPreviewKeys : public QObject {
           Press(Qt::Key_N, Qt::AltModifier);
           QTRY_COMPARE(pages->currentPage(), 2);
           Press(Qt::Key_E, Qt::AltModifier);
-          QTRY_COMPARE(pages->currentPage(), 7);
+          QTRY_COMPARE(pages->currentPage(), 8);
           Press(Qt::Key_B, Qt::AltModifier);
-          QTRY_COMPARE(pages->currentPage(), 6);
+          QTRY_COMPARE(pages->currentPage(), 7);
           Press(Qt::Key_H, Qt::AltModifier);
           QTRY_COMPARE(pages->currentPage(), 1);
           Press(Qt::Key_I, Qt::AltModifier);

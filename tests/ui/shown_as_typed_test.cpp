@@ -200,7 +200,7 @@ class ShownAsTypedTest : public QObject {
     const QString plan_pdf = folder.filePath("plan.pdf");
     QVERIFY(SaveBy([&] { output.SavePdfAction()->trigger(); }, plan_pdf));
     const QStringList plan_pages = Pages(plan_pdf);
-    QCOMPARE(plan_pages.size(), 7);
+    QCOMPARE(plan_pages.size(), 8);
     for (const QString& page : plan_pages) QVERIFY2(page.contains(name), qPrintable(page));
     QVERIFY(testing::ToolOutput("pdfinfo", {plan_pdf}).contains(name));
     const QString comparison_pdf = folder.filePath("comparison.pdf");

@@ -67,8 +67,11 @@ std::vector<TableColumns> ColumnParts(int room_width) {
       kCellInset;
   const int across = std::max(1, room_width - kYearColumnWidth);
   const std::size_t columns = plan::kProjectionColumns.size();
-  const std::size_t per_part =
+  const std::size_t most =
       std::clamp<std::size_t>(static_cast<std::size_t>(across / narrowest), 1, columns);
+  // The parts as even as they go: 9 and 8 columns rather than 16 and 1.
+  const std::size_t count = (columns + most - 1) / most;
+  const std::size_t per_part = (columns + count - 1) / count;
   const int width = across / static_cast<int>(per_part);
   std::vector<TableColumns> parts;
   for (std::size_t first = 0; first < columns; first += per_part)
