@@ -162,15 +162,10 @@ std::vector<PageBody> EstatePages(const plan::ProjectionOutcome& projection,
   AddReason(body, top, ToQString(plan::kEstateSimplifications));
 
   // The chart of the two taxes on a page of its own, as the window has it.
-  PageBody chart;
-  chart.width = room.width;
-  top = 0;
-  AddHeading(chart, top, ToQString(plan::kEstateChartName));
-  const QRectF place(0, top, room.width, room.height - top);
-  chart.drawing = [estimate, place, stale](QPainter& painter) {
-    PaintEstateChart(painter, place, estimate, stale);
-  };
-  pages.push_back(std::move(chart));
+  pages.push_back(ChartPageBody(ToQString(plan::kEstateChartName), room,
+                                [estimate, stale](QPainter& painter, const QRectF& place) {
+                                  PaintEstateChart(painter, place, estimate, stale);
+                                }));
   return pages;
 }
 

@@ -88,6 +88,17 @@ void AddHeading(PageBody& body, int& top, const QString& text) {
   top += kFiguresRowPitch;
 }
 
+PageBody ChartPageBody(const QString& heading, const PageRoom& room,
+                       std::function<void(QPainter&, const QRectF&)> paint) {
+  PageBody chart;
+  chart.width = room.width;
+  int top = 0;
+  AddHeading(chart, top, heading);
+  const QRectF place(0, top, room.width, room.height - top);
+  chart.drawing = [paint = std::move(paint), place](QPainter& painter) { paint(painter, place); };
+  return chart;
+}
+
 void AddReason(PageBody& body, int& top, const QString& reason) {
   constexpr int kReasonHeight = 3 * kFieldHeight;
   body.lines.push_back({QRectF(0, top, body.width, kReasonHeight), reason, kFieldFont, true});

@@ -95,6 +95,11 @@ inline constexpr int kBoxGap = 60;
 void AddHeading(PageBody& body, int& top, const QString& text);
 void AddReason(PageBody& body, int& top, const QString& reason);
 
+// A page of a chart: its heading, and the chart painted in the whole of the
+// room below it.
+PageBody ChartPageBody(const QString& heading, const PageRoom& room,
+                       std::function<void(QPainter&, const QRectF&)> paint);
+
 // A box of a table drawn smaller than the sheet's fields: its place, its
 // font and its text; a result figure black on white, red when negative
 // (its minus sign kept), greyed when stale.

@@ -219,15 +219,10 @@ std::vector<PageBody> ProjectionPages(const plan::ProjectionOutcome& outcome,
       AddTableRow(pages.back(), top, projection.years[i], static_cast<int>(i) + 1, parts[p], stale);
     }
   }
-  PageBody chart;
-  chart.width = room.width;
-  top = 0;
-  AddHeading(chart, top, ToQString(plan::kProjectionChartName));
-  const QRectF place(0, top, room.width, room.height - top);
-  chart.drawing = [projection, place, stale](QPainter& painter) {
-    PaintProjectionChart(painter, place, projection, stale);
-  };
-  pages.push_back(std::move(chart));
+  pages.push_back(ChartPageBody(ToQString(plan::kProjectionChartName), room,
+                                [projection, stale](QPainter& painter, const QRectF& place) {
+                                  PaintProjectionChart(painter, place, projection, stale);
+                                }));
   return pages;
 }
 
